@@ -1,0 +1,29 @@
+// Number texts: the printf-like formats the windows and reports use, with the
+// decimal separator as a parameter. The value is first written with 18
+// significant digits (correctly rounded, ties to even), then cut to the wanted
+// number of decimals with halves going away from zero. Values of 10^18 and up
+// are written in the general form.
+#pragma once
+#include <string>
+
+namespace mensurio {
+
+// Fixed point with `decimals` decimals, right-aligned in `width` characters
+// (longer when needed): "%.3f" is formatFixed(v, 3, sep), "%7.2f" is
+// formatFixed(v, 2, sep, 7), "%f" is formatFixed(v, 2, sep).
+std::string formatFixed(long double value, int decimals, char sep, int width = 0);
+
+// General form: at most 15 significant digits, no trailing zeros, fixed
+// notation for 0.00001 <= |v| with at most 15 integer digits, else scientific
+// ("8,21533387478622E19", "1,5E-7").
+std::string formatGeneral(long double value, char sep);
+
+// "%2d" and the like: an integer right-aligned in `width` characters.
+std::string formatInt(long long value, int width);
+
+// The formats named in the program: "%.1f", "%.2f", "%.3f", "%.03f", "%f",
+// "%7.2f", "%7.3f", "%2d" (value taken as an integer) and "%g" for the
+// general form. Throws std::invalid_argument for any other format.
+std::string formatNumber(const std::string& format, long double value, char sep);
+
+}  // namespace mensurio

@@ -1,0 +1,42 @@
+// The numeric entry-field rules that need nothing but the text and the
+// locale's decimal separator: conversion, the separator rule and the
+// error-dialog message rule.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace mensurio {
+
+// Raised when a field's text does not convert; what() is
+// "'<text>' is geen geldige floating point waarde".
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+    const std::string& text() const { return text_; }
+private:
+    std::string text_;
+};
+
+// Converts a field text (UTF-8): spaces, optional sign, digits with at most
+// one `sep` (a lone separator is 0), optional exponent, spaces. Anything else
+// throws ConversionError. The result is extended precision.
+long double parseNumber(const std::string& text, char sep);
+
+// Same without throwing; returns false for a refused text.
+bool tryParseNumber(const std::string& text, char sep, long double& out);
+
+// The separator rule: every ',' or '.' that is not `sep` is replaced by
+// `sep`. caret is the offset just after the last replaced character, or -1
+// when nothing was replaced (the text and caret are then left alone).
+struct SeparatorResult {
+    std::u16string text;
+    int caret = -1;
+    bool changed() const { return caret >= 0; }
+};
+SeparatorResult applySeparatorRule(const std::u16string& text, char16_t sep);
+
+// The message as the error dialog shows it: a full stop is added when the
+// last character sorts after '.'.
+std::string errorDialogMessage(const std::string& message);
+
+}  // namespace mensurio
