@@ -28,6 +28,10 @@ struct NoteTable {
 
     // "A : 440,00" ... one item per note, frequencies written with "%f".
     std::vector<std::string> itemTexts(char sep) const;
+
+    // The frequency of note i as a pick writes it into the frequency field:
+    // the general form, "329,56", "440", "41,195".
+    std::string frequencyText(int i, char sep) const;
 };
 
 }  // namespace mensurio

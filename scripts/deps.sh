@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when missing.
+# Quick and quiet when everything is already there.
+set -euo pipefail
+want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
+      fonts-liberation fonts-dejavu-core)
+if [ "${1:-}" = "--test" ]; then
+  want+=(poppler-utils clang libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "--run" ]; then
+  want+=(xvfb xauth)
+fi
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,29 @@
+// Application-wide settings fixed at start-up: title, help file, the locale's
+// decimal separator and the faces that stand in for the Windows fonts.
+#pragma once
+#include <QString>
+
+class QFont;
+
+namespace mensurio {
+
+QString applicationTitle();          // "Mensurio"
+QString helpFileName();              // "MENSURIO.HLP"
+
+// The locale's decimal separator (',' or '.'), read once at start-up.
+char decimalSeparator();
+void setDecimalSeparator(char sep);  // tests switch locales with this
+char separatorFromLocaleName(const QString& localeName);
+
+// Sets title, help file name, separator and font substitutes. Called by main
+// and by the tests before any window is created.
+void initApplication();
+
+// A font of the given face and character height in pixels, with the face
+// mapped to an installed one ("MS Sans Serif", "Courier New", "Arial").
+QFont makeFont(const QString& face, int pixels, bool bold = false);
+
+// The screen resolution the windows scale to.
+int screenPixelsPerInch();
+
+}  // namespace mensurio

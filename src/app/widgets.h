@@ -1,0 +1,78 @@
+// Controls shared by the windows: the numeric entry field, the radio group
+// with its click-only-when-the-selection-moves rule, and self-sizing labels.
+#pragma once
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QVector>
+
+class QLabel;
+class QRadioButton;
+class QButtonGroup;
+
+namespace mensurio {
+
+// A single-line field holding a number as text in the locale's form. Every
+// change of its text (typed, pasted or set by the program) runs the separator
+// rule; a field with a modified mark sets it after every change.
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumericEdit(QWidget* parent = nullptr);
+
+    bool hasModifiedMark() const { return m_usesMark; }
+    void setUsesModifiedMark(bool on) { m_usesMark = on; }
+    bool modifiedMark() const { return m_mark; }
+    void setModifiedMark(bool on) { m_mark = on; }
+
+    // Text as UTF-8, for the conversion.
+    std::string text8() const { return text().toStdString(); }
+
+signals:
+    // After the separator rule (and the mark) have been applied.
+    void changed();
+
+private:
+    void onTextChanged(const QString& text);
+    bool m_usesMark = false;
+    bool m_mark = false;
+};
+
+// A group box of radio buttons in one column, arranged like the classic
+// radio group. `clicked` is emitted only when the user moves the selection.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+    int itemIndex() const { return m_index; }
+    // Selects without emitting `clicked`; -1 clears the selection.
+    void setItemIndex(int index);
+    QStringList items() const { return m_items; }
+    // Replaces the item texts, keeps the selection, emits nothing.
+    void setItems(const QStringList& items);
+    int count() const { return m_items.size(); }
+    QRadioButton* button(int index) const { return m_buttons.value(index); }
+
+signals:
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void arrange();
+    void onButtonToggled(int id, bool checked);
+    QStringList m_items;
+    QVector<QRadioButton*> m_buttons;
+    QButtonGroup* m_group = nullptr;
+    int m_index = -1;
+    bool m_updating = false;
+};
+
+// Labels size themselves to their caption, keeping their left edge.
+void setCaption(QLabel* label, const QString& caption);
+
+}  // namespace mensurio

@@ -1,0 +1,5 @@
+#include "forms/About2.h"
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {}
+
+void TAboutBox::FormCreate() {}

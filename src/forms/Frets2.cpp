@@ -1,0 +1,5 @@
+#include "forms/Frets2.h"
+
+TFretsForm::TFretsForm(QWidget* parent) : QWidget(parent) {}
+
+void TFretsForm::FormCreate() {}
