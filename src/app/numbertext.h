@@ -22,7 +22,7 @@ std::string formatGeneral(long double value, char sep);
 std::string formatInt(long long value, int width);
 
 // The formats named in the program: "%.1f", "%.2f", "%.3f", "%.03f", "%f",
-// "%7.2f", "%7.3f", "%2d" (value taken as an integer) and "%g" for the
+// "%7.2f", "%7.3f", "%2d" (value truncated to an integer) and "%g" for the
 // general form. Throws std::invalid_argument for any other format.
 std::string formatNumber(const std::string& format, long double value, char sep);
 

@@ -22,7 +22,9 @@ private:
 // throws ConversionError. The result is extended precision.
 long double parseNumber(const std::string& text, char sep);
 
-// Same without throwing; returns false for a refused text.
+// Same without throwing; returns false for a refused text and leaves `out`
+// alone. A separator that is a digit, sign, 'E'/'e', blank, control or
+// non-ASCII character refuses every text.
 bool tryParseNumber(const std::string& text, char sep, long double& out);
 
 // The separator rule: every ',' or '.' that is not `sep` is replaced by
