@@ -48,12 +48,12 @@ inline long double sqr(long double a) { return checked(a * a); }
 inline long double add(long double a, long double b) { return checked(a + b); }
 inline long double sub(long double a, long double b) { return checked(a - b); }
 
-inline long double div(long double a, long double b) {
+inline long double divide(long double a, long double b) {
     if (b == 0) raise(a == 0 || std::isnan(a) ? MathError::Invalid : MathError::DivideByZero);
     return checked(a / b);
 }
 
-inline long double sqrt(long double a) {
+inline long double squareRoot(long double a) {
     if (std::isnan(a) || a < 0) raise(MathError::Invalid);
     return checked(std::sqrt(a));
 }

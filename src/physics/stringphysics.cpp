@@ -27,8 +27,8 @@ struct CrossSection {
 
 CrossSection crossSection(long double dmm) {
     CrossSection c;
-    c.dm = toDouble(div(dmm, 1000));
-    c.A = toDouble(mul(sqr(div(c.dm, 2)), Pi));
+    c.dm = toDouble(divide(dmm, 1000));
+    c.A = toDouble(mul(sqr(divide(c.dm, 2)), Pi));
     return c;
 }
 
@@ -42,16 +42,16 @@ TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, lon
     t = mul(t, c.A);
     t = mul(t, rho);
     TensionLoad r;
-    r.tensionKg = toDouble(div(t, Gravity));
-    r.tensionLb = div(r.tensionKg, KgPerPound);
+    r.tensionKg = toDouble(divide(t, Gravity));
+    r.tensionLb = divide(r.tensionKg, KgPerPound);
     const double dcm = toDouble(mul(c.dm, 100));
-    const double Acm = toDouble(mul(sqr(div(dcm, 2)), Pi));
+    const double Acm = toDouble(mul(sqr(divide(dcm, 2)), Pi));
     r.breakingKg = toDouble(mul(Acm, S));
     return r;
 }
 
 double LoadPercent(double tensionKg, double breakingKg) {
-    return toDouble(mul(div(tensionKg, breakingKg), 100));
+    return toDouble(mul(divide(tensionKg, breakingKg), 100));
 }
 
 TensionResult SolveTension(long double f, long double Lm, long double dmm, long double rho, long double S) {
@@ -69,10 +69,10 @@ DiameterResult SolveDiameter(long double f, long double Lm, long double Tkg, lon
     // divisor: Lm^2 * 4, then f^2 times that, then * rho
     const long double L4 = mul(sqr(Lm), 4);
     const long double divisor = mul(mul(sqr(f), L4), rho);
-    const double q = toDouble(mul(div(F, divisor), 1000000));   // mm^2
+    const double q = toDouble(mul(divide(F, divisor), 1000000));   // mm^2
     DiameterResult r;
-    r.mm = toDouble(mul(sqrt(div(q, Pi)), 2));
-    r.inch = div(r.mm, MmPerInch);
+    r.mm = toDouble(mul(squareRoot(divide(q, Pi)), 2));
+    r.inch = divide(r.mm, MmPerInch);
     return r;
 }
 
@@ -81,7 +81,7 @@ double SolveFrequency(long double Lm, long double dmm, long double Tkg, long dou
     const long double F = mul(Tkg, Gravity);
     // divisor left to right: Lm^2 * 4 * A * rho
     const long double divisor = mul(mul(mul(sqr(Lm), 4), c.A), rho);
-    return toDouble(sqrt(div(F, divisor)));
+    return toDouble(squareRoot(divide(F, divisor)));
 }
 
 LengthResult SolveLength(long double f, long double dmm, long double Tkg, long double rho) {
@@ -90,9 +90,9 @@ LengthResult SolveLength(long double f, long double dmm, long double Tkg, long d
     // divisor left to right: f^2 * 4 * A * rho
     const long double divisor = mul(mul(mul(sqr(f), 4), c.A), rho);
     LengthResult r;
-    r.cm = toDouble(mul(sqrt(div(F, divisor)), 100));
+    r.cm = toDouble(mul(squareRoot(divide(F, divisor)), 100));
     // from the unrounded length, not from the two decimals shown
-    r.inch = div(r.cm, CmPerInch);
+    r.inch = divide(r.cm, CmPerInch);
     return r;
 }
 
@@ -102,7 +102,7 @@ double SolveDensity(long double f, long double Lm, long double dmm, long double 
     // divisor: Lm^2 * 4, then f^2 times that, then * A
     const long double L4 = mul(sqr(Lm), 4);
     const long double divisor = mul(mul(sqr(f), L4), c.A);
-    return toDouble(div(F, divisor));
+    return toDouble(divide(F, divisor));
 }
 
 }  // namespace mensurio
