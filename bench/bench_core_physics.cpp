@@ -1,0 +1,162 @@
+// Times one calculation request of each mode as the main window runs it:
+// parse the fields the mode reads, solve, format the results. Also the solve
+// step alone. Prints ns per request.
+#include "app/numbertext.h"
+#include "app/numericfield.h"
+#include "physics/stringphysics.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace mensurio;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+template <class F>
+double nsPerCall(std::size_t calls, F&& f)
+{
+    // One warm-up pass, then the best of five.
+    f();
+    double best = 1e300;
+    for (int r = 0; r < 5; ++r) {
+        const auto t0 = Clock::now();
+        f();
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+        if (ns < best)
+            best = ns;
+    }
+    return best / static_cast<double>(calls);
+}
+
+// Field texts of one request, comma locale.
+struct Fields {
+    std::string Kg, lengte, Frequentie, kgm;
+    double DiameterValue;   // inches
+    int material;
+};
+
+const std::vector<Fields> kFields = {
+    {"8,945", "64,8", "329,56", "7830,000", 0.011, 0},
+    {"7,430", "65", "196", "940,000", 0.028, 1},
+    {"3,361", "26,6", "661,19", "1350,000", 0.0408, 2},
+    {"12,571", "64,8", "440", "8437,000", 0.013, 3},
+    {"17,269", "17,7", "878,62", "1791,000", 0.01, 4},
+};
+
+constexpr char Sep = ',';
+
+double freqOf(const Fields& x) { return static_cast<double>(parseNumber(x.Frequentie, Sep)); }
+double lengthOf(const Fields& x) { return static_cast<double>(parseNumber(x.lengte, Sep) / 100); }
+double diameterOf(const Fields& x)
+{
+    return static_cast<double>(static_cast<long double>(x.DiameterValue) * MmPerInch);
+}
+
+std::size_t tensionRequest(const Fields& x)
+{
+    const double f = freqOf(x);
+    const double Lm = lengthOf(x);
+    const long double rho = parseNumber(x.kgm, Sep);
+    const TensionResult r = SolveTension(f, Lm, diameterOf(x), rho, BreakingStrengths[x.material]);
+    return formatFixed(r.tensionKg, 3, Sep).size() + formatFixed(r.tensionLb, 3, Sep).size() +
+           formatFixed(r.breakingKg, 3, Sep).size() + formatFixed(r.loadPercent, 1, Sep).size();
+}
+
+std::size_t diameterRequest(const Fields& x)
+{
+    const double f = freqOf(x);
+    const double Lm = lengthOf(x);
+    const long double T = parseNumber(x.Kg, Sep);
+    const long double rho = parseNumber(x.kgm, Sep);
+    const DiameterResult r = SolveDiameter(f, Lm, T, rho);
+    return formatFixed(r.mm, 2, Sep).size() + formatFixed(r.inch, 3, Sep).size();
+}
+
+std::size_t frequencyRequest(const Fields& x)
+{
+    const double Lm = lengthOf(x);
+    const long double T = parseNumber(x.Kg, Sep);
+    const long double rho = parseNumber(x.kgm, Sep);
+    return formatFixed(SolveFrequency(Lm, diameterOf(x), T, rho), 3, Sep).size();
+}
+
+std::size_t lengthRequest(const Fields& x)
+{
+    const double f = freqOf(x);
+    const long double T = parseNumber(x.Kg, Sep);
+    const long double rho = parseNumber(x.kgm, Sep);
+    const LengthResult r = SolveLength(f, diameterOf(x), T, rho);
+    return formatFixed(r.cm, 2, Sep).size() + formatFixed(r.inch, 3, Sep).size();
+}
+
+std::size_t densityRequest(const Fields& x)
+{
+    const double f = freqOf(x);
+    const double Lm = lengthOf(x);
+    const long double T = parseNumber(x.Kg, Sep);
+    return formatFixed(SolveDensity(f, Lm, diameterOf(x), T), 3, Sep).size();
+}
+
+// Pre-parsed inputs for timing the cores alone.
+struct Inputs {
+    double f, Lm, dmm;
+    long double T, rho, S;
+};
+
+}  // namespace
+
+int main()
+{
+    std::vector<Inputs> inputs;
+    for (const Fields& x : kFields)
+        inputs.push_back({freqOf(x), lengthOf(x), diameterOf(x), parseNumber(x.Kg, Sep),
+                          parseNumber(x.kgm, Sep), BreakingStrengths[x.material]});
+
+    const int rounds = 40000;
+    const std::size_t calls = kFields.size() * rounds;
+    volatile std::size_t sink = 0;
+    volatile double dsink = 0;
+
+    struct Mode {
+        const char* name;
+        std::size_t (*request)(const Fields&);
+        double (*solve)(const Inputs&);
+    };
+    const Mode modes[] = {
+        {"Spanning   (SolveTension)", tensionRequest,
+         [](const Inputs& i) { return SolveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
+        {"Diameter   (SolveDiameter)", diameterRequest,
+         [](const Inputs& i) { return SolveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
+        {"Frequentie (SolveFrequency)", frequencyRequest,
+         [](const Inputs& i) { return SolveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
+        {"Lengte     (SolveLength)", lengthRequest,
+         [](const Inputs& i) { return SolveLength(i.f, i.dmm, i.T, i.rho).cm; }},
+        {"Dichtheid  (SolveDensity)", densityRequest,
+         [](const Inputs& i) { return SolveDensity(i.f, i.Lm, i.dmm, i.T); }},
+    };
+
+    std::printf("%-30s %18s %12s\n", "mode", "parse+solve+format", "solve only");
+    for (const Mode& m : modes) {
+        const double request = nsPerCall(calls, [&] {
+            std::size_t n = 0;
+            for (int r = 0; r < rounds; ++r)
+                for (const Fields& x : kFields)
+                    n += m.request(x);
+            sink = n;
+        });
+        const double solve = nsPerCall(calls, [&] {
+            double acc = 0;
+            for (int r = 0; r < rounds; ++r)
+                for (const Inputs& i : inputs)
+                    acc += m.solve(i);
+            dsink = acc;
+        });
+        std::printf("%-30s %15.1f ns %9.1f ns\n", m.name, request, solve);
+    }
+    (void)sink;
+    (void)dsink;
+    return 0;
+}
