@@ -16,4 +16,6 @@ for variant in plain asan; do
   echo "== $variant tests"
   (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=1
 done
+echo "== fuzzing (libFuzzer, ${MENSURIO_FUZZ_SECONDS:-60}s per target)"
+bash scripts/fuzz.sh "${MENSURIO_FUZZ_SECONDS:-60}" || status=1
 exit $status
