@@ -1,6 +1,7 @@
 #include "app/numbertext.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <locale.h>
 #include <stdexcept>
@@ -32,13 +33,25 @@ struct Digits {
 Digits significantDigits(long double value)
 {
     char buf[64];
-    locale_t loc = cLocale();
-    locale_t old = loc ? uselocale(loc) : static_cast<locale_t>(nullptr);
-    int n = std::snprintf(buf, sizeof buf, "%.*Le", kDigits - 1, std::fabs(value));
-    if (loc)
-        uselocale(old);
-    if (n <= 0 || n >= static_cast<int>(sizeof buf))
-        throw std::runtime_error("number formatting failed");
+    const long double magnitude = std::fabs(value);
+    const double asDouble = static_cast<double>(magnitude);
+    if (static_cast<long double>(asDouble) == magnitude) {
+        // Most values are doubles; to_chars writes the same digits as printf
+        // in the C locale, several times faster.
+        const auto r = std::to_chars(buf, buf + sizeof buf - 1, asDouble,
+                                     std::chars_format::scientific, kDigits - 1);
+        if (r.ec != std::errc())
+            throw std::runtime_error("number formatting failed");
+        *r.ptr = '\0';
+    } else {
+        locale_t loc = cLocale();
+        locale_t old = loc ? uselocale(loc) : static_cast<locale_t>(nullptr);
+        int n = std::snprintf(buf, sizeof buf, "%.*Le", kDigits - 1, magnitude);
+        if (loc)
+            uselocale(old);
+        if (n <= 0 || n >= static_cast<int>(sizeof buf))
+            throw std::runtime_error("number formatting failed");
+    }
 
     // Read the digits without relying on what the point looks like.
     Digits out;
