@@ -1,0 +1,48 @@
+// The program's pictures: its icon (a yellow electric guitar, kept as an SVG
+// file and drawn by the program itself, so no SVG module is needed) and the
+// two small images of the help menu.
+#pragma once
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+
+class QByteArray;
+class QSize;
+
+namespace mensurio {
+
+// The icon's SVG source, as installed for the desktop.
+QByteArray programIconSvg();
+// The icon drawn at `size` x `size` pixels on a transparent background.
+QImage programIconImage(int size);
+QPixmap programIconPixmap(int size);
+// The icon in the usual sizes; what every window carries.
+QIcon programIcon();
+// Gives every window of the program its icon.
+void installProgramIcon();
+
+// Draws a document in the SVG subset the icon uses into an image of `size`
+// (the view box fitted and centred). Unknown elements are skipped.
+QImage renderSimpleSvg(const QByteArray& svg, const QSize& size);
+
+// The menu's image list: 16 x 16 pictures with a transparent background.
+// 0: a yellow question mark; 1: a closed purple book with a yellow question
+// mark.
+class ImageList : public QObject {
+    Q_OBJECT
+public:
+    explicit ImageList(QObject* parent = nullptr);
+    int count() const { return m_images.size(); }
+    QImage image(int index) const { return m_images.value(index); }
+    QIcon icon(int index) const;
+
+private:
+    QList<QImage> m_images;
+};
+
+QImage questionMarkImage();
+QImage helpBookImage();
+
+}  // namespace mensurio
