@@ -2,22 +2,22 @@
 // string as text fields, the lists values can be picked from, the mode list
 // that says which quantity is computed, and the output group.
 #pragma once
+// The controls' classes are complete here: other windows and the report
+// read and write the fields directly.
+#include "app/widgets.h"
 #include "physics/pitch.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
 #include <memory>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace mensurio {
 class FormLayout;
-class NumericEdit;
-class RadioGroup;
 }  // namespace mensurio
 
 class TInvoerForm : public QMainWindow {
@@ -59,10 +59,9 @@ public:
     void FormKeyPress(char& key);
 
     // --- Main menu ---------------------------------------------------------
-    // MainMenu1 with its image list and handlers lives in Invoer2Menu.cpp;
-    // its members belong in this block and its builder is called where the
-    // constructor says so. The window keeps its fixed size when a menu bar
-    // is added above the client area.
+    // MainMenu1 with its image list and handlers is built by Invoer2Menu.cpp,
+    // called where the constructor says so. The window keeps its fixed size
+    // when the menu bar is added above the client area.
 
     // --- State shared between calculations ----------------------------------
     // The diameter last read or converted, in the unit of cminchgroup.
