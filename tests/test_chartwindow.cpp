@@ -334,6 +334,20 @@ private slots:
         QCOMPARE(picture(), first);
     }
 
+    void everyActivationRedraws()
+    {
+        showChart();
+        const QImage drawn = picture();
+        GrafiekForm->Image1->picture().fill(Qt::red);
+        InvoerForm->show();
+        InvoerForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
+        QCOMPARE(GrafiekForm->Image1->picture().pixel(200, 200), qRgb(255, 0, 0));
+        GrafiekForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(GrafiekForm));
+        QCOMPARE(picture(), drawn);
+    }
+
     void axisNumbers()
     {
         showChart();

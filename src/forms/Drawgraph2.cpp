@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QToolButton>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -47,19 +48,37 @@ void drawGridLine(QPainter& p, const GridLine& line, const QColor& colour)
 
 // Button glyph: 13 x 13, an 11 x 11 square of the colour at the top left,
 // the rest transparent.
-QIcon glyph(int r, int g, int b)
+QPixmap glyph(int r, int g, int b)
 {
     QPixmap pm(13, 13);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.fillRect(QRect(0, 0, 11, 11), QColor(r, g, b));
     p.end();
-    QIcon icon;
-    // The same picture down and up; the button's frame shows the state.
-    icon.addPixmap(pm, QIcon::Normal, QIcon::On);
-    icon.addPixmap(pm, QIcon::Normal, QIcon::Off);
-    return icon;
+    return pm;
 }
+
+// A two-state glyph button with the classic bevel: raised when up, sunken
+// with the glyph shifted one pixel when down, so the state reads at a glance
+// whatever the widget style.
+class GlyphButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const bool down = isChecked() || isDown();
+        const QBrush face = palette().button();
+        qDrawWinButton(&p, rect(), palette(), down, &face);
+        if (down)  // the dithered face of a button that stays down
+            p.fillRect(rect().adjusted(2, 2, -2, -2), QBrush(palette().light().color(), Qt::Dense4Pattern));
+        const QPixmap pm = icon().pixmap(iconSize());
+        const int shift = down ? 1 : 0;
+        p.drawPixmap((width() - pm.width()) / 2 + shift, (height() - pm.height()) / 2 + shift, pm);
+    }
+};
 
 const char* const ClassCaptions[ClassCount] = {
     "Gitaar - nylon, darm", "Gitaar - staal",   "Luit - darm, nylon",
@@ -217,14 +236,14 @@ TGrafiekForm::TGrafiekForm(QWidget* parent)
 
 QToolButton* TGrafiekForm::makeClassButton(const char* name, int r, int g, int b, const QString& caption)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new GlyphButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setCheckable(true);
     button->setChecked(true);
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(glyph(r, g, b));
+    button->setIcon(QIcon(glyph(r, g, b)));
     button->setIconSize(QSize(13, 13));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAccessibleName(caption);
@@ -312,7 +331,6 @@ void TGrafiekForm::tekenen()
     m_drawn = true;
     setUpdatesEnabled(true);
     Image1->update();
-    update();
 }
 
 void TGrafiekForm::paintEvent(QPaintEvent*) { FormPaint(); }
