@@ -180,6 +180,8 @@ private slots:
             QCOMPARE(label->pos(), QPoint(c->left, c->top));
             QCOMPARE(label->font(), AboutBox->font());  // labels use the window font
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            // Wholly inside the panel, clear of its bevel.
+            QVERIFY2(label->geometry().right() < AboutBox->Panel1->width() - 2, name);
         }
     }
 

@@ -20,6 +20,7 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace mensurio {
@@ -121,6 +123,21 @@ QString cachedCollection(const QString& source, const QStringList& documentFiles
     if (stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         stampFile.write(stamp.toUtf8());
     return target;
+}
+
+// The help widgets' own texts (search button, hit counts) in Dutch, like
+// the rest of the program, whatever the system's language.
+void installHelpTranslation()
+{
+    static bool done = false;
+    if (done || !QCoreApplication::instance())
+        return;
+    done = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qt_help_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 }  // namespace
@@ -263,6 +280,7 @@ bool HelpViewer::open(const QString& path)
         m_error = unreadable;
         return false;
     }
+    installHelpTranslation();
     buildUi();
     return true;
 }
@@ -335,7 +353,7 @@ void HelpViewer::buildUi()
     m_browser->setAccessibleName(QStringLiteral("Helptekst"));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 600});
+    splitter->setSizes({300, 600});
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewer::showPage);
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
@@ -364,7 +382,7 @@ void HelpViewer::buildUi()
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
 
-    resize(860, 620);
+    resize(920, 640);
     const QWidget* owner = parentWidget();
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {

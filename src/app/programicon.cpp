@@ -351,7 +351,7 @@ QImage renderSimpleSvg(const QByteArray& svg, const QSize& size)
         Level level = stack.last();
         const QXmlStreamAttributes attrs = xml.attributes();
         if (root) {
-            // Fit the view box into the image, centred, aspect kept.
+            // Fit the view box into the image, centred, proportions kept.
             root = false;
             QVector<qreal> box = NumberScanner(attrs.value(QLatin1String("viewBox")).toString()).numbers();
             if (box.size() != 4) {

@@ -92,7 +92,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     };
     ProductName = makeLabel(QStringLiteral("ProductName"), QStringLiteral("Mensurio"), 72, 20, 86);
     Version = makeLabel(QStringLiteral("Version"), QStringLiteral("Version 0.9"), 72, 47, 66);
-    Copyright = makeLabel(QStringLiteral("Copyright"), QStringLiteral("© Mensurio-ontwikkelaars"), 72, 74, 88);
+    Copyright = makeLabel(QStringLiteral("Copyright"), QStringLiteral("© Mensurio"), 72, 74, 88);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
