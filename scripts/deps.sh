@@ -3,7 +3,7 @@
 # Quick and quiet when everything is already there.
 set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
-      fonts-liberation fonts-dejavu-core)
+      libqt6sql6-sqlite qt6-translations-l10n fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
   want+=(poppler-utils clang libclang-rt-14-dev)
 fi
@@ -18,5 +18,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
