@@ -5,6 +5,7 @@
 #include "app/numericfield.h"
 #include "app/seams.h"
 #include "app/widgets.h"
+#include "forms/reports.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -450,7 +451,10 @@ void TFretsForm::StopClick()
 
 void TFretsForm::AfdrukkenClick()
 {
-    // fret table printing
+    mensurio::printFretReport(this, Edit1->text(), m_frets.DiatonicMode,
+                              ComboBox1->itemText(std::max(0, ComboBox1->currentIndex())),
+                              mensurio::textLines(Memo1->toPlainText()),
+                              mensurio::textLines(Memo2->toPlainText()));
 }
 
 QColor TFretsForm::buttonFace() const { return palette().color(QPalette::Button); }

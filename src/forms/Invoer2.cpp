@@ -9,6 +9,8 @@
 #include "app/windowset.h"
 #include "forms/Drawgraph2.h"
 #include "forms/Frets2.h"
+#include "forms/Invoer2Menu.h"
+#include "forms/reports.h"
 #include "physics/stringphysics.h"
 
 #include <QApplication>
@@ -85,7 +87,7 @@ TInvoerForm::TInvoerForm(QWidget* parent) : QMainWindow(parent)
     connectHandlers();
     updateAccessibleNames();
 
-    // The main menu's builder (Invoer2Menu.cpp) is called here.
+    buildMainMenu(this);
 
     // The window takes the size of its client area (plus the menu bar) and
     // cannot be resized.
@@ -594,7 +596,18 @@ void TInvoerForm::StopClick() { close(); }
 
 void TInvoerForm::PrintButtonClick()
 {
-    // report printing
+    mensurio::StringReportFields fields;
+    fields.mm = mm->text();
+    fields.Inch = Inch->text();
+    fields.breekpuntbox = breekpuntbox->text();
+    fields.percentage = percentage->text();
+    fields.Kg = Kg->text();
+    fields.Frequentie = Frequentie->text();
+    fields.lengte = lengte->text();
+    fields.kgm = kgm->text();
+    fields.cminchbox = cminchbox->text();
+    fields.cminchgroup = cminchgroup->itemIndex();
+    mensurio::printStringReport(this, fields, Modus->itemIndex());
 }
 
 // --- Keys and window events ----------------------------------------------------------
