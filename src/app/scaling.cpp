@@ -43,17 +43,23 @@ static int scaledFontPixels(int pixels, int ppi, int M, int D)
     return pixelsFromPoints(mulDiv(pointsFromPixels(pixels, ppi), M, D), ppi);
 }
 
+// Edges are scaled, sizes are the differences of the scaled edges.
+static void scaleEdges(ControlGeometry& c, int M, int D)
+{
+    const int left = mulDiv(c.left, M, D);
+    const int top = mulDiv(c.top, M, D);
+    const int right = mulDiv(c.left + c.width, M, D);
+    const int bottom = mulDiv(c.top + c.height, M, D);
+    c.left = left;
+    c.top = top;
+    c.width = right - left;
+    c.height = bottom - top;
+}
+
 void scaleWindow(WindowGeometry& w, int M, int D, bool scalingStep)
 {
     for (auto& c : w.controls) {
-        const int left = mulDiv(c.left, M, D);
-        const int top = mulDiv(c.top, M, D);
-        const int right = mulDiv(c.left + c.width, M, D);
-        const int bottom = mulDiv(c.top + c.height, M, D);
-        c.left = left;
-        c.top = top;
-        c.width = right - left;
-        c.height = bottom - top;
+        scaleEdges(c, M, D);
         if (c.fontPixels)
             c.fontPixels = scaledFontPixels(c.fontPixels, w.ppi, M, D);
     }
@@ -111,14 +117,7 @@ WindowGeometry storedFromDesign(const WindowGeometry& atDesign, int storedPpi, i
     if (M == D)
         return w;
     for (auto& c : w.controls) {
-        const int left = mulDiv(c.left, M, D);
-        const int top = mulDiv(c.top, M, D);
-        const int right = mulDiv(c.left + c.width, M, D);
-        const int bottom = mulDiv(c.top + c.height, M, D);
-        c.left = left;
-        c.top = top;
-        c.width = right - left;
-        c.height = bottom - top;
+        scaleEdges(c, M, D);
         if (c.fontPixels)
             c.fontPixels = mulDiv(c.fontPixels, M, D);
     }

@@ -477,39 +477,36 @@ void TInvoerForm::setPercentageRed(bool red)
 
 // --- Picks and switches ----------------------------------------------------------
 
+// The selected note's frequency into Frequentie, in the general form.
+static void writeSelectedNote(TInvoerForm& w)
+{
+    const int i = w.noten->itemIndex();
+    if (i >= 0 && i < NoteCount)
+        w.Frequentie->setText(QString::fromStdString(w.Notes.frequencyText(i, decimalSeparator())));
+}
+
 void TInvoerForm::NotenClick()
 {
-    const int i = noten->itemIndex();
-    if (i >= 0 && i < NoteCount)
-        Frequentie->setText(QString::fromStdString(Notes.frequencyText(i, decimalSeparator())));
+    writeSelectedNote(*this);
     BerekenenClick();
 }
 
-void TInvoerForm::OctaveUpClick()
+// After a shift: the list from the new values, the selected note's frequency,
+// a calculation. A refused shift only beeps.
+static void afterOctaveShift(TInvoerForm& w, bool shifted)
 {
-    if (!Notes.octaveUp()) {
+    if (!shifted) {
         beep();
         return;
     }
-    noten->setItems(toStringList(Notes.itemTexts(decimalSeparator())));
-    const int i = noten->itemIndex();
-    if (i >= 0 && i < NoteCount)
-        Frequentie->setText(QString::fromStdString(Notes.frequencyText(i, decimalSeparator())));
-    BerekenenClick();
+    w.noten->setItems(toStringList(w.Notes.itemTexts(decimalSeparator())));
+    writeSelectedNote(w);
+    w.BerekenenClick();
 }
 
-void TInvoerForm::OctaveDownClick()
-{
-    if (!Notes.octaveDown()) {
-        beep();
-        return;
-    }
-    noten->setItems(toStringList(Notes.itemTexts(decimalSeparator())));
-    const int i = noten->itemIndex();
-    if (i >= 0 && i < NoteCount)
-        Frequentie->setText(QString::fromStdString(Notes.frequencyText(i, decimalSeparator())));
-    BerekenenClick();
-}
+void TInvoerForm::OctaveUpClick() { afterOctaveShift(*this, Notes.octaveUp()); }
+
+void TInvoerForm::OctaveDownClick() { afterOctaveShift(*this, Notes.octaveDown()); }
 
 void TInvoerForm::SpanningClick()
 {

@@ -3,6 +3,8 @@
 #include "app/numbertext.h"
 #include "app/numericfield.h"
 
+#include "fuzzinput.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,23 +12,6 @@
 #include <string>
 
 using namespace mensurio;
-
-// An x87 extended value from 10 bytes, with the explicit integer bit set as
-// arithmetic would leave it (no pseudo-denormals or unnormals, which no
-// conversion or computation of the program produces).
-static long double canonicalLongDouble(const uint8_t* p)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, p, 10);
-    const bool normal = (bytes[8] | (bytes[9] & 0x7f)) != 0;
-    if (normal)
-        bytes[7] |= 0x80;
-    else
-        bytes[7] &= 0x7f;
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
-}
 
 static bool wellFormedFixed(const std::string& s, char sep, int decimals)
 {
