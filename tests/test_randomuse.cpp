@@ -800,8 +800,26 @@ void Run::actEnterMain()
     // Enter where the focus is: a field, a list, or a push button that takes
     // it as its own click.
     QWidget* target = nullptr;
-    const int where = static_cast<int>(m_dice.below(10));
-    if (where < 5) {
+    const int where = static_cast<int>(m_dice.below(12));
+    if (where >= 10) {
+        // Wherever the focus was left: an output field, a list a mode
+        // change disabled, a button reached with Tab. Never "Stop", which
+        // ends the program.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == InvoerForm && focus != InvoerForm->Stop && focus->isEnabled())
+            target = focus;
+        if (target == InvoerForm->Button1 || target == InvoerForm->GrafiekButton) {
+            describe(QStringLiteral("Enter in %1").arg(target->objectName()));
+            m_expect.loose = true;
+            key(target, Qt::Key_Return);
+            settle();
+            if (!(target == InvoerForm->Button1 ? static_cast<QWidget*>(FretsForm) : GrafiekForm)->isVisible())
+                fail(QStringLiteral("the window did not open"));
+            return;
+        }
+        if (!target)
+            target = InvoerForm->Berekenen;
+    } else if (where < 5) {
         QList<int> enabled;
         for (int f = 0; f < MainFieldCount; ++f)
             if (fieldEnabled(f))
@@ -820,7 +838,8 @@ void Run::actEnterMain()
     }
     const bool keypad = m_dice.percent(20);
     describe(QStringLiteral("Enter%1 in %2").arg(keypad ? " (keypad)" : "", target->objectName()));
-    target->setFocus(Qt::TabFocusReason);
+    if (target != QApplication::focusWidget())
+        target->setFocus(Qt::TabFocusReason);
     if (target == InvoerForm->PrintButton) {
         actAfdrukken();
         return;
@@ -1025,8 +1044,10 @@ void Run::actOktaaf()
 void Run::actBoardClick()
 {
     ImageControl* board = FretsForm->Image1;
+    // QTest takes the point (0, 0) for "the middle of the widget": the row
+    // plays no part in a board click, so it never is 0.
     const int x = m_dice.between(0, board->width() - 1);
-    const int y = m_dice.between(0, board->height() - 1);
+    const int y = m_dice.between(1, board->height() - 1);
     static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
                                               Qt::RightButton, Qt::RightButton, Qt::RightButton,
                                               Qt::MiddleButton, Qt::BackButton};
@@ -1050,9 +1071,17 @@ void Run::actBoardClick()
 
 void Run::actFretBerekenen()
 {
-    describe(QStringLiteral("click &Berekenen in the fret window (scale length %1)").arg(shown(FretsForm->Edit1->text())));
+    // A focused push button of the fret window takes Enter as its click.
+    const bool enter = m_dice.percent(30);
+    describe(QStringLiteral("%1 &Berekenen in the fret window (scale length %2)")
+                 .arg(enter ? "Enter on" : "click", shown(FretsForm->Edit1->text())));
     beginFretAction();
-    QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
+    if (enter) {
+        FretsForm->Berekenen->setFocus(Qt::TabFocusReason);
+        key(FretsForm->Berekenen, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
+    }
     m_expect.fret.Initfrets(FretsForm->RadioGroup1->itemIndex() == 1);
     expectFretPrint(FretsForm->ComboBox1->currentIndex());
 }
@@ -1109,9 +1138,10 @@ QPoint randomChartPoint(Dice& dice, int outside)
     // differs between compilers.
     const QRect picture = GrafiekForm->Image1->geometry();
     const bool anywhere = dice.percent(outside);
-    const QRect area = anywhere ? GrafiekForm->rect() : QRect(QPoint(0, 0), picture.size());
-    const int x = dice.between(0, area.width() - 1);
-    const int y = dice.between(0, area.height() - 1);
+    // The window's own point (0, 0) would mean its middle to QTest.
+    const QRect area = anywhere ? GrafiekForm->rect().adjusted(1, 1, 0, 0) : QRect(QPoint(0, 0), picture.size());
+    const int x = dice.between(area.left(), area.right());
+    const int y = dice.between(area.top(), area.bottom());
     return anywhere ? QPoint(x, y) - picture.topLeft() : QPoint(x, y);
 }
 
