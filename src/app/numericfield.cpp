@@ -36,7 +36,9 @@ constexpr std::int64_t kExponentCap = 1000000000000LL;
 }  // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is geen geldige floating point waarde"), text_(text)
+    : std::runtime_error("'" + text + "' is geen geldige floating point waarde"),
+      text_(text),
+      message_("'" + text + "' is geen geldige floating point waarde")
 {
 }
 

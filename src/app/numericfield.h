@@ -13,8 +13,11 @@ class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
     const std::string& text() const { return text_; }
+    // The whole message; what() ends at a NUL that a pasted text can hold.
+    const std::string& message() const { return message_; }
 private:
     std::string text_;
+    std::string message_;
 };
 
 // Converts a field text (UTF-8): spaces, optional sign, digits with at most

@@ -68,25 +68,13 @@ bool execPrintDialog(QPrinter* printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-namespace {
-
-// The whole message of a conversion error. what() ends at the first NUL,
-// and a pasted field text can hold one; the refused text is put back
-// between the quotes as the error words it for an empty text.
-QString wholeMessage(const ConversionError& e)
-{
-    const std::string empty = ConversionError(std::string()).what();
-    return QString::fromStdString(empty.substr(0, 1) + e.text() + empty.substr(1));
-}
-
-}  // namespace
 
 void guarded(const std::function<void()>& action)
 {
     try {
         action();
     } catch (const ConversionError& e) {
-        showErrorDialog(wholeMessage(e));
+        showErrorDialog(QString::fromStdString(e.message()));
     } catch (const std::exception& e) {
         showErrorDialog(QString::fromUtf8(e.what()));
     }

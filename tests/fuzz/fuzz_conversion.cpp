@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ConversionError& e) {
         // what() is a C string: a NUL in the text ends it there
         const std::string message = "'" + text + "' is geen geldige floating point waarde";
-        if (e.text() != text || std::string(e.what()) != message.c_str())
+        if (e.text() != text || e.message() != message || std::string(e.what()) != message.c_str())
             std::abort();
     }
     if (accepted && !std::isfinite(value))
