@@ -5,31 +5,15 @@
 #include "app/numericfield.h"
 #include "physics/stringphysics.h"
 
-#include <chrono>
+#include "benchtime.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 using namespace mensurio;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-
-template <class F>
-double nsPerCall(std::size_t calls, F&& f)
-{
-    // One warm-up pass, then the best of five.
-    f();
-    double best = 1e300;
-    for (int r = 0; r < 5; ++r) {
-        const auto t0 = Clock::now();
-        f();
-        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-        if (ns < best)
-            best = ns;
-    }
-    return best / static_cast<double>(calls);
-}
 
 // Field texts of one request, comma locale.
 struct Fields {
