@@ -7,7 +7,10 @@
 #include "forms/Invoer2.h"
 #include "guitest.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include "app/widgets.h"
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -72,6 +75,52 @@ private slots:
         QCOMPARE(GrafiekForm->Image1->size(), QSize(480, 400));
         QCOMPARE(GrafiekForm->Image1->pos(), QPoint(48, 114));
         QCOMPARE(FretsForm->Image1->width(), 502);
+    }
+
+    // A screen reader must be able to say what every field, list and button is.
+    void everyControlAUserOperatesHasASpokenName()
+    {
+        const QList<QWidget*> windows{InvoerForm, FretsForm, GrafiekForm, AboutBox};
+        QStringList unnamed;
+        int checked = 0;
+        for (QWidget* window : windows) {
+            const QList<QWidget*> all = window->findChildren<QWidget*>();
+            for (QWidget* w : all) {
+                const bool operated = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                      qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                                      qobject_cast<mensurio::RadioGroup*>(w);
+                if (!operated || w->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                if (w->parent() && w->parent()->inherits("QComboBox"))
+                    continue;  // the combo box's own internals
+                ++checked;
+                QString name = w->accessibleName();
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && name.isEmpty())
+                    name = b->text().remove(QLatin1Char('&')).trimmed();
+                if (name.trimmed().isEmpty())
+                    unnamed << window->objectName() + QLatin1Char('/') + w->objectName() +
+                                   QLatin1Char('(') + QLatin1String(w->metaObject()->className()) + QLatin1Char(')');
+            }
+        }
+        QVERIFY(checked > 50);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    }
+
+    void everyNamedControlCarriesItsLayoutName()
+    {
+        for (const char* name : {"lengte", "cminchbox", "Kg", "Frequentie", "kgm", "mm", "Inch", "percentage",
+                                 "breekpuntbox", "Modus", "cminchgroup", "Snaartype", "noten", "Spanning",
+                                 "Berekenen", "PrintButton", "Stop", "Button1", "GrafiekButton", "SpeedButton1",
+                                 "SpeedButton2"})
+            QVERIFY2(InvoerForm->findChild<QWidget*>(QLatin1String(name)), name);
+        for (const char* name : {"Edit1", "ComboBox1", "RadioGroup1", "Memo1", "Memo2", "Image1", "Image2",
+                                 "Image3", "Oktaafcheckbox", "Berekenen", "Afdrukken", "Stop"})
+            QVERIFY2(FretsForm->findChild<QWidget*>(QLatin1String(name)), name);
+        for (const char* name : {"Image1", "Edit1", "Edit2", "redbutton", "bluebutton", "greenbutton",
+                                 "blackbutton", "purplebutton", "maroonbutton"})
+            QVERIFY2(GrafiekForm->findChild<QWidget*>(QLatin1String(name)), name);
+        for (const char* name : {"Panel1", "ProgramIcon", "ProductName", "Version", "Copyright", "OKButton"})
+            QVERIFY2(AboutBox->findChild<QWidget*>(QLatin1String(name)), name);
     }
 
     void closingTheMainWindowEndsTheProgramWithOthersOpen()
