@@ -1,13 +1,21 @@
 // Start-up as the program does it (settings, the four windows, main window
 // shown and painted), then quits: timed from outside by bench/startup.sh.
 // With the argument "bare" it shows a plain Qt Widgets window of the same
-// size instead, as the yardstick.
+// size instead, as the yardstick: one control of each kind the main window
+// uses (menu bar, group box, line edit, radio button, push button, label), so
+// Qt's own first-use costs (input method, platform theme) weigh on both
+// sides and the difference is the program's own work.
 #include "app/appsettings.h"
 #include "app/windowset.h"
 #include "forms/Invoer2.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
@@ -18,11 +26,18 @@ int main(int argc, char* argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QWidget* shown = nullptr;
-    QWidget plain;
+    QMainWindow plain;
     if (bare) {
-        plain.resize(677, 475);
-        new QLabel(QStringLiteral("Mensurio"), &plain);
-        (new QPushButton(QStringLiteral("Berekenen"), &plain))->move(520, 350);
+        plain.menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("Info"));
+        auto* client = new QWidget;
+        client->setFixedSize(677, 475);
+        plain.setCentralWidget(client);
+        auto* box = new QGroupBox(QStringLiteral("Invoer"), client);
+        box->setGeometry(10, 0, 500, 460);
+        new QLineEdit(QStringLiteral("64,8"), box);
+        (new QRadioButton(QStringLiteral("Spanning"), box))->move(10, 40);
+        new QLabel(QStringLiteral("Mensurio"), client);
+        (new QPushButton(QStringLiteral("Berekenen"), client))->move(520, 350);
         shown = &plain;
     } else {
         mensurio::initApplication();

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSize>
@@ -10,6 +12,7 @@
 #include <QVector>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 // The resource lives in a static library, so it must be registered by hand.
@@ -413,12 +416,40 @@ QPixmap programIconPixmap(int size)
     return QPixmap::fromImage(programIconImage(size));
 }
 
+namespace {
+
+// Draws the icon only in the sizes that are asked for, when they are asked
+// for: rendering every size up front slowed the program's start noticeably.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto it = m_cache.constFind(side);
+        if (it == m_cache.constEnd())
+            it = m_cache.insert(side, programIconPixmap(side));
+        return *it;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        // the sizes a window frame and task bar use; the desktop takes the SVG
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+    }
+
+private:
+    QHash<int, QPixmap> m_cache;
+};
+
+}  // namespace
+
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(programIconPixmap(size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 void installProgramIcon()
