@@ -5,7 +5,7 @@ set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
       libqt6sql6-sqlite qt6-translations-l10n fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
-  want+=(poppler-utils clang libclang-rt-14-dev)
+  want+=(poppler-utils clang libclang-rt-14-dev locales)
 fi
 if [ "${1:-}" = "--run" ]; then
   want+=(xvfb xauth)
@@ -19,4 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+# The tests run under a Dutch locale, whose decimal separator is the comma.
+if [ "${1:-}" = "--test" ] && ! locale -a 2>/dev/null | grep -qi '^nl_NL\.utf-\?8$'; then
+  localedef -i nl_NL -c -f UTF-8 nl_NL.UTF-8
 fi
