@@ -1,11 +1,11 @@
 // Times one calculation request through the real main window: the fields are
 // parsed, the core solves, the results are formatted and written into the
 // output fields. Prints microseconds per request for each mode.
-#include "app/appsettings.h"
-#include "app/seams.h"
-#include "app/widgets.h"
-#include "app/windowset.h"
-#include "forms/Invoer2.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/seams.h"
+#include "ui/widgets/widgets.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

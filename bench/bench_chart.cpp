@@ -1,9 +1,9 @@
 // Time of one chart drawing (tekenen) on the 480 x 400 picture, and of the
 // geometry alone, in milliseconds.
-#include "app/appsettings.h"
-#include "app/windowset.h"
-#include "forms/Drawgraph2.h"
-#include "forms/chartgeometry.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/chartwindow.h"
+#include "core/chartgeometry.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // Times field-text conversion and number formatting, in ns per call.
-#include "app/numbertext.h"
-#include "app/numericfield.h"
+#include "core/numbertext.h"
+#include "core/numericfield.h"
 
 #include "benchtime.h"
 

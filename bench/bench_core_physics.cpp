@@ -1,9 +1,9 @@
 // Times one calculation request of each mode as the main window runs it:
 // parse the fields the mode reads, solve, format the results. Also the solve
 // step alone. Prints ns per request.
-#include "app/numbertext.h"
-#include "app/numericfield.h"
-#include "physics/stringphysics.h"
+#include "core/numbertext.h"
+#include "core/numericfield.h"
+#include "core/stringphysics.h"
 
 #include "benchtime.h"
 

@@ -1,10 +1,10 @@
 // Recompute and relist the fret table through the real window's Print, the
 // work behind Enter in the scale-length field, and a board click (toggle a
 // fret: redraw plus Print). Microseconds per call.
-#include "app/appsettings.h"
-#include "app/widgets.h"
-#include "app/windowset.h"
-#include "forms/Frets2.h"
+#include "ui/shell/appsettings.h"
+#include "ui/widgets/widgets.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/fretwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

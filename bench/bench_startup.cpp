@@ -5,9 +5,9 @@
 // uses (menu bar, group box, line edit, radio button, push button, label), so
 // Qt's own first-use costs (input method, platform theme) weigh on both
 // sides and the difference is the program's own work.
-#include "app/appsettings.h"
-#include "app/windowset.h"
-#include "forms/Invoer2.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QApplication>
 #include <QGroupBox>

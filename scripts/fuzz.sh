@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer (plus ASan and UBSan) and
-# runs each for a bounded time. A crash input is copied to
-# tests/fuzz/regressions/ so that it stays as a test case.
+# Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs each target
+# for a bounded time. A crash input is copied to tests/fuzz/regressions/ so
+# that it stays as a test case.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 out=build/fuzz
-mkdir -p "$out"
-core=(src/app/numbertext.cpp src/app/numericfield.cpp src/physics/mathguard.cpp src/physics/stringphysics.cpp)
-flags=(-std=c++17 -O1 -g -Isrc -ffp-contract=off -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
 status=0
-for target in conversion separator format physics; do
-  bin=$out/fuzz_$target
-  clang++ "${flags[@]}" tests/fuzz/fuzz_$target.cpp "${core[@]}" -o "$bin"
+for bin in "$out"/tests/fuzz/fuzz_*; do
+  target=${bin##*/fuzz_}
   work=$out/corpus_$target
   mkdir -p "$work" "$out/crashes_$target"
   echo "== fuzz $target (${seconds}s)"

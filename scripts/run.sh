@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --run
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMENSURIO_TESTS=OFF -DMENSURIO_BENCH=OFF >/dev/null
-cmake --build build/release --target mensurio
+cmake --preset release >/dev/null
+cmake --build --preset release --target mensurio
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Mensurio on a virtual X display (xvfb-run)."
   exec xvfb-run -a -s "-screen 0 1280x1024x24" build/release/mensurio

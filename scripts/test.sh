@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a plain
-# build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and one with AddressSanitizer and UndefinedBehaviorSanitizer; then
+# fuzzes every target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
-jobs=$(nproc)
 status=0
-for variant in plain asan; do
-  dir=build/$variant
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  [ "$variant" = asan ] && flags+=(-DMENSURIO_SANITIZE=ON -DMENSURIO_BENCH=OFF)
-  echo "== $variant build"
-  cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  echo "== $variant tests"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs") || status=1
+for preset in plain asan; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+  echo "== $preset tests"
+  ctest --preset "$preset" -j "$(nproc)" || status=1
 done
 echo "== fuzzing (libFuzzer, ${MENSURIO_FUZZ_SECONDS:-60}s per target)"
 bash scripts/fuzz.sh "${MENSURIO_FUZZ_SECONDS:-60}" || status=1

@@ -1,7 +1,7 @@
 // Field-text conversion: every input either converts to a finite number or is
 // refused with the exact message, and the decision agrees with an
 // independent recogniser of the accepted texts.
-#include "app/numericfield.h"
+#include "core/numericfield.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Number texts: every format gives a well-formed text that converts back to
 // the value rounded to its decimals.
-#include "app/numbertext.h"
-#include "app/numericfield.h"
+#include "core/numbertext.h"
+#include "core/numericfield.h"
 
 #include "fuzzinput.h"
 

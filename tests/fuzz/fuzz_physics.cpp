@@ -1,6 +1,6 @@
 // The five numeric cores on arbitrary inputs: finite results or one of the
 // three arithmetic errors, nothing else.
-#include "physics/stringphysics.h"
+#include "core/stringphysics.h"
 
 #include "fuzzinput.h"
 

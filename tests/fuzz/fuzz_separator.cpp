@@ -1,6 +1,6 @@
 // The separator rule: no wrong separator survives, nothing else changes, the
 // caret follows the last replacement and a second run changes nothing.
-#include "app/numericfield.h"
+#include "core/numericfield.h"
 
 #include <cstdint>
 #include <cstdlib>

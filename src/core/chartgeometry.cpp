@@ -1,0 +1,146 @@
+#include "core/chartgeometry.h"
+
+#include "core/scaling.h"
+
+#include <cstdlib>
+
+namespace mensurio {
+
+const long double ClassSlopes[ClassCount] = {10.62L, 13.3L, 6.67L, 20.0L, 8.3L, 9.6L};
+
+const std::uint32_t ClassColours[ClassCount] = {
+    0x000000FF,  // red
+    0x00FF0000,  // blue
+    0x0000F200,  // green (242)
+    0x00000000,  // black
+    0x00FF00FF,  // fuchsia
+    0x00000080,  // maroon
+};
+
+// The dulcimer point uses 9.62 while its class line uses 9.6.
+const long double PointSlopes[PointCount] = {10.62L, 13.3L, 6.67L, 20.0L, 20.0L, 20.0L, 8.3L, 9.62L};
+const long double PointLengths[PointCount] = {0.648L, 0.648L, 0.61L, 0.352L, 0.328L, 0.403L, 0.667L, 0.7L};
+const char* const PointLabels[PointCount] = {"Gitaar", "Gitaar", "Luit",  "Mandoline",
+                                             "Viool",  "Mandola", "Banjo", "Dulcimer"};
+const char* const PointCaptions[PointCount] = {"Nylon", "Staal", "", "", "", "", "", ""};
+const int PointClass[PointCount] = {0, 1, 2, 3, 3, 3, 4, 5};
+
+void ChartState::showAll()
+{
+    ClassShown.fill(true);
+    PointShown.fill(true);
+}
+
+void ChartState::setClassShown(int c, bool shown)
+{
+    ClassShown.at(static_cast<size_t>(c)) = shown;
+    for (int p = 0; p < PointCount; ++p)
+        if (PointClass[p] == c)
+            PointShown[static_cast<size_t>(p)] = shown;
+}
+
+int roundPixel(long double v) { return static_cast<int>(roundHalfEven(v)); }
+
+int GridStep(long double pixelsPerCm)
+{
+    const int s = roundPixel(pixelsPerCm);
+    return s < 1 ? 1 : s;
+}
+
+int ClassLineEnd(int c, long double pixelsPerKg)
+{
+    return roundPixel(ClassSlopes[c] * pixelsPerKg);
+}
+
+ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg)
+{
+    // Each coordinate rounded on its own, in the order written.
+    ChartPoint c;
+    c.x = roundPixel(PointSlopes[p] * PointLengths[p] * pixelsPerKg);
+    c.y = roundPixel(height - PointLengths[p] * pixelsPerCm * 100);
+    return c;
+}
+
+ChartDrawing planChart(ChartState& state, int width, int height)
+{
+    state.ChartWidth = width;
+    state.ChartHeight = height;
+    state.ChartPixelsPerCm = static_cast<long double>(height) / 100;
+    state.ChartPixelsPerKg = static_cast<long double>(height) / 10;
+
+    ChartDrawing d;
+    const int s = GridStep(state.ChartPixelsPerCm);
+    d.gridStep = s;
+
+    for (int i = 0; i <= height / s; ++i) {
+        GridLine line;
+        const int y = height - i * s;
+        line.thick = i % 10 == 0;
+        if (line.thick && i / 10 < LinePositionCount)
+            state.CmLinePositions[static_cast<size_t>(i / 10)] = y;
+        line.from = {0, y};
+        line.to = {width, y};
+        d.horizontal.push_back(line);
+    }
+    for (int i = 0; i <= width / s; ++i) {
+        GridLine line;
+        const int x = i * s;
+        line.thick = i % 10 == 0;
+        if (line.thick && i / 10 < LinePositionCount)
+            state.KgLinePositions[static_cast<size_t>(i / 10)] = x;
+        line.from = {x, 0};
+        line.to = {x, height};
+        d.vertical.push_back(line);
+    }
+    for (int c = 0; c < ClassCount; ++c) {
+        if (!state.ClassShown[static_cast<size_t>(c)])
+            continue;
+        d.classLines.push_back({c, {0, height}, {ClassLineEnd(c, state.ChartPixelsPerKg), 0}});
+    }
+    for (int p = 0; p < PointCount; ++p) {
+        if (!state.PointShown[static_cast<size_t>(p)])
+            continue;
+        d.points.push_back(
+            {p, PointPosition(p, height, state.ChartPixelsPerCm, state.ChartPixelsPerKg)});
+    }
+    return d;
+}
+
+std::vector<ChartPoint> linePixels(ChartPoint from, ChartPoint to)
+{
+    const long long dx = static_cast<long long>(to.x) - from.x;
+    const long long dy = static_cast<long long>(to.y) - from.y;
+    const long long adx = std::llabs(dx);
+    const long long ady = std::llabs(dy);
+    const bool xMajor = adx >= ady;
+    const long long n = xMajor ? adx : ady;
+    const long long minor = xMajor ? ady : adx;
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+
+    std::vector<ChartPoint> pixels;
+    pixels.reserve(static_cast<size_t>(n));
+    for (long long t = 0; t < n; ++t) {
+        // Nearest to the ideal line, halves away from the start.
+        const long long offset = (2 * t * minor + n) / (2 * n);
+        const int a = static_cast<int>(majorSign * t);
+        const int b = static_cast<int>(minorSign * offset);
+        if (xMajor)
+            pixels.push_back({from.x + a, from.y + b});
+        else
+            pixels.push_back({from.x + b, from.y + a});
+    }
+    return pixels;
+}
+
+long double pointerTension(int x, long double pixelsPerKg)
+{
+    return static_cast<long double>(x) / pixelsPerKg;
+}
+
+long double pointerLength(int y, long double pixelsPerCm)
+{
+    return 100 - static_cast<long double>(y) / pixelsPerCm;
+}
+
+}  // namespace mensurio

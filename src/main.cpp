@@ -1,0 +1,21 @@
+#include "ui/shell/appsettings.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // The windows scale themselves to the screen's resolution; Qt must not
+    // scale them a second time.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    // Closing the main window ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    mensurio::initApplication();
+    mensurio::createWindows();
+    InvoerForm->show();
+    QApplication::exec();
+    mensurio::destroyWindows();
+    return 0;
+}

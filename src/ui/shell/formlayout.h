@@ -1,0 +1,52 @@
+// Places a window's controls from its layout table and scales the whole
+// window to the screen at creation (load-time conversion, then the window's
+// own scaling step).
+#pragma once
+#include "core/scaling.h"
+
+#include <QString>
+#include <QVector>
+
+class QWidget;
+
+namespace mensurio {
+
+struct FormInfo {
+    int storedPpi;          // resolution the window's layout is stored at
+    int storedTextHeight;   // height of "0" in the stored window font
+    QString fontFace;       // window font face ("MS Sans Serif")
+    int storedFontPixels;   // window font's character height as stored
+    ScalingKind kind;
+};
+
+class FormLayout {
+public:
+    // `client` is the widget whose size is the window's client area.
+    FormLayout(QWidget* client, const FormInfo& info, int clientWidth, int clientHeight);
+
+    // A control as the layout table gives it, in pixels at 120 ppi, relative
+    // to its parent's client area. ownFontPixels > 0 gives it a font of its
+    // own (face `face`, at 120 ppi), which its children then inherit.
+    void place(QWidget* control, int left, int top, int width, int height,
+               int ownFontPixels = 0, const QString& face = QString(), bool bold = false);
+
+    // Scales everything for a screen of `screenPpi` and applies it.
+    void apply(int screenPpi);
+
+    // The geometry the last apply() gave (for tests and drawing code).
+    const WindowGeometry& geometry() const { return m_result; }
+
+private:
+    struct Entry {
+        QWidget* widget;
+        QString face;
+        bool bold;
+    };
+    QWidget* m_client;
+    FormInfo m_info;
+    WindowGeometry m_design;
+    WindowGeometry m_result;
+    QVector<Entry> m_entries;
+};
+
+}  // namespace mensurio

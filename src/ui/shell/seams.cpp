@@ -1,0 +1,83 @@
+#include "ui/shell/seams.h"
+
+#include "ui/shell/appsettings.h"
+#include "core/numericfield.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <exception>
+
+namespace mensurio {
+
+namespace {
+std::function<void()>& beepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+std::function<int(const DialogRequest&)>& dialogHook()
+{
+    static std::function<int(const DialogRequest&)> hook;
+    return hook;
+}
+}  // namespace
+
+void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
+void setDialogHook(std::function<int(const DialogRequest&)> hook) { dialogHook() = std::move(hook); }
+
+void beep()
+{
+    if (beepHook())
+        beepHook()();
+    else
+        QApplication::beep();
+}
+
+void showErrorDialog(const QString& message)
+{
+    const QString text =
+        QString::fromStdString(errorDialogMessage(message.toStdString()));
+    DialogRequest request{DialogKind::Error, applicationTitle(), text};
+    if (dialogHook()) {
+        dialogHook()(request);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, request.title, request.text, QMessageBox::Ok);
+    box.exec();
+}
+
+void showMessage(const QString& text)
+{
+    DialogRequest request{DialogKind::Message, applicationTitle(), text};
+    if (dialogHook()) {
+        dialogHook()(request);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool execPrintDialog(QPrinter* printer, QWidget* parent)
+{
+    DialogRequest request{DialogKind::Print, applicationTitle(), QString(), printer};
+    if (dialogHook())
+        return dialogHook()(request) != 0;
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+
+void guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const ConversionError& e) {
+        showErrorDialog(QString::fromStdString(e.message()));
+    } catch (const std::exception& e) {
+        showErrorDialog(QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace mensurio

@@ -1,0 +1,139 @@
+#include "ui/widgets/widgets.h"
+
+#include "ui/shell/appsettings.h"
+#include "core/numericfield.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace mensurio {
+
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
+}
+
+void NumericEdit::onTextChanged(const QString& text)
+{
+    const SeparatorResult r = applySeparatorRule(text.toStdU16String(),
+                                                 static_cast<char16_t>(decimalSeparator()));
+    if (r.changed()) {
+        // Runs this handler again, nested, on the corrected text.
+        setText(QString::fromStdU16String(r.text));
+        setCursorPosition(r.caret);
+        deselect();
+    }
+    if (m_usesMark)
+        m_mark = true;
+    emit changed();
+}
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), m_group(new QButtonGroup(this))
+{
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idToggled, this, &RadioGroup::onButtonToggled);
+    setAccessibleName(caption);
+    m_items = items;
+    rebuild();
+}
+
+void RadioGroup::rebuild()
+{
+    m_updating = true;
+    for (QRadioButton* b : m_buttons) {
+        m_group->removeButton(b);
+        delete b;
+    }
+    m_buttons.clear();
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto* b = new QRadioButton(m_items[i], this);
+        b->setObjectName(objectName() + QStringLiteral("_item") + QString::number(i));
+        m_group->addButton(b, i);
+        m_buttons.append(b);
+        b->show();
+    }
+    if (m_index >= 0 && m_index < m_buttons.size())
+        m_buttons[m_index]->setChecked(true);
+    m_updating = false;
+    arrange();
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    if (items.size() == m_items.size()) {
+        m_items = items;
+        for (int i = 0; i < items.size(); ++i)
+            m_buttons[i]->setText(items[i]);
+        return;
+    }
+    m_items = items;
+    if (m_index >= m_items.size())
+        m_index = -1;
+    rebuild();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= m_buttons.size())
+        index = -1;
+    m_updating = true;
+    if (index < 0) {
+        m_group->setExclusive(false);
+        for (QRadioButton* b : m_buttons)
+            b->setChecked(false);
+        m_group->setExclusive(true);
+    } else {
+        m_buttons[index]->setChecked(true);
+    }
+    m_index = index;
+    m_updating = false;
+}
+
+void RadioGroup::onButtonToggled(int id, bool checked)
+{
+    if (!checked || m_updating)
+        return;
+    if (id == m_index)
+        return;
+    m_index = id;
+    emit clicked();
+}
+
+void RadioGroup::arrange()
+{
+    const int n = m_buttons.size();
+    if (n == 0)
+        return;
+    // One column, rows shared out evenly below the caption line.
+    const int textHeight = QFontMetrics(font()).height();
+    const int buttonHeight = std::max(1, (height() - textHeight - 5) / n);
+    const int topMargin = textHeight + 1 + (height() - textHeight - 5 - buttonHeight * n) / 2;
+    for (int i = 0; i < n; ++i)
+        m_buttons[i]->setGeometry(8, topMargin + i * buttonHeight, std::max(1, width() - 10),
+                                  buttonHeight);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrange();
+}
+
+void RadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        arrange();
+}
+
+void setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    label->adjustSize();
+}
+
+}  // namespace mensurio

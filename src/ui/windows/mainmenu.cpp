@@ -1,0 +1,55 @@
+#include "ui/windows/mainmenu.h"
+
+#include "ui/help/helpviewer.h"
+#include "ui/shell/programicon.h"
+#include "ui/shell/seams.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/aboutbox.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+void buildMainMenu(QMainWindow* window)
+{
+    if (!window || window->findChild<QMenu*>(QStringLiteral("Help1")))
+        return;
+    mensurio::installProgramIcon();
+
+    auto* images = new mensurio::ImageList(window);
+    images->setObjectName(QStringLiteral("ImageList1"));
+
+    QMenuBar* bar = window->menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // Kept in the window (not a desktop-wide menu bar), as part of its layout.
+    bar->setNativeMenuBar(false);
+
+    QMenu* help = bar->addMenu(QStringLiteral("Help    "));
+    help->setObjectName(QStringLiteral("Help1"));
+    help->menuAction()->setObjectName(QStringLiteral("Help1Action"));
+
+    QAction* topics = help->addAction(images->icon(1), QStringLiteral("Help onderwerpen"));
+    topics->setObjectName(QStringLiteral("Helponderwerpen1"));
+    topics->setShortcut(QKeySequence(Qt::Key_F1));
+    topics->setShortcutContext(Qt::WindowShortcut);
+    // Also on the window itself, so F1 works wherever the focus is in it.
+    window->addAction(topics);
+    QObject::connect(topics, &QAction::triggered, window,
+                     [window] { mensurio::guarded([window] { Helponderwerpen1Click(window); }); });
+
+    QAction* info = help->addAction(images->icon(0), QStringLiteral("Info"));
+    info->setObjectName(QStringLiteral("Info1"));
+    QObject::connect(info, &QAction::triggered, window, [] { mensurio::guarded([] { Info2Click(); }); });
+}
+
+void Helponderwerpen1Click(QWidget* mainWindow)
+{
+    mensurio::showHelpContents(mainWindow);
+}
+
+void Info2Click()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}

@@ -1,0 +1,508 @@
+// The About window, the help menu that opens it, the menu's images and the
+// program icon, driven as a user would on the real windows.
+#include "guitest.h"
+
+#include "ui/help/helpviewer.h"
+#include "ui/shell/programicon.h"
+#include "ui/windows/aboutbox.h"
+#include "ui/windows/mainwindow.h"
+#include "ui/windows/mainmenu.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace mensurio;
+
+namespace {
+
+// What a test saw while the About window was up.
+struct ModalView {
+    bool shown = false;
+    bool modal = false;
+    bool focusOnOk = false;
+    QRect frame;
+    QImage picture;
+    bool openAfterEscape = false;
+    bool closedByTest = true;  // false when the guard had to close it
+};
+
+// Opens the About window with `open` (which returns only when the window
+// closes) and runs `inside` once the window is up and active. A guard closes
+// a window that `inside` leaves open, so a failing test cannot hang.
+ModalView runModal(const std::function<void()>& open, const std::function<void(ModalView&)>& inside)
+{
+    ModalView view;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != AboutBox || !AboutBox->isVisible())
+            return;
+        poll.stop();
+        view.shown = QTest::qWaitForWindowActive(AboutBox);
+        view.modal = AboutBox->isModal() && QApplication::activeModalWidget() == AboutBox;
+        view.focusOnOk = QApplication::focusWidget() == AboutBox->OKButton;
+        view.frame = AboutBox->frameGeometry();
+        view.picture = AboutBox->grab().toImage();
+        inside(view);
+        if (AboutBox->isVisible()) {
+            view.closedByTest = false;
+            AboutBox->done(0);
+        }
+    });
+    poll.start();
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (AboutBox->isVisible()) {
+            view.closedByTest = false;
+            AboutBox->done(0);
+        }
+    });
+    guard.start(20000);
+    open();
+    return view;
+}
+
+QMenu* helpMenu() { return InvoerForm->findChild<QMenu*>(QStringLiteral("Help1")); }
+QAction* infoAction() { return InvoerForm->findChild<QAction*>(QStringLiteral("Info1")); }
+
+// "Help    " in the menu bar, then "Info", with the mouse.
+void clickInfo()
+{
+    QMenuBar* bar = InvoerForm->menuBar();
+    QMenu* help = helpMenu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
+    QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }));
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(infoAction()).center());
+}
+
+QPoint screenCentre()
+{
+    const QRect area = InvoerForm->screen()->geometry();
+    return area.center();
+}
+
+bool isYellow(QRgb c) { return qAlpha(c) > 200 && qRed(c) > 200 && qGreen(c) > 160 && qBlue(c) < 110; }
+
+int countPixels(const QImage& img, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (test(img.pixel(x, y)))
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+    testing::SeamRecorder m_seams;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void init()
+    {
+        m_seams.install();
+        testing::freshWindows(',');
+        buildMainMenu(InvoerForm);
+        setHelpHook([](const HelpRequest&) {});
+        InvoerForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
+    }
+
+    void cleanup()
+    {
+        if (AboutBox && AboutBox->isVisible())
+            AboutBox->done(0);
+        setHelpHook({});
+        m_seams.uninstall();
+    }
+
+    void cleanupTestCase() { destroyWindows(); }
+
+    // ---- the About window as laid out ------------------------------------
+
+    void layoutTableAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Panel1") << "Panel1" << "AboutBox" << QRect(14, 10, 193, 111);
+        QTest::newRow("ProgramIcon") << "ProgramIcon" << "Panel1" << QRect(17, 37, 39, 39);
+        QTest::newRow("ProductName") << "ProductName" << "Panel1" << QRect(72, 20, 86, 16);
+        QTest::newRow("Version") << "Version" << "Panel1" << QRect(72, 47, 66, 16);
+        QTest::newRow("Copyright") << "Copyright" << "Panel1" << QRect(72, 74, 88, 16);
+        QTest::newRow("OKButton") << "OKButton" << "AboutBox" << QRect(66, 134, 92, 30);
+    }
+    void layoutTableAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, rect);
+        // Before the creation step the controls stand where the table puts
+        // them at 120 pixels per inch.
+        TAboutBox box;
+        auto* control = box.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), rect);
+    }
+
+    void scaledGeometryIsApplied()
+    {
+        const WindowGeometry& g = AboutBox->layout().geometry();
+        QCOMPARE(AboutBox->size(), QSize(g.clientWidth, g.clientHeight));
+        QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());  // fixed size
+        QCOMPARE(AboutBox->font().pixelSize(), g.fontPixels);
+        for (const char* name : {"Panel1", "ProgramIcon", "OKButton"}) {
+            const ControlGeometry* c = g.find(name);
+            QVERIFY2(c, name);
+            auto* w = AboutBox->findChild<QWidget*>(QLatin1String(name));
+            QCOMPARE(w->geometry(), QRect(c->left, c->top, c->width, c->height));
+        }
+        for (const char* name : {"ProductName", "Version", "Copyright"}) {
+            const ControlGeometry* c = g.find(name);
+            auto* label = AboutBox->findChild<QLabel*>(QLatin1String(name));
+            QCOMPARE(label->pos(), QPoint(c->left, c->top));
+            QCOMPARE(label->font(), AboutBox->font());  // labels use the window font
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            // Wholly inside the panel, clear of its bevel.
+            QVERIFY2(label->geometry().right() < AboutBox->Panel1->width() - 2, name);
+        }
+    }
+
+    void windowKindAndTexts()
+    {
+        const Qt::WindowFlags f = AboutBox->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & Qt::WindowContextHelpButtonHint));
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(AboutBox->windowTitle(), QStringLiteral("Mensurio"));
+        QCOMPARE(AboutBox->ProductName->text(), QStringLiteral("Mensurio"));
+        QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 0.9"));
+        QVERIFY(!AboutBox->Copyright->text().trimmed().isEmpty());
+        QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("OK"));
+        QVERIFY(AboutBox->OKButton->isDefault());
+        for (QWidget* w : {static_cast<QWidget*>(AboutBox->ProductName), static_cast<QWidget*>(AboutBox->Version),
+                           static_cast<QWidget*>(AboutBox->Copyright), AboutBox->ProgramIcon,
+                           static_cast<QWidget*>(AboutBox->OKButton)})
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        // The four pictures and texts lie inside the panel.
+        for (QWidget* w : {AboutBox->ProgramIcon, static_cast<QWidget*>(AboutBox->ProductName),
+                           static_cast<QWidget*>(AboutBox->Version), static_cast<QWidget*>(AboutBox->Copyright)})
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(AboutBox->Panel1));
+    }
+
+    void onlyOkTakesTheFocus()
+    {
+        QList<QWidget*> focusable;
+        for (QWidget* w : AboutBox->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                focusable << w;
+        QCOMPARE(focusable, QList<QWidget*>{AboutBox->OKButton});
+    }
+
+    void panelHasADoubleBevel()
+    {
+        QWidget* panel = AboutBox->Panel1;
+        const QImage img = panel->grab().toImage();
+        const int w = img.width(), h = img.height();
+        const QRgb shadow = panel->palette().color(QPalette::Dark).rgb();
+        const QRgb light = panel->palette().color(QPalette::Light).rgb();
+        const QRgb face = AboutBox->palette().color(QPalette::Window).rgb();
+        QVERIFY(shadow != light);
+        // Outer bevel lowered: dark above and left, light below and right.
+        QCOMPARE(img.pixel(w / 2, 0), shadow);
+        QCOMPARE(img.pixel(0, h / 2), shadow);
+        QCOMPARE(img.pixel(w / 2, h - 1), light);
+        QCOMPARE(img.pixel(w - 1, h / 2), light);
+        // Inner bevel raised: the other way round.
+        QCOMPARE(img.pixel(w / 2, 1), light);
+        QCOMPARE(img.pixel(1, h / 2), light);
+        QCOMPARE(img.pixel(w / 2, h - 2), shadow);
+        QCOMPARE(img.pixel(w - 2, h / 2), shadow);
+        // Inside, the colour of its parent.
+        QCOMPARE(img.pixel(3, 3), face);
+    }
+
+    void iconControlShowsTheProgramIcon()
+    {
+        const QImage picture = AboutBox->programIconPicture();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() >= AboutBox->ProgramIcon->width());
+        // Stretched over the whole control: the guitar's yellow body shows.
+        const QImage shown = AboutBox->ProgramIcon->grab().toImage();
+        QCOMPARE(shown.size(), AboutBox->ProgramIcon->size() * AboutBox->devicePixelRatio());
+        QVERIFY(countPixels(shown, isYellow) > shown.width() * shown.height() / 20);
+    }
+
+    // ---- the About window as shown from the menu -------------------------
+
+    void infoShowsItModalCentredWithFocusOnOk()
+    {
+        // Away from the middle, so that centring on the owner would show.
+        InvoerForm->move(0, 0);
+        bool returned = false;
+        const ModalView view = runModal(
+            [&] {
+                clickInfo();
+                returned = true;
+            },
+            [](ModalView&) { QTest::keyClick(AboutBox->OKButton, Qt::Key_Space); });
+        QVERIFY(view.shown);
+        QVERIFY(view.modal);
+        QVERIFY(view.focusOnOk);
+        QVERIFY(view.closedByTest);
+        QVERIFY(returned);
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(qAbs(view.frame.center().x() - screenCentre().x()) <= 1);
+        QVERIFY(qAbs(view.frame.center().y() - screenCentre().y()) <= 1);
+        QVERIFY(m_seams.dialogs.isEmpty());
+    }
+
+    void keysThatCloseIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("toDialog");  // else to the focused button
+        QTest::newRow("Return on OK") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter on OK") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return to the window") << int(Qt::Key_Return) << true;
+    }
+    void keysThatCloseIt()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, toDialog);
+        const ModalView view = runModal([] { infoAction()->trigger(); },
+                                        [&](ModalView& v) {
+                                            QTest::keyClick(AboutBox->OKButton, Qt::Key_Escape);
+                                            v.openAfterEscape = AboutBox->isVisible();
+                                            QWidget* target = toDialog ? static_cast<QWidget*>(AboutBox)
+                                                                       : AboutBox->OKButton;
+                                            QTest::keyClick(target, Qt::Key(key));
+                                        });
+        QVERIFY(view.shown);
+        QVERIFY2(view.openAfterEscape, "Escape closed the About window");
+        QVERIFY2(view.closedByTest, "the key did not close the About window");
+        QVERIFY(!AboutBox->isVisible());
+    }
+
+    void closeBoxClosesIt()
+    {
+        const ModalView view = runModal([] { Info2Click(); }, [](ModalView&) { AboutBox->close(); });
+        QVERIFY(view.shown);
+        QVERIFY(view.closedByTest);
+        QVERIFY(!AboutBox->isVisible());
+    }
+
+    void everyShowingLooksTheSame()
+    {
+        const ModalView first = runModal([] { Info2Click(); }, [](ModalView&) { AboutBox->accept(); });
+        // The user dragged it away last time; it comes back centred.
+        AboutBox->move(3, 5);
+        const ModalView second = runModal([] { infoAction()->trigger(); }, [](ModalView&) { AboutBox->accept(); });
+        QVERIFY(first.shown && second.shown);
+        QCOMPARE(second.frame, first.frame);
+        QVERIFY(second.focusOnOk);
+        QCOMPARE(second.picture, first.picture);
+    }
+
+    // ---- the menu ----------------------------------------------------------
+
+    void menuEntries()
+    {
+        QMenuBar* bar = InvoerForm->menuBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+        QCOMPARE(bar->actions().size(), 1);
+        QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("Help    "));
+        QMenu* help = helpMenu();
+        QVERIFY(help);
+        const QList<QAction*> items = help->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->objectName(), QStringLiteral("Helponderwerpen1"));
+        QCOMPARE(items[0]->text(), QStringLiteral("Help onderwerpen"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(items[0]->shortcutContext(), Qt::WindowShortcut);
+        QCOMPARE(items[1]->objectName(), QStringLiteral("Info1"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Info"));
+        QVERIFY(items[1]->shortcut().isEmpty());
+
+        // Each entry carries its image from the image list.
+        auto* images = InvoerForm->findChild<ImageList*>(QStringLiteral("ImageList1"));
+        QVERIFY(images);
+        QCOMPARE(items[0]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+                 images->image(1).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(items[1]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+                 images->image(0).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void buildingTwiceChangesNothing()
+    {
+        const QSize before = InvoerForm->size();
+        buildMainMenu(InvoerForm);
+        QCOMPARE(InvoerForm->findChildren<QMenu*>(QStringLiteral("Help1")).size(), 1);
+        QCOMPARE(InvoerForm->findChildren<ImageList*>().size(), 1);
+        QCOMPARE(InvoerForm->menuBar()->actions().size(), 1);
+        QCOMPARE(helpMenu()->actions().size(), 2);
+        QCOMPARE(InvoerForm->size(), before);
+    }
+
+    void clientAreaKeepsItsSizeBelowTheMenu()
+    {
+        // A fresh window measured without and with its menu.
+        testing::freshWindows(',');
+        QWidget* client = InvoerForm->centralWidget();
+        if (!client)
+            QSKIP("the main window has no client area yet");
+        InvoerForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(InvoerForm));
+        const QSize clientBefore = client->size();
+        buildMainMenu(InvoerForm);
+        QTest::qWait(20);
+        QCOMPARE(client->size(), clientBefore);
+        QVERIFY(InvoerForm->menuBar()->isVisible());
+        QVERIFY(client->geometry().top() >= InvoerForm->menuBar()->geometry().bottom());
+    }
+
+    // ---- pictures ----------------------------------------------------------
+
+    void imageListPictures_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<QRgb>>("colours");  // each must appear
+        QTest::newRow("question mark") << 0 << QList<QRgb>{qRgb(255, 255, 0), qRgb(0, 0, 0)};
+        QTest::newRow("book") << 1
+                              << QList<QRgb>{qRgb(128, 0, 128), qRgb(255, 255, 0), qRgb(128, 128, 0),
+                                             qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(192, 192, 192),
+                                             qRgb(255, 255, 255)};
+    }
+    void imageListPictures()
+    {
+        QFETCH(int, index);
+        QFETCH(QList<QRgb>, colours);
+        ImageList images;
+        QCOMPARE(images.count(), 2);
+        const QImage img = images.image(index);
+        QCOMPARE(img.size(), QSize(16, 16));
+        QVERIFY(img.hasAlphaChannel());
+        // The background shows through around the picture.
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(img.pixel(15, 15)), 0);
+        int opaque = 0;
+        QSet<QRgb> used;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb c = img.pixel(x, y);
+                QVERIFY(qAlpha(c) == 0 || qAlpha(c) == 255);
+                if (qAlpha(c) == 255) {
+                    ++opaque;
+                    used.insert(c);
+                }
+            }
+        QVERIFY(opaque > 30 && opaque < 256);
+        for (QRgb c : colours)
+            QVERIFY2(used.contains(c), qPrintable(QString::number(c, 16)));
+    }
+
+    void questionMarkHasASeparateDot()
+    {
+        const QImage img = questionMarkImage();
+        // Some row between the stem and the dot is fully transparent, with
+        // opaque rows above and below it.
+        auto rowEmpty = [&img](int y) {
+            for (int x = 0; x < 16; ++x)
+                if (qAlpha(img.pixel(x, y)))
+                    return false;
+            return true;
+        };
+        int gap = -1;
+        for (int y = 1; y < 15; ++y)
+            if (rowEmpty(y) && !rowEmpty(y - 1) && !rowEmpty(y + 1))
+                gap = y;
+        QVERIFY(gap > 8);
+    }
+
+    void programIconIsAYellowGuitar()
+    {
+        const QImage icon = programIconImage(64);
+        QCOMPARE(icon.size(), QSize(64, 64));
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+            QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+        // The body lies in the lower left, the head in the upper right.
+        const int bodyYellow = countPixels(icon.copy(0, 32, 32, 32), isYellow);
+        const int headYellow = countPixels(icon.copy(32, 0, 32, 32), isYellow);
+        QVERIFY(bodyYellow > 150);
+        QVERIFY(headYellow < bodyYellow / 4);
+        int opaqueTopRight = 0;
+        const QImage head = icon.copy(40, 0, 24, 24);
+        opaqueTopRight = countPixels(head, [](QRgb c) { return qAlpha(c) > 128; });
+        QVERIFY(opaqueTopRight > 20);
+        QVERIFY(!programIconSvg().isEmpty());
+    }
+
+    void everyWindowCarriesTheIcon()
+    {
+        QVERIFY(!QApplication::windowIcon().isNull());
+        const QImage expected = programIconImage(32).convertToFormat(QImage::Format_ARGB32);
+        for (QWidget* w : {static_cast<QWidget*>(InvoerForm), static_cast<QWidget*>(AboutBox)}) {
+            const QImage got = w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(got, expected);
+        }
+    }
+
+    void svgSubset_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRgb>("expected");
+        const QByteArray halves =
+            "<svg viewBox='0 0 10 10'><rect x='0' y='0' width='5' height='10' fill='#ff0000'/>"
+            "<g transform='translate(5 0)'><path d='M0 0 h5 v10 h-5 z' fill='#0000ff'/></g></svg>";
+        QTest::newRow("rect") << halves << QPoint(2, 5) << qRgb(255, 0, 0);
+        QTest::newRow("translated relative path") << halves << QPoint(8, 5) << qRgb(0, 0, 255);
+        const QByteArray turned =
+            "<svg viewBox='0 0 10 10'><g transform='rotate(90 5 5)'>"
+            "<rect x='0' y='0' width='10' height='3' fill='#00ff00'/></g></svg>";
+        QTest::newRow("rotated: bar now on the right") << turned << QPoint(8, 5) << qRgb(0, 255, 0);
+        QTest::newRow("rotated: top now empty") << turned << QPoint(5, 1) << qRgba(0, 0, 0, 0);
+        const QByteArray scaled =
+            "<svg viewBox='0 0 20 20'><circle cx='10' cy='10' r='5' fill='yellow'/>"
+            "<line x1='0' y1='1' x2='20' y2='1' stroke='black' stroke-width='2'/></svg>";
+        QTest::newRow("view box scaled: circle centre") << scaled << QPoint(5, 5) << qRgb(255, 255, 0);
+        QTest::newRow("view box scaled: outside circle") << scaled << QPoint(1, 5) << qRgba(0, 0, 0, 0);
+        QTest::newRow("stroked line") << scaled << QPoint(5, 0) << qRgb(0, 0, 0);
+        const QByteArray curve =
+            "<svg viewBox='0 0 10 10'><path d='M0 10 C0 0 10 0 10 10 Z' fill='#123456' stroke='none'/></svg>";
+        QTest::newRow("cubic curve inside") << curve << QPoint(5, 8) << qRgb(0x12, 0x34, 0x56);
+        QTest::newRow("cubic curve outside") << curve << QPoint(1, 1) << qRgba(0, 0, 0, 0);
+        const QByteArray inherited =
+            "<svg viewBox='0 0 10 10'><g fill='#00ff00'><polygon points='0,0 10,0 10,10 0,10'/></g>"
+            "<rect x='0' y='0' width='10' height='5' fill='none'/></svg>";
+        QTest::newRow("fill inherited, none draws nothing") << inherited << QPoint(5, 2) << qRgb(0, 255, 0);
+    }
+    void svgSubset()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QPoint, at);
+        QFETCH(QRgb, expected);
+        const QImage img = renderSimpleSvg(svg, QSize(10, 10)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(QString::number(img.pixel(at), 16), QString::number(expected, 16));
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

@@ -1,0 +1,545 @@
+// The chart window driven as a user would: its layout, the picture it draws,
+// the class buttons, the pointer read-outs and the clicks that copy them into
+// the main window.
+#include "guitest.h"
+
+#include "ui/widgets/widgets.h"
+#include "ui/windows/chartwindow.h"
+#include "ui/windows/mainwindow.h"
+#include "core/chartgeometry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace mensurio;
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Orange = qRgb(255, 148, 40);
+const QRgb Black = qRgb(0, 0, 0);
+
+QRgb classColour(int c)
+{
+    return qRgb(colourRed(ClassColours[c]), colourGreen(ClassColours[c]), colourBlue(ClassColours[c]));
+}
+
+// Grid pixels of the 480 x 400 picture: every 4th row and column, and the
+// row or column before each 40th one (thick lines are two pixels wide).
+bool onGrid(int x, int y)
+{
+    const int up = 400 - y;
+    return up % 4 == 0 || (up - 1) % 40 == 0 || x % 4 == 0 || (x + 1) % 40 == 0;
+}
+
+bool dark(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; }
+
+int darkPixels(const QImage& img, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.rect().contains(x, y) && dark(img.pixel(x, y)))
+                ++n;
+    return n;
+}
+
+// Where the labels of the three points of class 3 are drawn.
+QRect pointBox(int p)
+{
+    const ChartPoint c = PointPosition(p, 400, 4.0L, 40.0L);
+    return QRect(c.x - 6, c.y - 7, 56, 17);
+}
+
+}  // namespace
+
+class TestChartWindow : public QObject {
+    Q_OBJECT
+
+private:
+    testing::SeamRecorder seams;
+
+    static QImage picture() { return GrafiekForm->Image1->picture().convertToFormat(QImage::Format_RGB32); }
+
+    void showChart()
+    {
+        GrafiekForm->show();
+        GrafiekForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(GrafiekForm));
+        QCoreApplication::processEvents();
+    }
+
+    QToolButton* buttonOf(int c) { return GrafiekForm->classButton(c); }
+
+    // Mouse input goes in through the chart window's platform window, so Qt
+    // routes it as it routes the user's: to the widget under the pointer, or
+    // to the one holding it while a button is down. p is in picture pixels.
+    static QWindow* chartWindow() { return GrafiekForm->windowHandle(); }
+    static QPoint inWindow(QPoint p) { return GrafiekForm->Image1->mapTo(GrafiekForm, p); }
+    // Qt drops a move to where the pointer already is (a fresh window set in
+    // the same place), so the pointer comes from one pixel to the left.
+    static void moveTo(QPoint p)
+    {
+        QTest::mouseMove(chartWindow(), inWindow(p - QPoint(1, 0)));
+        QTest::mouseMove(chartWindow(), inWindow(p));
+    }
+    static void press(Qt::MouseButton b, QPoint p) { QTest::mousePress(chartWindow(), b, {}, inWindow(p)); }
+    static void release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(chartWindow(), b, {}, inWindow(p)); }
+    static void click(Qt::MouseButton b, QPoint p) { QTest::mouseClick(chartWindow(), b, {}, inWindow(p)); }
+
+private slots:
+    void initTestCase()
+    {
+        initApplication();
+        seams.install();
+    }
+    void init()
+    {
+        testing::freshWindows(',');
+        seams.install();
+    }
+    void cleanupTestCase()
+    {
+        destroyWindows();
+        seams.uninstall();
+    }
+
+    void layout()
+    {
+        QVERIFY(GrafiekForm);
+        QVERIFY(!GrafiekForm->isVisible());
+        QCOMPARE(GrafiekForm->windowTitle(), QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
+        const Qt::WindowFlags f = GrafiekForm->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(GrafiekForm->minimumSize(), GrafiekForm->maximumSize());
+        if (screenPixelsPerInch() == 96 || screenPixelsPerInch() == 120) {
+            QCOMPARE(GrafiekForm->size(), QSize(578, 566));
+            QCOMPARE(GrafiekForm->Image1->geometry(), QRect(48, 114, 480, 400));
+        }
+        QCOMPARE(GrafiekForm->Image1->picture().size(), GrafiekForm->Image1->size());
+        QCOMPARE(GrafiekForm->Image1->cursor().shape(), Qt::CrossCursor);
+        QVERIFY(GrafiekForm->Image1->hasMouseTracking());
+        // Labels beside their buttons, in the window's 8 or 10 point font.
+        QCOMPARE(GrafiekForm->Label25->text(), QStringLiteral("Mandoline,Mandola,Viool - staal"));
+        QCOMPARE(GrafiekForm->Label11->text(), QStringLiteral("kg"));
+        QCOMPARE(GrafiekForm->font().pixelSize(),
+                 pixelsFromPoints(screenPixelsPerInch() >= 100 ? 8 : 10, screenPixelsPerInch()));
+        QVERIFY(GrafiekForm->Edit1->isReadOnly());
+        QVERIFY(GrafiekForm->Edit2->isReadOnly());
+        QVERIFY(GrafiekForm->Edit1->text().isEmpty());
+        QVERIFY(GrafiekForm->Edit2->text().isEmpty());
+        for (int c = 0; c < ClassCount; ++c)
+            QVERIFY(GrafiekForm->state().ClassShown[size_t(c)]);
+        for (bool b : GrafiekForm->state().PointShown)
+            QVERIFY(b);
+        // Nothing drawn before the first showing.
+        QCOMPARE(GrafiekForm->state().ChartPixelsPerKg, 0.0L);
+    }
+
+    void glyphButtons_data()
+    {
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("square");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("red") << 0 << "redbutton" << QColor(255, 0, 0) << "Gitaar - nylon, darm";
+        QTest::newRow("blue") << 1 << "bluebutton" << QColor(0, 0, 255) << "Gitaar - staal";
+        QTest::newRow("green") << 2 << "greenbutton" << QColor(0, 255, 0) << "Luit - darm, nylon";
+        QTest::newRow("black") << 3 << "blackbutton" << QColor(0, 0, 0) << "Mandoline,Mandola,Viool - staal";
+        QTest::newRow("purple") << 4 << "purplebutton" << QColor(255, 0, 255) << "5sn Banjo - staal";
+        QTest::newRow("maroon") << 5 << "maroonbutton" << QColor(128, 0, 128) << "Dulcimer - staal";
+    }
+    void glyphButtons()
+    {
+        QFETCH(int, cls);
+        QFETCH(QString, name);
+        QFETCH(QColor, square);
+        QFETCH(QString, caption);
+        QToolButton* b = buttonOf(cls);
+        QCOMPARE(b->objectName(), name);
+        QVERIFY(b->isCheckable());
+        QVERIFY(b->isChecked());
+        QVERIFY(!b->autoRaise());
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(b->accessibleName(), caption);
+        const QImage g = b->icon().pixmap(13, 13).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(g.size(), QSize(13, 13));
+        QCOMPARE(QColor(g.pixel(0, 0)), square);
+        QCOMPARE(QColor(g.pixel(10, 10)), square);
+        QCOMPARE(qAlpha(g.pixel(11, 0)), 0);
+        QCOMPARE(qAlpha(g.pixel(0, 12)), 0);
+        QCOMPARE(qAlpha(g.pixel(12, 12)), 0);
+        // The class's label stands just right of its button.
+        const QLabel* label = nullptr;
+        for (QLabel* l : GrafiekForm->findChildren<QLabel*>())
+            if (l->text() == caption)
+                label = l;
+        QVERIFY(label);
+        QCOMPARE(label->y(), b->y());
+        QVERIFY(label->x() > b->geometry().right());
+        QVERIFY(label->x() - b->geometry().right() < 20);
+    }
+
+    void gridOnlyWhenAllHidden()
+    {
+        showChart();
+        for (int c = 0; c < ClassCount; ++c)
+            QTest::mouseClick(buttonOf(c), Qt::LeftButton);
+        for (int c = 0; c < ClassCount; ++c)
+            QVERIFY(!buttonOf(c)->isChecked());
+        for (bool b : GrafiekForm->state().PointShown)
+            QVERIFY(!b);
+        const QImage img = picture();
+        QCOMPARE(img.size(), QSize(480, 400));
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 480; ++x) {
+                const QRgb expected = onGrid(x, y) ? Orange : White;
+                if (img.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        // Each button brings back its own line.
+        QTest::mouseClick(buttonOf(4), Qt::LeftButton);
+        const std::vector<ChartPoint> line = linePixels({0, 400}, {332, 0});
+        int coloured = 0;
+        for (const ChartPoint& p : line)
+            if (p.y < 400)
+                coloured += picture().pixel(p.x, p.y) == classColour(4);
+        QVERIFY(coloured > 380);
+    }
+
+    void thickLinesEvery40Pixels()
+    {
+        showChart();
+        const QImage img = picture();
+        // Column 442 and row 398 cross no class line in the lower right.
+        for (int y = 250; y < 400; ++y)
+            QCOMPARE(img.pixel(442, y), onGrid(442, y) ? Orange : White);
+        for (int x = 420; x < 480; ++x)
+            QCOMPARE(img.pixel(x, 398), onGrid(x, 398) ? Orange : White);
+        // Thick: the line's row and the one above it; thin: one row.
+        QCOMPARE(img.pixel(442, 360), Orange);
+        QCOMPARE(img.pixel(442, 359), Orange);
+        QCOMPARE(img.pixel(442, 358), White);
+        QCOMPARE(img.pixel(442, 361), White);
+        QCOMPARE(img.pixel(442, 356), Orange);
+        QCOMPARE(img.pixel(442, 355), White);
+        // Edge lines lie half inside.
+        QCOMPARE(img.pixel(470, 0), Orange);
+        QCOMPARE(img.pixel(470, 1), White);
+        QCOMPARE(img.pixel(470, 399), Orange);
+        QCOMPARE(img.pixel(479, 390), Orange);
+        QCOMPARE(img.pixel(478, 390), White);
+    }
+
+    void classLineColours_data()
+    {
+        QTest::addColumn<int>("cls");
+        for (int c = 0; c < ClassCount; ++c)
+            QTest::newRow(qPrintable(QString::number(c))) << c;
+    }
+    void classLineColours()
+    {
+        QFETCH(int, cls);
+        showChart();
+        // 100 pixels above the origin the six lines are far apart.
+        const ChartPoint end{ClassLineEnd(cls, 40.0L), 0};
+        int checked = 0;
+        for (const ChartPoint& p : linePixels({0, 400}, end))
+            if (p.y == 300) {
+                QCOMPARE(picture().pixel(p.x, p.y), classColour(cls));
+                ++checked;
+            }
+        QVERIFY(checked >= 1);
+        // Hidden, its pixels show the grid or white again.
+        QTest::mouseClick(buttonOf(cls), Qt::LeftButton);
+        for (const ChartPoint& p : linePixels({0, 400}, end))
+            if (p.y == 300)
+                QCOMPARE(picture().pixel(p.x, p.y), onGrid(p.x, p.y) ? Orange : White);
+    }
+
+    void circlesAtPoints_data()
+    {
+        QTest::addColumn<int>("point");
+        for (int p = 0; p < PointCount; ++p)
+            QTest::newRow(PointLabels[p]) << p;
+    }
+    void circlesAtPoints()
+    {
+        QFETCH(int, point);
+        showChart();
+        const QImage img = picture();
+        const ChartPoint c = PointPosition(point, 400, 4.0L, 40.0L);
+        // White inside, a black ring five pixels out.
+        for (int d = -3; d <= 3; ++d) {
+            QCOMPARE(img.pixel(c.x + d, c.y), White);
+            QCOMPARE(img.pixel(c.x, c.y + d), White);
+        }
+        QCOMPARE(img.pixel(c.x - 5, c.y), Black);
+        QCOMPARE(img.pixel(c.x + 4, c.y), Black);
+        QCOMPARE(img.pixel(c.x, c.y - 5), Black);
+        QCOMPARE(img.pixel(c.x, c.y + 4), Black);
+        QVERIFY(img.pixel(c.x + 6, c.y) != Black);
+        // Its name right of it.
+        QVERIFY(darkPixels(img, QRect(c.x + 7, c.y - 7, 40, 17)) > 20);
+    }
+
+    void guitarCaptions()
+    {
+        // "Nylon" and "Staal" one line under the two guitar labels.
+        showChart();
+        const ChartPoint g0 = PointPosition(0, 400, 4.0L, 40.0L);
+        const ChartPoint g1 = PointPosition(1, 400, 4.0L, 40.0L);
+        QCOMPARE(g0.y, g1.y);
+        QVERIFY(darkPixels(picture(), QRect(g1.x + 7, g1.y + 6, 30, 12)) > 20);
+        QTest::mouseClick(GrafiekForm->bluebutton, Qt::LeftButton);
+        QCOMPARE(darkPixels(picture(), QRect(g1.x + 7, g1.y + 6, 30, 12)), 0);
+    }
+
+    void blackButtonHidesThreePoints()
+    {
+        showChart();
+        const QImage before = picture();
+        for (int p = 3; p <= 5; ++p)
+            QVERIFY(darkPixels(before, pointBox(p)) > 20);
+        QTest::mouseClick(GrafiekForm->blackbutton, Qt::LeftButton);
+        QVERIFY(!GrafiekForm->blackbutton->isChecked());
+        QVERIFY(!GrafiekForm->state().ClassShown[3]);
+        const QImage hidden = picture();
+        for (int p = 3; p <= 5; ++p) {
+            QVERIFY(!GrafiekForm->state().PointShown[size_t(p)]);
+            QCOMPARE(darkPixels(hidden, pointBox(p)), 0);
+        }
+        // The other points stay.
+        for (int p : {0, 1, 2, 6, 7}) {
+            QVERIFY(GrafiekForm->state().PointShown[size_t(p)]);
+            const ChartPoint c = PointPosition(p, 400, 4.0L, 40.0L);
+            QCOMPARE(hidden.pixel(c.x - 5, c.y), Black);
+        }
+        QTest::mouseClick(GrafiekForm->blackbutton, Qt::LeftButton);
+        QVERIFY(GrafiekForm->blackbutton->isChecked());
+        QCOMPARE(picture(), before);
+    }
+
+    void redrawIsIdentical()
+    {
+        showChart();
+        const QImage first = picture();
+        GrafiekForm->tekenen();
+        QCOMPARE(picture(), first);
+        GrafiekForm->FormActivate();
+        QCOMPARE(picture(), first);
+    }
+
+    void everyActivationRedraws()
+    {
+        showChart();
+        const QImage drawn = picture();
+        GrafiekForm->Image1->picture().fill(Qt::red);
+        InvoerForm->show();
+        InvoerForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
+        QCOMPARE(GrafiekForm->Image1->picture().pixel(200, 200), qRgb(255, 0, 0));
+        GrafiekForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(GrafiekForm));
+        QCOMPARE(picture(), drawn);
+    }
+
+    void axisNumbers()
+    {
+        showChart();
+        const QImage win = GrafiekForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QFontMetrics fm(GrafiekForm->font());
+        const int w0 = fm.horizontalAdvance(QLatin1Char('0'));
+        const int w00 = fm.horizontalAdvance(QStringLiteral("00"));
+        const int h0 = fm.height();
+        const QRect img = GrafiekForm->Image1->geometry();
+        const ChartState& s = GrafiekForm->state();
+        for (int k = 0; k < 10; ++k) {
+            const int y = img.top() + s.CmLinePositions[size_t(k)] - h0 / 2;
+            const QRect left(img.left() - 4 * w0, y, w00, h0);
+            const QRect right(img.right() + 1 + w00, y, w00, h0);
+            QVERIFY2(darkPixels(win, left) > 3, qPrintable(QString::number(k)));
+            QVERIFY2(darkPixels(win, right) > 3, qPrintable(QString::number(k)));
+        }
+        const int top = GrafiekForm->Label11->y();
+        for (int k = 0; k <= 11; ++k) {
+            const QRect box(img.left() + s.KgLinePositions[size_t(k)] - w0, top, w00, h0);
+            QVERIFY2(darkPixels(win, box) > 3, qPrintable(QString::number(k)));
+        }
+        // Between the numbers the row stays empty.
+        QCOMPARE(darkPixels(win, QRect(img.left() + w0 + 1, top, 40 - 2 * w0 - 2, h0)), 0);
+    }
+
+    void pointerReadouts_data()
+    {
+        QTest::addColumn<char>("sep");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QString>("kg");
+        QTest::addColumn<QString>("cm");
+        QTest::newRow("top-left") << ',' << QPoint(0, 0) << "0,000" << "100,00";
+        QTest::newRow("bottom-right") << ',' << QPoint(479, 399) << "11,975" << "0,25";
+        QTest::newRow("middle") << ',' << QPoint(241, 203) << "6,025" << "49,25";
+        QTest::newRow("point separator") << '.' << QPoint(479, 399) << "11.975" << "0.25";
+        QTest::newRow("point separator top-left") << '.' << QPoint(0, 0) << "0.000" << "100.00";
+    }
+    void pointerReadouts()
+    {
+        QFETCH(char, sep);
+        QFETCH(QPoint, pos);
+        QFETCH(QString, kg);
+        QFETCH(QString, cm);
+        testing::freshWindows(sep);
+        showChart();
+        moveTo(QPoint(100, 100));
+        moveTo(pos);
+        QCOMPARE(GrafiekForm->Edit1->text(), kg);
+        QCOMPARE(GrafiekForm->Edit2->text(), cm);
+    }
+
+    void leftDragHoldsPointer()
+    {
+        showChart();
+        moveTo(QPoint(10, 10));
+        press(Qt::LeftButton, QPoint(10, 10));
+        moveTo(QPoint(-20, -8));
+        const QString kgOut = GrafiekForm->Edit1->text();
+        const QString cmOut = GrafiekForm->Edit2->text();
+        moveTo(QPoint(520, 410));
+        const QString kgFar = GrafiekForm->Edit1->text();
+        const QString cmFar = GrafiekForm->Edit2->text();
+        release(Qt::LeftButton, QPoint(520, 410));
+        QCOMPARE(kgOut, QStringLiteral("-0,500"));
+        QCOMPARE(cmOut, QStringLiteral("102,00"));
+        QCOMPARE(kgFar, QStringLiteral("13,000"));
+        QCOMPARE(cmFar, QStringLiteral("-2,50"));
+        // Released, the pointer is free again.
+        moveTo(QPoint(-30, -8));
+        QCOMPARE(GrafiekForm->Edit1->text(), QStringLiteral("13,000"));
+
+        // Right and middle presses do not follow the pointer out.
+        for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+            moveTo(QPoint(10, 10));
+            press(b, QPoint(10, 10));
+            moveTo(QPoint(-20, -8));
+            const QString kgHeld = GrafiekForm->Edit1->text();
+            const QString cmHeld = GrafiekForm->Edit2->text();
+            moveTo(QPoint(12, 10));
+            const QString kgBack = GrafiekForm->Edit1->text();
+            release(b, QPoint(12, 10));
+            QCOMPARE(kgHeld, QStringLiteral("0,250"));
+            QCOMPARE(cmHeld, QStringLiteral("97,50"));
+            QCOMPARE(kgBack, QStringLiteral("0,300"));
+        }
+    }
+
+    void pressCopiesIntoMainWindow_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("copiesKg");
+        QTest::addColumn<bool>("copiesLength");
+        QTest::addColumn<char>("sep");
+        QTest::newRow("left") << int(Qt::LeftButton) << true << false << ',';
+        QTest::newRow("right") << int(Qt::RightButton) << false << true << ',';
+        QTest::newRow("middle") << int(Qt::MiddleButton) << true << true << ',';
+        QTest::newRow("middle, point") << int(Qt::MiddleButton) << true << true << '.';
+    }
+    void pressCopiesIntoMainWindow()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, copiesKg);
+        QFETCH(bool, copiesLength);
+        QFETCH(char, sep);
+        testing::freshWindows(sep);
+        seams.install();
+        // Results from a calculation, which the copy must leave alone.
+        guarded([] { InvoerForm->BerekenenClick(); });
+        const QStringList results = {InvoerForm->mm->text(), InvoerForm->Inch->text(),
+                                     InvoerForm->breekpuntbox->text(), InvoerForm->percentage->text()};
+        const QString kgBefore = InvoerForm->Kg->text();
+        const QString lengthBefore = InvoerForm->lengte->text();
+        QVERIFY(!InvoerForm->Kg->isEnabled());  // tension is the computed quantity
+
+        showChart();
+        moveTo(QPoint(300, 120));
+        const QString kg = sep == ',' ? QStringLiteral("7,500") : QStringLiteral("7.500");
+        const QString cm = sep == ',' ? QStringLiteral("70,00") : QStringLiteral("70.00");
+        QCOMPARE(GrafiekForm->Edit1->text(), kg);
+        QCOMPARE(GrafiekForm->Edit2->text(), cm);
+        click(Qt::MouseButton(button), QPoint(300, 120));
+
+        QCOMPARE(InvoerForm->Kg->text(), copiesKg ? kg : kgBefore);
+        QCOMPARE(InvoerForm->lengte->text(), copiesLength ? cm : lengthBefore);
+        const QStringList after = {InvoerForm->mm->text(), InvoerForm->Inch->text(),
+                                   InvoerForm->breekpuntbox->text(), InvoerForm->percentage->text()};
+        QCOMPARE(after, results);
+        QVERIFY(seams.dialogs.isEmpty());
+        QCOMPARE(seams.beeps, 0);
+    }
+
+    void copyIntoDisabledLength()
+    {
+        // Length mode: the length field is the disabled one and still takes it.
+        InvoerForm->Modus->setItemIndex(3);
+        guarded([] { InvoerForm->ModusClick(); });
+        QVERIFY(!InvoerForm->lengte->isEnabled());
+        showChart();
+        moveTo(QPoint(40, 200));
+        click(Qt::RightButton, QPoint(40, 200));
+        QCOMPARE(InvoerForm->lengte->text(), QStringLiteral("50,00"));
+        QCOMPARE(InvoerForm->mm->text(), QString());
+        // A double click copies twice, with the same text.
+        InvoerForm->lengte->setText(QStringLiteral("64,8"));
+        QTest::mouseDClick(chartWindow(), Qt::RightButton, {}, inWindow(QPoint(40, 200)));
+        QCOMPARE(InvoerForm->lengte->text(), QStringLiteral("50,00"));
+    }
+
+    void pressBeforeAnyMoveCopiesEmptyText()
+    {
+        showChart();
+        QVERIFY(GrafiekForm->Edit1->text().isEmpty());
+        QVERIFY(!InvoerForm->Kg->text().isEmpty());
+        GrafiekForm->Image1MouseDown(Qt::MiddleButton, 5, 5);
+        QCOMPARE(InvoerForm->Kg->text(), QString());
+        QCOMPARE(InvoerForm->lengte->text(), QString());
+    }
+
+    void hideAndShowKeepsState()
+    {
+        showChart();
+        QTest::mouseClick(GrafiekForm->blackbutton, Qt::LeftButton);
+        QTest::mouseClick(GrafiekForm->redbutton, Qt::LeftButton);
+        moveTo(QPoint(80, 40));
+        const QImage before = picture();
+        QVERIFY(GrafiekForm->close());
+        QVERIFY(!GrafiekForm->isVisible());
+        QVERIFY(GrafiekForm == qobject_cast<TGrafiekForm*>(GrafiekForm));
+        showChart();
+        QVERIFY(!GrafiekForm->blackbutton->isChecked());
+        QVERIFY(!GrafiekForm->redbutton->isChecked());
+        QVERIFY(GrafiekForm->bluebutton->isChecked());
+        QVERIFY(!GrafiekForm->state().ClassShown[0]);
+        QVERIFY(!GrafiekForm->state().ClassShown[3]);
+        QVERIFY(!GrafiekForm->state().PointShown[4]);
+        QCOMPARE(GrafiekForm->Edit1->text(), QStringLiteral("2,000"));
+        QCOMPARE(GrafiekForm->Edit2->text(), QStringLiteral("90,00"));
+        GrafiekForm->FormActivate();
+        QCOMPARE(picture(), before);
+    }
+
+    void readoutFocusOrder()
+    {
+        showChart();
+        GrafiekForm->Edit1->setFocus();
+        QTest::keyClick(GrafiekForm->Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(GrafiekForm->Edit2));
+        QCOMPARE(GrafiekForm->Edit1->accessibleName(), QStringLiteral("Spanning in kg"));
+        QCOMPARE(GrafiekForm->Edit2->accessibleName(), QStringLiteral("Lengte in cm"));
+    }
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "test_chartwindow.moc"

@@ -1,0 +1,593 @@
+// The fret window driven as a user would: activation, the two lists, the
+// scale-length field with its Enter key, temperament and mode, and the drawn
+// fingerboard with its clicks, checked pixel by pixel.
+#include "guitest.h"
+
+#include "ui/shell/formlayout.h"
+#include "ui/widgets/widgets.h"
+#include "ui/windows/fretwindow.h"
+#include "ui/windows/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QtTest>
+
+using mensurio::ImageControl;
+
+namespace {
+
+const int EqualColumns[24] = {36,  71,  103, 134, 163, 190, 216, 240, 263, 285, 305, 325,
+                              343, 360, 376, 392, 406, 420, 433, 445, 456, 467, 477, 487};
+
+QStringList lines(const QPlainTextEdit* memo)
+{
+    QStringList out;
+    if (memo->document()->isEmpty())
+        return out;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+QRgb pixel(const ImageControl* image, int x, int y)
+{
+    return image->image().pixel(x, y);
+}
+
+QRgb face() { return FretsForm->palette().color(QPalette::Button).rgb(); }
+QRgb shadow() { return FretsForm->palette().color(QPalette::Dark).rgb(); }
+QRgb highlight() { return FretsForm->palette().color(QPalette::Light).rgb(); }
+const QRgb red = qRgb(255, 0, 0);
+const QRgb maroon = qRgb(128, 0, 0);
+
+bool activate(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+// Columns of Image1 that carry a fret ridge (highlight with shadow beside it).
+QList<int> ridges()
+{
+    QList<int> xs;
+    for (int x = 1; x < FretsForm->Image1->image().width() - 3; ++x)
+        if (pixel(FretsForm->Image1, x, 20) == highlight() && pixel(FretsForm->Image1, x + 1, 20) == shadow())
+            xs << x;
+    return xs;
+}
+
+QList<int> redDots()
+{
+    QList<int> xs;
+    for (int x = 0; x < FretsForm->Image3->image().width(); ++x)
+        if (pixel(FretsForm->Image3, x, 2) == red && (xs.isEmpty() || xs.last() < x - 3))
+            xs << x + 2;  // the dot spans x - 2 .. x + 1
+    return xs;
+}
+
+}  // namespace
+
+class TestFretWindow : public QObject {
+    Q_OBJECT
+private:
+    testing::SeamRecorder seams;
+
+    bool openFrets()
+    {
+        return activate(FretsForm);
+    }
+    void chooseDiatonic()
+    {
+        QTest::mouseClick(FretsForm->RadioGroup1->button(1), Qt::LeftButton);
+    }
+    void clickBoard(int x, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(FretsForm->Image1, button, {}, QPoint(x, 20));
+    }
+    void typeLength(const QString& text)
+    {
+        FretsForm->Edit1->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(FretsForm->Edit1, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(FretsForm->Edit1, text);
+    }
+
+private slots:
+    void init()
+    {
+        testing::freshWindows(',');
+        seams.install();
+    }
+    void cleanup() { seams.uninstall(); }
+    void cleanupTestCase() { mensurio::destroyWindows(); }
+
+    void windowAndControls();
+    void focusOrder();
+    void chromaticLists_data();
+    void chromaticLists();
+    void modeSwitching();
+    void boardClickAddsFret_data();
+    void boardClickAddsFret();
+    void clicksThatChangeNothing_data();
+    void clicksThatChangeNothing();
+    void rightClickRemovesFretAndOctave();
+    void enterKeepsAddedFretBerekenenDropsIt();
+    void refusedScaleLength();
+    void emptyFieldComputesZero();
+    void arithmeticErrorKeepsLists();
+    void reactivationResetsSelection();
+    void dialogDoesNotResetSelection();
+    void boardAndDefaultMarkers();
+    void temperamentMovesFretsNotMarkers();
+    void newLengthKeepsBoard();
+    void refusedLengthAtFirstActivation();
+    void stopHidesAndKeepsState();
+};
+
+void TestFretWindow::windowAndControls()
+{
+    QCOMPARE(FretsForm->windowTitle(), QStringLiteral("Fretafstanden in cm en Inch"));
+    QCOMPARE(FretsForm->size(), QSize(651, 580));
+    QCOMPARE(FretsForm->minimumSize(), FretsForm->maximumSize());
+    QCOMPARE(FretsForm->pos(), QPoint(188, 66));
+    const Qt::WindowFlags flags = FretsForm->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(FretsForm->Image2->geometry(), QRect(16, 160, 502, 11));
+    QCOMPARE(FretsForm->Image1->geometry(), QRect(16, 176, 502, 52));
+    QCOMPARE(FretsForm->Image3->geometry(), QRect(16, 233, 502, 8));
+    QCOMPARE(FretsForm->Image1->image().size(), QSize(502, 52));
+    QCOMPARE(FretsForm->Memo1->geometry(), QRect(16, 288, 297, 273));
+    QCOMPARE(FretsForm->Memo2->geometry(), QRect(336, 288, 297, 273));
+    QCOMPARE(FretsForm->GroupBox1->geometry(), QRect(16, 16, 497, 122));
+    QCOMPARE(FretsForm->RadioGroup1->geometry(), QRect(320, 24, 161, 74));
+    QCOMPARE(FretsForm->Berekenen->geometry(), QRect(528, 24, 107, 25));
+    QCOMPARE(FretsForm->Stop->geometry(), QRect(528, 113, 107, 25));
+    QCOMPARE(FretsForm->Oktaafcheckbox->geometry(), QRect(533, 184, 96, 34));
+    QCOMPARE(FretsForm->Edit1->pos(), QPoint(16, 33));
+    QCOMPARE(FretsForm->Label1->pos(), QPoint(120, 256));
+    // Own fonts as the scaling gave them; the lists in a bold fixed-pitch face.
+    const mensurio::WindowGeometry& g = FretsForm->formLayout().geometry();
+    for (const char* name : {"Memo1", "Label1", "Berekenen", "Edit1", "GroupBox1"}) {
+        const QWidget* w = FretsForm->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY(w && g.find(name));
+        QCOMPARE(w->font().pixelSize(), g.find(name)->fontPixels);
+    }
+    QVERIFY(g.find("Memo1")->fontPixels > g.find("Berekenen")->fontPixels);
+    QVERIFY(FretsForm->Memo1->font().bold());
+    QVERIFY(QFontInfo(FretsForm->Memo1->font()).fixedPitch());
+
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8"));
+    QCOMPARE(FretsForm->Label5->text(), QStringLiteral("Mensuurlengte in cm"));
+    QCOMPARE(FretsForm->Label6->text(), QStringLiteral("Stemming "));
+    QCOMPARE(FretsForm->GroupBox1->title(), QStringLiteral("Invoer"));
+    QCOMPARE(FretsForm->RadioGroup1->title(), QStringLiteral("Modus"));
+    QCOMPARE(FretsForm->RadioGroup1->items(), QStringList({"Chromatisch", "Diatonisch"}));
+    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 0);
+    QStringList names;
+    for (int i = 0; i < FretsForm->ComboBox1->count(); ++i)
+        names << FretsForm->ComboBox1->itemText(i);
+    QCOMPARE(names, QStringList({"Getempereerd", "Dowland/Gerle (1610)", "Pythagoras ", "Bermudo 1 (1555)",
+                                 "Bermudo 2"}));
+    QCOMPARE(FretsForm->ComboBox1->currentIndex(), 0);
+    QVERIFY(!FretsForm->ComboBox1->isEditable());
+    QCOMPARE(FretsForm->Oktaafcheckbox->text(), QStringLiteral(" Oktaaf"));
+    QVERIFY(!FretsForm->Oktaafcheckbox->isEnabled());
+    QVERIFY(!FretsForm->Oktaafcheckbox->isChecked());
+    QCOMPARE(FretsForm->Berekenen->text(), QStringLiteral("&Berekenen"));
+    QCOMPARE(FretsForm->Afdrukken->text(), QStringLiteral("&Afdrukken"));
+    QCOMPARE(FretsForm->Stop->text(), QStringLiteral("&Stop"));
+    QVERIFY(FretsForm->Memo1->isReadOnly());
+    QCOMPARE(FretsForm->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(lines(FretsForm->Memo1).isEmpty());
+    QVERIFY(!FretsForm->Edit1->accessibleName().isEmpty());
+
+    // The start text follows the locale.
+    testing::freshWindows('.');
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64.8"));
+}
+
+void TestFretWindow::focusOrder()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();  // enables the check box
+    FretsForm->Berekenen->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"Berekenen", "Memo1", "Memo2", "Afdrukken", "Stop", "RadioGroup1_item1", "Edit1",
+                                 "ComboBox1", "Oktaafcheckbox"}));
+}
+
+void TestFretWindow::chromaticLists_data()
+{
+    QTest::addColumn<char>("sep");
+    QTest::addColumn<QString>("cmFirst");
+    QTest::addColumn<QString>("cmLast");
+    QTest::addColumn<QString>("inchFirst");
+    QTest::addColumn<QString>("inchLast");
+    QTest::newRow("comma") << ',' << "F 1:   3,64    F13:  34,22 " << "F12:  32,40    F24:  48,60 "
+                           << "F 1:  1,432    F13: 13,472" << "F12: 12,756    F24: 19,134";
+    QTest::newRow("point") << '.' << "F 1:   3.64    F13:  34.22 " << "F12:  32.40    F24:  48.60 "
+                           << "F 1:  1.432    F13: 13.472" << "F12: 12.756    F24: 19.134";
+}
+
+void TestFretWindow::chromaticLists()
+{
+    QFETCH(char, sep);
+    QFETCH(QString, cmFirst);
+    QFETCH(QString, cmLast);
+    QFETCH(QString, inchFirst);
+    QFETCH(QString, inchLast);
+    testing::freshWindows(sep);
+    QVERIFY(openFrets());
+    const QStringList cm = lines(FretsForm->Memo1);
+    const QStringList inch = lines(FretsForm->Memo2);
+    QCOMPARE(cm.size(), 12);
+    QCOMPARE(inch.size(), 12);
+    QCOMPARE(cm.first(), cmFirst);
+    QCOMPARE(cm.last(), cmLast);
+    QCOMPARE(inch.first(), inchFirst);
+    QCOMPARE(inch.last(), inchLast);
+    QCOMPARE(FretsForm->Memo1->textCursor().position(), 0);
+    QVERIFY(FretsForm->updatesEnabled());
+    QCOMPARE(seams.beeps, 0);
+    QVERIFY(seams.dialogs.isEmpty());
+}
+
+void TestFretWindow::modeSwitching()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    QVERIFY(FretsForm->Oktaafcheckbox->isEnabled());
+    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 1);
+    QStringList cm = lines(FretsForm->Memo1);
+    QCOMPARE(cm.size(), 7);
+    QCOMPARE(cm.first(), QStringLiteral("F 1:   7,07    F 8:  35,93 "));
+    QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
+    QCOMPARE(ridges().size(), 14);
+
+    // Tick, add a fret, back to chromatic: 24 entries without a star, the
+    // check box disabled with its tick kept.
+    FretsForm->Oktaafcheckbox->setChecked(true);
+    clickBoard(90);
+    QVERIFY(lines(FretsForm->Memo1).join(QString()).contains(QLatin1Char('*')));
+    QTest::mouseClick(FretsForm->RadioGroup1->button(0), Qt::LeftButton);
+    QVERIFY(!FretsForm->Oktaafcheckbox->isEnabled());
+    QVERIFY(FretsForm->Oktaafcheckbox->isChecked());
+    cm = lines(FretsForm->Memo1);
+    QCOMPARE(cm.size(), 12);
+    QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(!lines(FretsForm->Memo2).join(QString()).contains(QLatin1Char('*')));
+    QCOMPARE(ridges().size(), 24);
+    QVERIFY(redDots().isEmpty());
+}
+
+void TestFretWindow::boardClickAddsFret_data()
+{
+    QTest::addColumn<bool>("octave");
+    QTest::addColumn<QStringList>("cm");
+    QTest::addColumn<QStringList>("inch");
+    QTest::addColumn<QList<int>>("dots");
+    QTest::newRow("fret 3") << false
+                            << QStringList{"F 1:   7,07    F 9:  35,93 ", "F 2:  10,31*   F10:  39,08 ",
+                                           "F 8:  32,40                "}
+                            << QStringList{"F 1:  2,783    F 9: 14,148", "F 2:  4,059*   F10: 15,387",
+                                           "F 8: 12,756    "}
+                            << QList<int>{103};
+    QTest::newRow("fret 3 and 15") << true
+                                   << QStringList{"F 1:   7,07    F 9:  35,93 ", "F 2:  10,31*   F10:  37,55*",
+                                                  "F 8:  32,40    F16:  48,60 "}
+                                   << QStringList{"F 1:  2,783    F 9: 14,148", "F 2:  4,059*   F10: 14,785*",
+                                                  "F 8: 12,756    F16: 19,134"}
+                                   << QList<int>{103, 376};
+}
+
+void TestFretWindow::boardClickAddsFret()
+{
+    QFETCH(bool, octave);
+    QFETCH(QStringList, cm);
+    QFETCH(QStringList, inch);
+    QFETCH(QList<int>, dots);
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    if (octave)
+        QTest::mouseClick(FretsForm->Oktaafcheckbox, Qt::LeftButton);
+    QCOMPARE(FretsForm->Oktaafcheckbox->isChecked(), octave);
+    clickBoard(90);
+    const QStringList gotCm = lines(FretsForm->Memo1);
+    const QStringList gotInch = lines(FretsForm->Memo2);
+    QCOMPARE(gotCm.size(), 8);
+    QCOMPARE((QStringList{gotCm[0], gotCm[1], gotCm[7]}), cm);
+    QCOMPARE((QStringList{gotInch[0], gotInch[1], gotInch[7]}), inch);
+    QCOMPARE(redDots(), dots);
+    // The dot: 4 wide, 5 high, corners cut, under the fret's column.
+    for (int x : dots) {
+        QCOMPARE(pixel(FretsForm->Image3, x, 0), red);
+        QCOMPARE(pixel(FretsForm->Image3, x - 2, 2), red);
+        QCOMPARE(pixel(FretsForm->Image3, x + 1, 4), face());
+        QCOMPARE(pixel(FretsForm->Image3, x + 2, 2), face());
+        QCOMPARE(pixel(FretsForm->Image3, x, 5), face());
+        QVERIFY(ridges().contains(x));
+    }
+    QCOMPARE(ridges().size(), 14 + dots.size());
+}
+
+void TestFretWindow::clicksThatChangeNothing_data()
+{
+    QTest::addColumn<bool>("diatonic");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("x");
+    QTest::newRow("pattern zone") << true << int(Qt::LeftButton) << 150;
+    QTest::newRow("chromatic") << false << int(Qt::LeftButton) << 90;
+    QTest::newRow("middle button") << true << int(Qt::MiddleButton) << 90;
+    QTest::newRow("right on a fret not in use") << true << int(Qt::RightButton) << 90;
+    QTest::newRow("right on a pattern zone") << true << int(Qt::RightButton) << 150;
+}
+
+void TestFretWindow::clicksThatChangeNothing()
+{
+    QFETCH(bool, diatonic);
+    QFETCH(int, button);
+    QFETCH(int, x);
+    QVERIFY(openFrets());
+    if (diatonic)
+        chooseDiatonic();
+    const QStringList cm = lines(FretsForm->Memo1);
+    const QImage board = FretsForm->Image1->image();
+    clickBoard(x, Qt::MouseButton(button));
+    QCOMPARE(lines(FretsForm->Memo1), cm);
+    QCOMPARE(FretsForm->Image1->image(), board);
+    QVERIFY(redDots().isEmpty());
+}
+
+void TestFretWindow::rightClickRemovesFretAndOctave()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    QTest::mouseClick(FretsForm->Oktaafcheckbox, Qt::LeftButton);
+    clickBoard(90);
+    QCOMPARE(lines(FretsForm->Memo1).size(), 8);
+    clickBoard(100, Qt::RightButton);
+    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
+    QVERIFY(!lines(FretsForm->Memo1).join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(redDots().isEmpty());
+    QVERIFY(!ridges().contains(103));
+    QVERIFY(!ridges().contains(376));
+    QCOMPARE(pixel(FretsForm->Image1, 103, 20), face());
+}
+
+void TestFretWindow::enterKeepsAddedFretBerekenenDropsIt()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    clickBoard(90);
+    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8"));
+    QCOMPARE(lines(FretsForm->Memo1).size(), 8);
+    QCOMPARE(lines(FretsForm->Memo1)[1], QStringLiteral("F 2:  10,31*   F10:  39,08 "));
+
+    QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
+    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
+    QVERIFY(!lines(FretsForm->Memo1).join(QString()).contains(QLatin1Char('*')));
+    // The board is not redrawn by the button: it still shows fret 3.
+    QVERIFY(ridges().contains(103));
+    QCOMPARE(redDots(), QList<int>{103});
+}
+
+void TestFretWindow::refusedScaleLength()
+{
+    QVERIFY(openFrets());
+    const QStringList cm = lines(FretsForm->Memo1);
+    const QStringList inch = lines(FretsForm->Memo2);
+    typeLength(QStringLiteral("abc"));
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("abc"));
+    QTest::keyClick(FretsForm->Edit1, Qt::Key_Enter);
+    QCOMPARE(seams.beeps, 1);
+    QCOMPARE(seams.dialogs, QStringList{"Message|Mensurio|Verkeerd floating-point formaat"});
+    QCOMPARE(FretsForm->Edit1->text(), QString());
+    QCOMPARE(lines(FretsForm->Memo1), cm);
+    QCOMPARE(lines(FretsForm->Memo2), inch);
+    QVERIFY(FretsForm->updatesEnabled());
+
+    // Two separators are refused too.
+    typeLength(QStringLiteral("64.8.1"));
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8,1"));
+    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
+    QCOMPARE(seams.beeps, 2);
+    QCOMPARE(lines(FretsForm->Memo1), cm);
+}
+
+void TestFretWindow::emptyFieldComputesZero()
+{
+    QVERIFY(openFrets());
+    typeLength(QString());
+    QCOMPARE(FretsForm->Edit1->text(), QString());
+    QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("0"));
+    const QStringList cm = lines(FretsForm->Memo1);
+    QCOMPARE(cm.size(), 12);
+    for (const QString& line : cm) {
+        QCOMPARE(line.mid(4, 7), QStringLiteral("   0,00"));
+        QCOMPARE(line.mid(19, 7), QStringLiteral("   0,00"));
+    }
+    QCOMPARE(lines(FretsForm->Memo2).last(), QStringLiteral("F12:  0,000    F24:  0,000"));
+    QCOMPARE(seams.beeps, 0);
+}
+
+void TestFretWindow::arithmeticErrorKeepsLists()
+{
+    QVERIFY(openFrets());
+    const QStringList cm = lines(FretsForm->Memo1);
+    typeLength(QStringLiteral("1e400"));
+    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
+    QCOMPARE(seams.dialogs, QStringList{"Error|Mensurio|Floating point overflow."});
+    QCOMPARE(lines(FretsForm->Memo1), cm);
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("1e400"));
+    QVERIFY(FretsForm->updatesEnabled());
+}
+
+void TestFretWindow::reactivationResetsSelection()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    QTest::mouseClick(FretsForm->Oktaafcheckbox, Qt::LeftButton);
+    clickBoard(90);
+    QCOMPARE(redDots().size(), 2);
+    QVERIFY(activate(InvoerForm));
+    QVERIFY(activate(FretsForm));
+    const QStringList cm = lines(FretsForm->Memo1);
+    QCOMPARE(cm.size(), 7);
+    QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(redDots().isEmpty());
+    QCOMPARE(ridges().size(), 14);
+    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 1);
+    QVERIFY(FretsForm->Oktaafcheckbox->isChecked());
+}
+
+void TestFretWindow::dialogDoesNotResetSelection()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    clickBoard(90);
+    {
+        QDialog box;
+        QVERIFY(activate(&box));
+        box.close();
+    }
+    QVERIFY(activate(FretsForm));
+    QCOMPARE(lines(FretsForm->Memo1).size(), 8);
+    QCOMPARE(redDots(), QList<int>{103});
+}
+
+void TestFretWindow::boardAndDefaultMarkers()
+{
+    QVERIFY(openFrets());
+    QVERIFY(FretsForm->frets().DefaultsDrawn);
+    QCOMPARE(FretsForm->BoardRect.right, 501);
+    QCOMPARE(FretsForm->BoardRect.bottom, 51);
+    const ImageControl* board = FretsForm->Image1;
+    const ImageControl* strip = FretsForm->Image2;
+    QList<int> expected;
+    for (int x : EqualColumns) {
+        expected << x;
+        QCOMPARE(pixel(board, x, 1), highlight());
+        QCOMPARE(pixel(board, x + 1, 1), shadow());
+        QCOMPARE(pixel(board, x, 48), highlight());
+        QCOMPARE(pixel(board, x + 1, 48), shadow());
+        QCOMPARE(pixel(board, x, 49), face());
+        const bool octave = x == 325 || x == 487;
+        QCOMPARE(pixel(strip, x, 0), octave ? red : highlight());
+        QCOMPARE(pixel(strip, x + 1, 9), octave ? maroon : shadow());
+        QCOMPARE(pixel(strip, x, 10), face());
+        QCOMPARE(pixel(strip, x + 2, 5), face());
+    }
+    QCOMPARE(ridges(), expected);
+    // Frame: highlight along top and left, a two-pixel shadow along bottom and right.
+    QCOMPARE(pixel(board, 0, 0), highlight());
+    QCOMPARE(pixel(board, 500, 0), shadow());
+    QCOMPARE(pixel(board, 250, 0), highlight());
+    QCOMPARE(pixel(board, 0, 30), highlight());
+    QCOMPARE(pixel(board, 250, 51), shadow());
+    QCOMPARE(pixel(board, 250, 50), shadow());
+    QCOMPARE(pixel(board, 250, 49), face());
+    QCOMPARE(pixel(board, 501, 30), shadow());
+    QCOMPARE(pixel(board, 500, 30), shadow());
+    QCOMPARE(pixel(board, 499, 30), face());
+    QCOMPARE(pixel(board, 250, 30), face());
+    QVERIFY(redDots().isEmpty());
+}
+
+void TestFretWindow::temperamentMovesFretsNotMarkers()
+{
+    QVERIFY(openFrets());
+    const QImage markers = FretsForm->Image2->image();
+    FretsForm->ComboBox1->setFocus();
+    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Down);
+    QCOMPARE(FretsForm->ComboBox1->currentIndex(), 2);
+    QCOMPARE(lines(FretsForm->Memo1).first(), QStringLiteral("F 1:   4,13    F13:  34,46 "));
+    const QList<int> xs = ridges();
+    QCOMPARE(xs.size(), 24);
+    QCOMPARE(xs.first(), 41);
+    QCOMPARE(xs[11], 325);
+    QCOMPARE(pixel(FretsForm->Image1, 36, 20), face());
+    QCOMPARE(FretsForm->Image2->image(), markers);
+}
+
+void TestFretWindow::newLengthKeepsBoard()
+{
+    QVERIFY(openFrets());
+    typeLength(QStringLiteral("30"));
+    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
+    QCOMPARE(lines(FretsForm->Memo1).last(), QStringLiteral("F12:  15,00    F24:  22,50 "));
+    // A redraw (new temperament and back) still shows the 64,8 board.
+    FretsForm->ComboBox1->setFocus();
+    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Down);
+    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Up);
+    QCOMPARE(FretsForm->ComboBox1->currentIndex(), 0);
+    QCOMPARE(ridges(), QList<int>(std::begin(EqualColumns), std::end(EqualColumns)));
+}
+
+void TestFretWindow::refusedLengthAtFirstActivation()
+{
+    FretsForm->Edit1->setText(QStringLiteral("abc"));
+    QVERIFY(openFrets());
+    QCOMPARE(seams.beeps, 1);
+    QCOMPARE(seams.dialogs, QStringList{"Message|Mensurio|Verkeerd floating-point formaat"});
+    QVERIFY(lines(FretsForm->Memo1).isEmpty());
+    // Nothing to draw yet: a bare frame, no fret at the left edge, no markers,
+    // and the pixel table stays open.
+    QVERIFY(ridges().isEmpty());
+    QCOMPARE(pixel(FretsForm->Image1, 0, 20), highlight());
+    QCOMPARE(pixel(FretsForm->Image1, 1, 20), face());
+    QVERIFY(!FretsForm->frets().DefaultsDrawn);
+    for (int x = 0; x < 502; ++x)
+        QCOMPARE(pixel(FretsForm->Image2, x, 5), face());
+
+    // A left click on the bare board: the click zones see all-zero frets.
+    chooseDiatonic();
+    QCOMPARE(seams.beeps, 1);  // the emptied field computes as 0
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("0"));
+    clickBoard(200);
+    QCOMPARE(lines(FretsForm->Memo1).size(), 8);  // fret 1 added at the zero position
+
+    typeLength(QStringLiteral("64,8"));
+    QTest::mouseClick(FretsForm->RadioGroup1->button(0), Qt::LeftButton);
+    QCOMPARE(lines(FretsForm->Memo1).first(), QStringLiteral("F 1:   3,64    F13:  34,22 "));
+    QVERIFY(activate(InvoerForm));
+    QVERIFY(activate(FretsForm));
+    QVERIFY(FretsForm->frets().DefaultsDrawn);
+    QCOMPARE(pixel(FretsForm->Image2, 325, 0), red);
+    QCOMPARE(pixel(FretsForm->Image2, 326, 0), maroon);
+}
+
+void TestFretWindow::stopHidesAndKeepsState()
+{
+    QVERIFY(openFrets());
+    chooseDiatonic();
+    QTest::mouseClick(FretsForm->Stop, Qt::LeftButton);
+    QVERIFY(!FretsForm->isVisible());
+    QVERIFY(FretsForm);  // hidden, not destroyed
+    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
+    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 1);
+    QVERIFY(openFrets());
+    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
+    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8"));
+}
+
+QTEST_MAIN(TestFretWindow)
+#include "test_fretwindow.moc"

@@ -1,0 +1,1025 @@
+// The main window driven as a user drives it: typing into the fields,
+// clicking buttons and list items, pressing Enter. Beeps and dialogs are
+// recorded instead of shown.
+#include "guitest.h"
+
+#include "ui/shell/formlayout.h"
+#include "core/numbertext.h"
+#include "ui/widgets/widgets.h"
+#include "ui/windows/chartwindow.h"
+#include "ui/windows/fretwindow.h"
+#include "ui/windows/mainwindow.h"
+#include "core/pitch.h"
+#include "core/stringphysics.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using mensurio::NumericEdit;
+using mensurio::RadioGroup;
+
+namespace {
+
+TInvoerForm* win() { return InvoerForm; }
+
+// Clicks list item i where a user would: on its round indicator.
+void clickItem(RadioGroup* group, int i)
+{
+    QRadioButton* b = group->button(i);
+    QVERIFY(b);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const QRect r = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// Replaces a field's text by typing, as a user selecting all and typing over.
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void pressEnter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QStringList outputs()
+{
+    return {win()->mm->text(), win()->Inch->text(), win()->breekpuntbox->text(), win()->percentage->text()};
+}
+
+QColor percentageColour() { return win()->percentage->palette().color(QPalette::Active, QPalette::Text); }
+QColor windowTextColour() { return win()->GroupBox1->palette().color(QPalette::Active, QPalette::Text); }
+
+const QStringList kStartItems = {"A : 440,00", "G#: 415,36", "G : 392,00", "F#: 370,00", "F : 349,36",
+                                 "E : 329,56", "D#: 311,00", "D : 293,92", "C#: 277,20", "C : 261,80",
+                                 "B : 246,84", "A#: 233,20", "A : 220,00"};
+
+// The diameter in mm as the window passes it to the cores at the start
+// values (0,011 inch).
+double startDiameterMm() { return static_cast<double>(static_cast<long double>(0.011) * mensurio::MmPerInch); }
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    testing::SeamRecorder rec;
+
+    void fresh(char sep)
+    {
+        rec.install();
+        testing::freshWindows(sep);
+        win()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(win()));
+        win()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(win()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As the program runs: only the main window's closing ends it.
+        QApplication::setQuitOnLastWindowClosed(false);
+        // The offscreen platform cannot raise windows or pass size hints on.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+            if (msg.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            previous(type, ctx, msg);
+        });
+    }
+    void init() { fresh(','); }
+    void cleanupTestCase()
+    {
+        mensurio::destroyWindows();
+        rec.uninstall();
+    }
+
+    // --- start state and layout ----------------------------------------------------
+
+    void startState()
+    {
+        TInvoerForm* w = win();
+        QCOMPARE(rec.dialogs, QStringList());
+        QCOMPARE(rec.beeps, 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mensurio"));
+        QCOMPARE(w->Modus->itemIndex(), 0);
+        QCOMPARE(w->Kg->text(), QStringLiteral("8,945"));
+        QVERIFY(!w->Kg->isEnabled());
+        QVERIFY(!w->Spanning->isEnabled());
+        QCOMPARE(w->Spanning->itemIndex(), 2);
+        QCOMPARE(w->mmlabel->text(), QStringLiteral("Spanning"));
+        QCOMPARE(w->cmlabel->text(), QStringLiteral("kg"));
+        QCOMPARE(w->Inchlabel->text(), QStringLiteral("Lbs"));
+        QCOMPARE(w->Diktelabel->text(), QStringLiteral("Inch"));
+        QCOMPARE(outputs(), QStringList({"", "", "", ""}));
+        QCOMPARE(w->lengte->text(), QStringLiteral("64,8"));
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,011"));
+        QVERIFY(!w->cminchbox->modifiedMark());
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
+        QCOMPARE(w->kgm->text(), QStringLiteral("7830,000"));
+        QCOMPARE(w->cminchgroup->itemIndex(), 1);
+        QCOMPARE(w->Snaartype->itemIndex(), 0);
+        QCOMPARE(w->noten->items(), kStartItems);
+        QCOMPARE(w->noten->itemIndex(), 5);
+        QCOMPARE(w->Notes.OctaveCounter, 1);
+        QCOMPARE(w->DiameterValue, 0.011);
+        for (QWidget* c : {static_cast<QWidget*>(w->percentage), static_cast<QWidget*>(w->PercentLabel),
+                           static_cast<QWidget*>(w->breekpuntbox), static_cast<QWidget*>(w->breekpuntlabel),
+                           static_cast<QWidget*>(w->brpkglabel), static_cast<QWidget*>(w->Inch),
+                           static_cast<QWidget*>(w->Inchlabel)})
+            QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
+        for (QWidget* c : {static_cast<QWidget*>(w->lengte), static_cast<QWidget*>(w->cminchbox),
+                           static_cast<QWidget*>(w->cminchgroup), static_cast<QWidget*>(w->Frequentie),
+                           static_cast<QWidget*>(w->noten), static_cast<QWidget*>(w->kgm),
+                           static_cast<QWidget*>(w->Snaartype), static_cast<QWidget*>(w->SpeedButton1),
+                           static_cast<QWidget*>(w->SpeedButton2), static_cast<QWidget*>(w->GrafiekButton)})
+            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+        for (QLineEdit* out : {w->mm, w->Inch, w->percentage, w->breekpuntbox})
+            QVERIFY(out->isReadOnly());
+        for (QPushButton* b : {w->GrafiekButton, w->Button1, w->Berekenen, w->PrintButton, w->Stop})
+            QVERIFY(!b->autoDefault() && !b->isDefault());
+        QCOMPARE(w->GrafiekButton->text(), QStringLiteral("&Grafiek"));
+        QCOMPARE(w->Button1->text(), QStringLiteral("&Frets"));
+        QCOMPARE(w->PrintButton->text(), QStringLiteral("Afdrukken"));
+        QCOMPARE(w->Spanning->title(), QStringLiteral("Gitaar - staal"));
+        QCOMPARE(w->Spanning->items(),
+                 QStringList({"Extra light", "Light", "Medium/Light", "Medium", "Hard"}));
+        QCOMPARE(w->Snaartype->items(), QStringList({"Staal", "Nylon", "Darm", "Messing", "Carbon"}));
+        QCOMPARE(w->Modus->items(),
+                 QStringList({"Spanning", "Diameter", "Frequentie", "Lengte", "Dichtheid"}));
+        QCOMPARE(w->cminchgroup->items(), QStringList({"mm", "Inch"}));
+    }
+
+    void windowFrame()
+    {
+        TInvoerForm* w = win();
+        // Not resizable, no minimise or maximise box.
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(w->windowFlags() & Qt::WindowSystemMenuHint);
+        // Centred on the screen when first shown.
+        const QRect avail = w->screen()->availableGeometry();
+        QVERIFY(qAbs(w->frameGeometry().center().x() - avail.center().x()) <= 1);
+        QVERIFY(qAbs(w->frameGeometry().center().y() - avail.center().y()) <= 1);
+        // Scaled for the screen and fixed at that size.
+        const auto& g = w->formLayout().geometry();
+        QCOMPARE(w->ClientArea->size(), QSize(g.clientWidth, g.clientHeight));
+    }
+
+    // The layout table as written down at 120 pixels per inch.
+    void layoutTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("rect");
+        struct Row { const char* name; const char* parent; int l, t, w, h; };
+        const Row rows[] = {
+            {"GroupBox2", "ClientArea", 10, 0, 501, 464},
+            {"Stringlength", "GroupBox2", 16, 25, 137, 56},
+            {"lengte", "Stringlength", 9, 23, 72, 24},
+            {"Label1", "Stringlength", 87, 26, 18, 16},
+            {"diktebox", "GroupBox2", 16, 320, 137, 121},
+            {"cminchbox", "diktebox", 9, 25, 72, 24},
+            {"Diktelabel", "diktebox", 87, 28, 24, 16},
+            {"cminchgroup", "diktebox", 9, 48, 119, 65},
+            {"Tension", "GroupBox2", 16, 89, 137, 224},
+            {"Kg", "Tension", 9, 20, 72, 24},
+            {"Label2", "Tension", 87, 25, 15, 16},
+            {"Spanning", "Tension", 9, 48, 120, 129},
+            {"GrafiekButton", "Tension", 9, 187, 73, 25},
+            {"Freqbox", "GroupBox2", 169, 25, 168, 416},
+            {"Frequentie", "Freqbox", 10, 25, 65, 24},
+            {"Label5", "Freqbox", 82, 28, 16, 16},
+            {"SpeedButton1", "Freqbox", 25, 64, 21, 22},
+            {"Label3", "Freqbox", 63, 69, 39, 16},
+            {"SpeedButton2", "Freqbox", 117, 64, 23, 22},
+            {"noten", "Freqbox", 9, 89, 152, 320},
+            {"Gewicht", "GroupBox2", 352, 217, 134, 224},
+            {"kgm", "Gewicht", 9, 21, 67, 24},
+            {"Label4", "Gewicht", 82, 25, 39, 16},
+            {"Snaartype", "Gewicht", 9, 55, 117, 162},
+            {"Modus", "ClientArea", 361, 25, 134, 183},
+            {"GroupBox1", "ClientArea", 522, 0, 144, 240},
+            {"mmlabel", "GroupBox1", 9, 28, 57, 16},
+            {"mm", "GroupBox1", 9, 50, 72, 24},
+            {"cmlabel", "GroupBox1", 86, 54, 15, 16},
+            {"Inch", "GroupBox1", 9, 85, 72, 24},
+            {"Inchlabel", "GroupBox1", 86, 89, 22, 16},
+            {"percentage", "GroupBox1", 9, 128, 40, 24},
+            {"PercentLabel", "GroupBox1", 54, 132, 70, 16},
+            {"breekpuntlabel", "GroupBox1", 9, 170, 61, 16},
+            {"breekpuntbox", "GroupBox1", 9, 193, 72, 24},
+            {"brpkglabel", "GroupBox1", 86, 198, 15, 16},
+            {"Button1", "ClientArea", 522, 284, 144, 25},
+            {"Berekenen", "ClientArea", 524, 357, 146, 25},
+            {"PrintButton", "ClientArea", 524, 400, 146, 25},
+            {"Stop", "ClientArea", 524, 439, 146, 25},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.parent)
+                                  << QRect(r.l, r.t, r.w, r.h);
+    }
+    void layoutTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, rect);
+        win()->formLayout().apply(120);
+        QCOMPARE(win()->ClientArea->size(), QSize(677, 475));
+        auto* c = win()->ClientArea->findChild<QWidget*>(name);
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget()->objectName(), parent);
+        QCOMPARE(c->pos(), rect.topLeft());
+        if (qobject_cast<QLabel*>(c))
+            return;  // labels size themselves to their caption
+        QCOMPARE(c->width(), rect.width());
+        if (!qobject_cast<QLineEdit*>(c))  // edits take their height from the font
+            QCOMPARE(c->height(), rect.height());
+    }
+
+    void fonts()
+    {
+        TInvoerForm* w = win();
+        w->formLayout().apply(120);
+        QCOMPARE(w->ClientArea->font().pixelSize(), 10);
+        QCOMPARE(w->Freqbox->font().pixelSize(), 15);
+        QCOMPARE(w->Frequentie->font().pixelSize(), 15);  // children inherit the group's font
+        QCOMPARE(w->Label3->font().pixelSize(), 15);
+        QCOMPARE(w->noten->font().pixelSize(), 15);
+        QCOMPARE(w->noten->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(QFontInfo(w->noten->button(0)->font()).fixedPitch());
+        QCOMPARE(w->lengte->font().pixelSize(), 10);
+        // Labels are as wide as their caption.
+        QCOMPARE(w->PercentLabel->width(), w->PercentLabel->sizeHint().width());
+    }
+
+    void tabOrder()
+    {
+        TInvoerForm* w = win();
+        w->lengte->setFocus();
+        QStringList visited;
+        auto controlOf = [w](QWidget* f) -> QString {
+            for (QWidget* p = f; p && p != w; p = p->parentWidget())
+                if (qobject_cast<RadioGroup*>(p))
+                    return p->objectName();
+            return f ? f->objectName() : QString();
+        };
+        for (int i = 0; i < 60; ++i) {
+            const QString name = controlOf(QApplication::focusWidget());
+            if (visited.isEmpty() || visited.last() != name)
+                visited << name;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == w->lengte)
+                break;
+        }
+        // Kg and the preset list are disabled in mode Spanning.
+        QCOMPARE(visited, QStringList({"lengte", "cminchgroup", "cminchbox", "GrafiekButton", "noten",
+                                       "Frequentie", "kgm", "Snaartype", "Modus", "mm", "Inch",
+                                       "breekpuntbox", "percentage", "Button1", "Berekenen", "Stop",
+                                       "PrintButton"}));
+    }
+
+    void accessibleNames()
+    {
+        TInvoerForm* w = win();
+        QCOMPARE(w->lengte->accessibleName(), QStringLiteral("Lengte in cm"));
+        QCOMPARE(w->cminchbox->accessibleName(), QStringLiteral("Diameter in Inch"));
+        QCOMPARE(w->Frequentie->accessibleName(), QStringLiteral("Frequentie in Hz"));
+        QCOMPARE(w->Kg->accessibleName(), QStringLiteral("Spanning in kg"));
+        QCOMPARE(w->kgm->accessibleName(), QStringLiteral("Dichtheid in kg/m3"));
+        QCOMPARE(w->Inch->accessibleName(), QStringLiteral("Lbs"));
+        QCOMPARE(w->percentage->accessibleName(), QStringLiteral("% belasting"));
+        QCOMPARE(w->breekpuntbox->accessibleName(), QStringLiteral("Breekpunt kg"));
+        QCOMPARE(w->SpeedButton1->accessibleName(), QStringLiteral("Oktaaf omhoog"));
+        QCOMPARE(w->SpeedButton2->accessibleName(), QStringLiteral("Oktaaf omlaag"));
+        for (QWidget* c : w->ClientArea->findChildren<QWidget*>()) {
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<RadioGroup*>(c) || qobject_cast<QAbstractButton*>(c))
+                QVERIFY2(!c->accessibleName().isEmpty() || qobject_cast<QRadioButton*>(c),
+                         qPrintable(c->objectName()));
+        }
+        clickItem(w->Modus, 1);
+        QCOMPARE(w->mm->accessibleName(), QStringLiteral("Diameter : mm"));
+        QCOMPARE(w->Inch->accessibleName(), QStringLiteral("Inch"));
+        clickItem(w->Modus, 0);
+        QCOMPARE(w->mm->accessibleName(), QStringLiteral("Spanning : kg"));
+        QCOMPARE(w->Inch->accessibleName(), QStringLiteral("Lbs"));
+        clickItem(w->cminchgroup, 0);
+        QCOMPARE(w->cminchbox->accessibleName(), QStringLiteral("Diameter in mm"));
+    }
+
+    void octaveGlyphs()
+    {
+        // Up arrow: head 15 wide and 8 rows high over a shaft 7 wide and 7 high.
+        const QImage up = TInvoerForm::arrowGlyph(true).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(up.size(), QSize(16, 16));
+        auto rowColumns = [](const QImage& img, int y) {
+            QList<int> cols;
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qAlpha(p) == 0)
+                    continue;
+                if (qAlpha(p) != 255 || qRed(p) || qGreen(p) || qBlue(p))
+                    return QList<int>({-1});  // only opaque black outline pixels
+                cols << x;
+            }
+            return cols;
+        };
+        QCOMPARE(rowColumns(up, 0), QList<int>({7}));
+        for (int y = 1; y <= 6; ++y)
+            QCOMPARE(rowColumns(up, y), QList<int>({7 - y, 7 + y}));
+        QCOMPARE(rowColumns(up, 7), QList<int>({0, 1, 2, 3, 4, 10, 11, 12, 13, 14}));
+        for (int y = 8; y <= 13; ++y)
+            QCOMPARE(rowColumns(up, y), QList<int>({4, 10}));
+        QCOMPARE(rowColumns(up, 14), QList<int>({4, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(rowColumns(up, 15), QList<int>());
+        const QImage down = TInvoerForm::arrowGlyph(false).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(down, up.mirrored(false, true));
+        QVERIFY(win()->SpeedButton1->autoRaise());
+        QCOMPARE(win()->SpeedButton1->iconSize(), QSize(16, 16));
+        QVERIFY(!win()->SpeedButton1->icon().isNull());
+    }
+
+    // --- results ---------------------------------------------------------------------
+
+    void spanningResults_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("expected");  // mm, Inch, breekpuntbox, percentage
+        QTest::addColumn<bool>("red");
+        QTest::newRow("start") << "" << QStringList({"8,923", "19,671", "14,003", "63,7"}) << false;
+        QTest::newRow("440 Hz") << "freq 440" << QStringList({"15,905", "35,064", "14,003", "113,6"}) << true;
+        QTest::newRow("Nylon") << "nylon" << QStringList({"1,071", "2,361", "1,922", "55,7"}) << false;
+        // The strength follows the material list, not the density typed.
+        QTest::newRow("density 940, Staal") << "density 940" << QStringList({"1,071", "2,361", "14,003", "7,6"})
+                                            << false;
+        QTest::newRow("0,2794 mm") << "mm 0,2794" << QStringList({"8,923", "19,671", "14,003", "63,7"}) << false;
+    }
+    void spanningResults()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, red);
+        TInvoerForm* w = win();
+        if (setup == "freq 440")
+            typeInto(w->Frequentie, "440");
+        else if (setup == "nylon")
+            clickItem(w->Snaartype, 1);  // recalculates by itself
+        else if (setup == "density 940")
+            typeInto(w->kgm, "940");
+        else if (setup == "mm 0,2794") {
+            clickItem(w->cminchgroup, 0);
+            typeInto(w->cminchbox, "0,2794");
+        }
+        click(w->Berekenen);
+        QCOMPARE(outputs(), expected);
+        QCOMPARE(percentageColour(), red ? QColor(255, 0, 0) : windowTextColour());
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void percentageColourFollowsLoad()
+    {
+        TInvoerForm* w = win();
+        typeInto(w->Frequentie, "440");
+        click(w->Berekenen);
+        QCOMPARE(percentageColour(), QColor(255, 0, 0));
+        typeInto(w->Frequentie, "329,56");
+        click(w->Berekenen);
+        QCOMPARE(w->percentage->text(), QStringLiteral("63,7"));
+        QCOMPARE(percentageColour(), windowTextColour());
+    }
+
+    void otherModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("Diameter") << 1 << "0,28" << "0,011";
+        QTest::newRow("Frequentie") << 2 << "329,972" << "";
+        QTest::newRow("Lengte") << 3 << "64,88" << "25,544";
+        QTest::newRow("Dichtheid") << 4 << "7849,607" << "";
+    }
+    void otherModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        TInvoerForm* w = win();
+        clickItem(w->Modus, mode);
+        click(w->Berekenen);
+        QCOMPARE(w->mm->text(), first);
+        QCOMPARE(w->Inch->text(), second);
+        QCOMPARE(w->breekpuntbox->text(), QString());
+        QCOMPARE(w->percentage->text(), QString());
+        QCOMPARE(rec.dialogs, QStringList());
+        // No input field is written by a calculation.
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,011"));
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
+        QCOMPARE(w->lengte->text(), QStringLiteral("64,8"));
+        QCOMPARE(w->Kg->text(), QStringLiteral("8,945"));
+        QCOMPARE(w->kgm->text(), QStringLiteral("7830,000"));
+        QCOMPARE(w->DiameterValue, 0.011);
+    }
+
+    // --- mode list ---------------------------------------------------------------------
+
+    void modeTable_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("enabledMask");  // Kg cminchbox Frequentie lengte kgm: 1 = enabled
+        QTest::addColumn<bool>("loadShown");
+        QTest::addColumn<bool>("inchShown");
+        QTest::addColumn<QString>("inchCaption");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("Spanning") << 0 << "01111" << true << true << "Lbs" << "Spanning :" << "kg";
+        QTest::newRow("Diameter") << 1 << "10111" << false << true << "Inch" << "Diameter :" << "mm";
+        QTest::newRow("Frequentie") << 2 << "11011" << false << false << "Inch" << "Frequentie :" << "Hz";
+        QTest::newRow("Lengte") << 3 << "11101" << false << true << "Inch" << "Lengte :" << "cm";
+        QTest::newRow("Dichtheid") << 4 << "11110" << false << false << "Inch" << "Dichtheid" << "kg/m3";
+    }
+    void modeTable()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, enabledMask);
+        QFETCH(bool, loadShown);
+        QFETCH(bool, inchShown);
+        QFETCH(QString, inchCaption);
+        QFETCH(QString, caption);
+        QFETCH(QString, unit);
+        TInvoerForm* w = win();
+        // Come from another mode with results showing and the percentage red.
+        typeInto(w->Frequentie, "440");
+        click(w->Berekenen);
+        QCOMPARE(percentageColour(), QColor(255, 0, 0));
+        if (mode == 0) {
+            clickItem(w->Modus, 3);
+            click(w->Berekenen);
+        }
+        QVERIFY(!w->mm->text().isEmpty());
+        const QStringList inputsBefore = {w->lengte->text(), w->cminchbox->text(), w->Kg->text(),
+                                          w->Frequentie->text(), w->kgm->text()};
+
+        clickItem(w->Modus, mode);
+        QCOMPARE(w->Modus->itemIndex(), mode);
+
+        const QList<QWidget*> fields = {w->Kg, w->cminchbox, w->Frequentie, w->lengte, w->kgm};
+        const QList<QWidget*> lists = {w->Spanning, w->cminchgroup, w->noten, nullptr, w->Snaartype};
+        for (int i = 0; i < 5; ++i) {
+            const bool on = enabledMask[i] == QLatin1Char('1');
+            QCOMPARE(fields[i]->isEnabled(), on);
+            if (lists[i])
+                QCOMPARE(lists[i]->isEnabled(), on);
+        }
+        for (QWidget* c : {static_cast<QWidget*>(w->breekpuntbox), static_cast<QWidget*>(w->brpkglabel),
+                           static_cast<QWidget*>(w->breekpuntlabel), static_cast<QWidget*>(w->percentage),
+                           static_cast<QWidget*>(w->PercentLabel)})
+            QCOMPARE(c->isVisible(), loadShown);
+        QCOMPARE(w->Inch->isVisible(), inchShown);
+        QCOMPARE(w->Inchlabel->isVisible(), inchShown);
+        QCOMPARE(w->Inchlabel->text(), inchCaption);
+        QCOMPARE(w->mmlabel->text(), caption);
+        QCOMPARE(w->cmlabel->text(), unit);
+        QCOMPARE(w->mmlabel->width(), w->mmlabel->sizeHint().width());
+        // Outputs cleared, nothing calculated, inputs kept.
+        QCOMPARE(outputs(), QStringList({"", "", "", ""}));
+        QCOMPARE(QStringList({w->lengte->text(), w->cminchbox->text(), w->Kg->text(), w->Frequentie->text(),
+                              w->kgm->text()}),
+                 inputsBefore);
+        QCOMPARE(rec.dialogs, QStringList());
+        // Untouched by the mode: octave buttons, chart button, group boxes, colour.
+        QVERIFY(w->SpeedButton1->isEnabled() && w->SpeedButton2->isEnabled());
+        QVERIFY(w->GrafiekButton->isEnabled());
+        QVERIFY(w->Tension->isEnabled() && w->Freqbox->isEnabled() && w->Gewicht->isEnabled());
+        QCOMPARE(percentageColour(), QColor(255, 0, 0));
+    }
+
+    // --- diameter unit switch -------------------------------------------------------------------
+
+    void unitSwitch()
+    {
+        TInvoerForm* w = win();
+        clickItem(w->cminchgroup, 0);
+        QCOMPARE(w->Diktelabel->text(), QStringLiteral("mm"));
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,279"));
+        QVERIFY(!w->cminchbox->modifiedMark());
+        QCOMPARE(w->DiameterValue, startDiameterMm());
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));  // the switch recalculates
+        // Later requests use the converted value, not the three decimals shown
+        // (0,279 mm would give 8,898).
+        click(w->Berekenen);
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        QCOMPARE(w->DiameterValue, startDiameterMm());
+        clickItem(w->cminchgroup, 1);
+        QCOMPARE(w->Diktelabel->text(), QStringLiteral("Inch"));
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,011"));
+        QVERIFY(!w->cminchbox->modifiedMark());
+        QCOMPARE(w->DiameterValue,
+                 static_cast<double>(static_cast<long double>(startDiameterMm()) / mensurio::MmPerInch));
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void unitSwitchOverwritesTypedDiameter()
+    {
+        TInvoerForm* w = win();
+        typeInto(w->cminchbox, "0,5");
+        QVERIFY(w->cminchbox->modifiedMark());
+        clickItem(w->cminchgroup, 0);
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,279"));
+        QVERIFY(!w->cminchbox->modifiedMark());
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+    }
+
+    void typedDiameterIsReadByEveryRequest()
+    {
+        TInvoerForm* w = win();
+        typeInto(w->cminchbox, "0,5");
+        pressEnter(w->cminchbox);
+        QCOMPARE(w->DiameterValue, 0.5);
+        QVERIFY(w->cminchbox->modifiedMark());  // stays set
+        const auto load = mensurio::SolveTensionLoad(329.56, 0.648, 0.5 * 25.4L, 7830, 22850);
+        QCOMPARE(w->mm->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
+        QVERIFY(w->mm->text() != QStringLiteral("8,923"));
+        typeInto(w->cminchbox, "0,011");
+        click(w->Berekenen);
+        QCOMPARE(w->DiameterValue, 0.011);
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+    }
+
+    // --- numeric fields -------------------------------------------------------------------------
+
+    void separatorTypedIntoField_data()
+    {
+        QTest::addColumn<char>("sep");
+        QTest::newRow("comma locale") << ',';
+        QTest::newRow("point locale") << '.';
+    }
+    void separatorTypedIntoField()
+    {
+        QFETCH(char, sep);
+        fresh(sep);
+        TInvoerForm* w = win();
+        const QChar other = sep == ',' ? QLatin1Char('.') : QLatin1Char(',');
+        typeInto(w->lengte, "64");
+        QTest::keyClicks(w->lengte, QString(other));
+        QCOMPARE(w->lengte->text(), QStringLiteral("64") + QLatin1Char(sep));
+        QCOMPARE(w->lengte->cursorPosition(), 3);
+        QTest::keyClicks(w->lengte, "8");
+        QCOMPARE(w->lengte->text(), QStringLiteral("64") + QLatin1Char(sep) + QLatin1Char('8'));
+        // Editing never calculates.
+        QCOMPARE(w->mm->text(), QString());
+    }
+
+    void parseErrors_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("diameterFirst");  // typed into cminchbox before, if any
+        QTest::addColumn<double>("diameterAfter");
+        QTest::newRow("length abc") << "lengte" << "abc" << "" << 0.011;
+        QTest::newRow("frequency abc") << "Frequentie" << "abc" << "" << 0.011;
+        QTest::newRow("density empty") << "kgm" << "" << "" << 0.011;
+        QTest::newRow("length two commas") << "lengte" << "6,4,8" << "" << 0.011;
+        // The diameter is read before the field that fails, and kept.
+        QTest::newRow("diameter read, then length fails") << "lengte" << "abc" << "0,5" << 0.5;
+        // The diameter itself fails: the value before stays.
+        QTest::newRow("diameter abc") << "cminchbox" << "abc" << "" << 0.011;
+    }
+    void parseErrors()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, diameterFirst);
+        QFETCH(double, diameterAfter);
+        TInvoerForm* w = win();
+        click(w->Berekenen);
+        const QStringList before = outputs();
+        QCOMPARE(before, QStringList({"8,923", "19,671", "14,003", "63,7"}));
+        if (!diameterFirst.isEmpty())
+            typeInto(w->cminchbox, diameterFirst);
+        auto* edit = w->ClientArea->findChild<NumericEdit*>(field);
+        QVERIFY(edit);
+        typeInto(edit, text);
+        click(w->Berekenen);
+        QCOMPARE(rec.dialogs, QStringList({QStringLiteral("Error|Mensurio|'") + text +
+                                           QStringLiteral("' is geen geldige floating point waarde.")}));
+        QCOMPARE(outputs(), before);
+        QCOMPARE(w->DiameterValue, diameterAfter);
+        // The window carries on.
+        QVERIFY(w->isVisible());
+        typeInto(edit, field == "lengte" ? "64,8" : field == "Frequentie" ? "329,56"
+                                      : field == "kgm"                 ? "7830"
+                                                                       : "0,011");
+        typeInto(w->cminchbox, "0,011");
+        click(w->Berekenen);
+        QCOMPARE(outputs(), before);
+        QCOMPARE(rec.dialogs.size(), 1);
+    }
+
+    void zeroDiameterInSpanning()
+    {
+        TInvoerForm* w = win();
+        typeInto(w->Frequentie, "440");
+        click(w->Berekenen);
+        QCOMPARE(w->percentage->text(), QStringLiteral("113,6"));
+        typeInto(w->cminchbox, "0");
+        click(w->Berekenen);
+        QCOMPARE(w->mm->text(), QStringLiteral("0,000"));
+        QCOMPARE(w->Inch->text(), QStringLiteral("0,000"));
+        QCOMPARE(w->breekpuntbox->text(), QStringLiteral("0,000"));
+        QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|Invalid floating point operation."}));
+        // The percentage keeps its text and its colour.
+        QCOMPARE(w->percentage->text(), QStringLiteral("113,6"));
+        QCOMPARE(percentageColour(), QColor(255, 0, 0));
+    }
+
+    void arithmeticErrorsLeaveOutputs_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Diameter, length 0") << 1 << "lengte" << "0" << "Floating point division by zero.";
+        QTest::newRow("Diameter, tension 0, length 0") << 1 << "lengte" << "0" << "Invalid floating point operation.";
+        QTest::newRow("Frequentie, negative tension") << 2 << "Kg" << "-1" << "Invalid floating point operation.";
+        QTest::newRow("Lengte, frequency 0") << 3 << "Frequentie" << "0" << "Floating point division by zero.";
+        QTest::newRow("Dichtheid, length 0") << 4 << "lengte" << "0" << "Floating point division by zero.";
+    }
+    void arithmeticErrorsLeaveOutputs()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TInvoerForm* w = win();
+        clickItem(w->Modus, mode);
+        click(w->Berekenen);
+        const QStringList before = outputs();
+        QVERIFY(!before[0].isEmpty());
+        if (QString(QTest::currentDataTag()).contains("tension 0"))
+            typeInto(w->Kg, "0");
+        typeInto(w->ClientArea->findChild<NumericEdit*>(field), text);
+        click(w->Berekenen);
+        QCOMPARE(rec.dialogs, QStringList({QStringLiteral("Error|Mensurio|") + message}));
+        QCOMPARE(outputs(), before);
+    }
+
+    // --- Enter --------------------------------------------------------------------------
+
+    void enterCalculates_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("lengte") << "lengte";
+        QTest::newRow("Frequentie") << "Frequentie";
+        QTest::newRow("cminchbox") << "cminchbox";
+        QTest::newRow("kgm") << "kgm";
+        QTest::newRow("note list") << "noten_item5";
+        QTest::newRow("mode list") << "Modus_item0";
+        QTest::newRow("output field") << "mm";
+    }
+    void enterCalculates()
+    {
+        QFETCH(QString, focus);
+        TInvoerForm* w = win();
+        auto* target = w->ClientArea->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        const QString textBefore = qobject_cast<QLineEdit*>(target) ? qobject_cast<QLineEdit*>(target)->text()
+                                                                    : QString();
+        pressEnter(target);
+        QCOMPARE(outputs(), QStringList({"8,923", "19,671", "14,003", "63,7"}));
+        if (auto* e = qobject_cast<NumericEdit*>(target))
+            QCOMPARE(e->text(), textBefore);  // no character typed
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        // Exactly one calculation per Enter: a failing request shows one dialog.
+        typeInto(w->lengte, "abc");
+        target->setFocus();
+        pressEnter(target);
+        QCOMPARE(rec.dialogs.size(), 1);
+    }
+
+    void enterOnPushButtonClicksIt()
+    {
+        TInvoerForm* w = win();
+        QVERIFY(!FretsForm->isVisible());
+        w->Button1->setFocus();
+        pressEnter(w->Button1);
+        QVERIFY(FretsForm->isVisible());
+        QCOMPARE(w->mm->text(), QString());  // no calculation
+
+        w->activateWindow();
+        w->GrafiekButton->setFocus();
+        pressEnter(w->GrafiekButton);
+        QVERIFY(GrafiekForm->isVisible());
+        QCOMPARE(w->mm->text(), QString());
+
+        // Enter on "Berekenen" is one calculation, not two.
+        typeInto(w->lengte, "abc");
+        w->Berekenen->setFocus();
+        pressEnter(w->Berekenen);
+        QCOMPARE(rec.dialogs.size(), 1);
+
+        w->Stop->setFocus();
+        pressEnter(w->Stop);
+        QVERIFY(!w->isVisible());
+    }
+
+    void otherKeysPass()
+    {
+        TInvoerForm* w = win();
+        typeInto(w->Frequentie, "440");
+        QTest::keyClick(w->Frequentie, Qt::Key_Backspace);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("44"));
+        QTest::keyClick(w->Frequentie, Qt::Key_Escape);
+        QCOMPARE(w->mm->text(), QString());
+    }
+
+    // --- notes and octaves ----------------------------------------------------------------------
+
+    void notePick()
+    {
+        TInvoerForm* w = win();
+        clickItem(w->noten, 0);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("440"));
+        QCOMPARE(w->mm->text(), QStringLiteral("15,905"));
+        clickItem(w->noten, 12);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("220"));
+        clickItem(w->noten, 5);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void octaveUpLimit()
+    {
+        TInvoerForm* w = win();
+        click(w->SpeedButton1);
+        QCOMPARE(w->noten->items().first(), QStringLiteral("A : 880,00"));
+        QCOMPARE(w->noten->items().last(), QStringLiteral("A : 440,00"));
+        QCOMPARE(w->noten->itemIndex(), 5);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("659,12"));
+        QVERIFY(!w->mm->text().isEmpty());
+        QCOMPARE(w->Notes.OctaveCounter, 2);
+        click(w->SpeedButton1);
+        QCOMPARE(w->Notes.OctaveCounter, 3);
+        QCOMPARE(w->noten->items().first(), QStringLiteral("A : 1760,00"));
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("1318,24"));
+        QCOMPARE(rec.beeps, 0);
+
+        // Clear the outputs (a mode pick does), then the refused shift.
+        clickItem(w->Modus, 1);
+        clickItem(w->Modus, 0);
+        const QStringList items = w->noten->items();
+        click(w->SpeedButton1);
+        QCOMPARE(rec.beeps, 1);
+        QCOMPARE(w->Notes.OctaveCounter, 3);
+        QCOMPARE(w->noten->items(), items);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("1318,24"));
+        QCOMPARE(w->mm->text(), QString());  // no calculation
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void octaveDownLimit()
+    {
+        TInvoerForm* w = win();
+        for (int i = 0; i < 3; ++i)
+            click(w->SpeedButton2);
+        QCOMPARE(rec.beeps, 0);
+        QCOMPARE(w->Notes.OctaveCounter, -2);
+        QCOMPARE(w->noten->items(),
+                 QStringList({"A : 55,00", "G#: 51,92", "G : 49,00", "F#: 46,25", "F : 43,67", "E : 41,20",
+                              "D#: 38,88", "D : 36,74", "C#: 34,65", "C : 32,73", "B : 30,86", "A#: 29,15",
+                              "A : 27,50"}));
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("41,195"));
+        clickItem(w->Modus, 1);
+        clickItem(w->Modus, 0);
+        click(w->SpeedButton2);
+        QCOMPARE(rec.beeps, 1);
+        QCOMPARE(w->Notes.OctaveCounter, -2);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("41,195"));
+        QCOMPARE(w->mm->text(), QString());
+        clickItem(w->noten, 12);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("27,5"));
+    }
+
+    void octaveUpAndDownRestoresStart()
+    {
+        TInvoerForm* w = win();
+        click(w->SpeedButton1);
+        click(w->SpeedButton1);
+        click(w->SpeedButton2);
+        click(w->SpeedButton2);
+        click(w->SpeedButton2);
+        click(w->SpeedButton1);
+        QCOMPARE(w->Notes.OctaveCounter, 1);
+        QCOMPARE(w->noten->items(), kStartItems);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
+        for (int i = 0; i < mensurio::NoteCount; ++i)
+            QCOMPARE(w->Notes.NoteFrequencies[i], mensurio::BaseNoteFrequencies[i]);
+        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        QCOMPARE(rec.beeps, 0);
+    }
+
+    void octaveShiftInFrequencyMode()
+    {
+        TInvoerForm* w = win();
+        clickItem(w->Modus, 2);
+        QVERIFY(!w->noten->isEnabled() && !w->Frequentie->isEnabled());
+        click(w->SpeedButton1);
+        // The disabled field is still rewritten; the frequency computed does not read it.
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("659,12"));
+        QCOMPARE(w->mm->text(), QStringLiteral("329,972"));
+    }
+
+    // --- presets and materials ----------------------------------------------------------------
+
+    void presetPick_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("kg");
+        QTest::newRow("Extra light") << 0 << "6,025";
+        QTest::newRow("Light") << 1 << "7,430";
+        QTest::newRow("Medium/Light") << 2 << "8,945";
+        QTest::newRow("Medium") << 3 << "10,712";
+        QTest::newRow("Hard") << 4 << "12,571";
+    }
+    void presetPick()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, kg);
+        TInvoerForm* w = win();
+        // Disabled in mode Spanning: a click picks nothing.
+        clickItem(w->Spanning, index == 0 ? 1 : 0);
+        QCOMPARE(w->Spanning->itemIndex(), 2);
+        QCOMPARE(w->Kg->text(), QStringLiteral("8,945"));
+        QCOMPARE(w->mm->text(), QString());
+
+        clickItem(w->Modus, 2);
+        if (index == 2)
+            clickItem(w->Spanning, 0);  // the selected item cannot be picked again
+        clickItem(w->Spanning, index);
+        QCOMPARE(w->Kg->text(), kg);
+        const double f = mensurio::SolveFrequency(0.648, startDiameterMm(), mensurio::TensionPresets[index], 7830);
+        QCOMPARE(w->mm->text(), q(mensurio::formatFixed(f, 3, ',')));
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void materialPick_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("density");
+        QTest::newRow("Staal") << 0 << "7830,000";
+        QTest::newRow("Nylon") << 1 << "940,000";
+        QTest::newRow("Darm") << 2 << "1350,000";
+        QTest::newRow("Messing") << 3 << "8437,000";
+        QTest::newRow("Carbon") << 4 << "1791,000";
+    }
+    void materialPick()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, density);
+        TInvoerForm* w = win();
+        if (index == 0)
+            clickItem(w->Snaartype, 1);
+        clickItem(w->Snaartype, index);
+        QCOMPARE(w->kgm->text(), density);
+        const auto load = mensurio::SolveTensionLoad(329.56, 0.648, startDiameterMm(),
+                                                     mensurio::MaterialDensities[index],
+                                                     mensurio::BreakingStrengths[index]);
+        QCOMPARE(w->mm->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
+        QCOMPARE(w->breekpuntbox->text(), q(mensurio::formatFixed(load.breakingKg, 3, ',')));
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void materialListOffInDensityMode()
+    {
+        TInvoerForm* w = win();
+        clickItem(w->Modus, 4);
+        clickItem(w->Snaartype, 3);
+        QCOMPARE(w->Snaartype->itemIndex(), 0);
+        QCOMPARE(w->kgm->text(), QStringLiteral("7830,000"));
+        QCOMPARE(w->mm->text(), QString());
+    }
+
+    // --- other windows, closing --------------------------------------------------------------
+
+    void buttonsOpenOtherWindows()
+    {
+        TInvoerForm* w = win();
+        click(w->GrafiekButton);
+        QVERIFY(GrafiekForm->isVisible());
+        QVERIFY(!GrafiekForm->isModal());
+        click(w->Button1);
+        QVERIFY(FretsForm->isVisible());
+        // A window already shown is brought forward again, not duplicated.
+        click(w->GrafiekButton);
+        QVERIFY(GrafiekForm->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(rec.dialogs, QStringList());
+    }
+
+    void accelerators()
+    {
+        TInvoerForm* w = win();
+        // A button's accelerator clicks it (after its press animation).
+        w->lengte->setFocus();
+        QTest::keyClick(w->lengte, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(GrafiekForm->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->lengte->setFocus();
+        QTest::keyClick(w->lengte, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(FretsForm->isVisible());
+        QCOMPARE(w->mm->text(), QString());
+    }
+
+    void stopEndsTheProgram()
+    {
+        TInvoerForm* w = win();
+        click(w->Button1);
+        QVERIFY(FretsForm->isVisible());
+        bool timedOut = false;
+        QTimer::singleShot(0, w, [w] { click(w->Stop); });
+        QTimer::singleShot(5000, qApp, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        const int rc = QCoreApplication::exec();
+        QVERIFY(!timedOut);
+        QCOMPARE(rc, 0);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!FretsForm->isVisible());
+    }
+
+    // --- locale -------------------------------------------------------------------------------
+
+    void pointLocale()
+    {
+        fresh('.');
+        TInvoerForm* w = win();
+        QCOMPARE(rec.dialogs, QStringList());  // the start texts convert as they stand
+        QCOMPARE(w->lengte->text(), QStringLiteral("64.8"));
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0.011"));
+        QVERIFY(!w->cminchbox->modifiedMark());
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("329.56"));
+        QCOMPARE(w->kgm->text(), QStringLiteral("7830.000"));
+        QCOMPARE(w->Kg->text(), QStringLiteral("8.945"));
+        QCOMPARE(w->noten->items().first(), QStringLiteral("A : 440.00"));
+        QCOMPARE(w->DiameterValue, 0.011);
+        click(w->Berekenen);
+        QCOMPARE(outputs(), QStringList({"8.923", "19.671", "14.003", "63.7"}));
+        clickItem(w->cminchgroup, 0);
+        QCOMPARE(w->cminchbox->text(), QStringLiteral("0.279"));
+        clickItem(w->Modus, 1);
+        click(w->Berekenen);
+        QCOMPARE(w->mm->text(), QStringLiteral("0.28"));
+        QCOMPARE(w->Inch->text(), QStringLiteral("0.011"));
+        clickItem(w->Modus, 0);
+        for (int i = 0; i < 3; ++i)
+            click(w->SpeedButton2);
+        QCOMPARE(w->Frequentie->text(), QStringLiteral("41.195"));
+        typeInto(w->lengte, "abc");
+        click(w->Berekenen);
+        QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|'abc' is geen geldige floating point waarde."}));
+    }
+
+    // A creation step that cannot read the diameter stops there.
+    void creationStopsAtUnreadableDiameter()
+    {
+        TInvoerForm form;
+        form.cminchbox->setText(QStringLiteral("x"));
+        mensurio::guarded([&form] { form.FormCreate(); });
+        QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|'x' is geen geldige floating point waarde."}));
+        QCOMPARE(form.Kg->text(), QStringLiteral("8,945"));  // done before the diameter
+        QCOMPARE(form.DiameterValue, 0.0);
+        QCOMPARE(form.Notes.OctaveCounter, 0);
+        QCOMPARE(form.noten->items().first(), QStringLiteral("A"));
+        QCOMPARE(form.noten->items().at(1), QStringLiteral("G#"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        clickItem(form.noten, 0);
+        QCOMPARE(form.Frequentie->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
