@@ -1,0 +1,172 @@
+#include "cli/cliutil.h"
+
+#include "core/numericfield.h"
+#include "io/atomicfile.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <ostream>
+
+namespace mensurio::cli {
+
+std::string Options::value(const std::string& name, const std::string& fallback) const
+{
+    const auto it = values.find(name);
+    return it == values.end() || it->second.empty() ? fallback : it->second.back();
+}
+
+Options parseOptions(const Args& args, const std::set<std::string>& withValue,
+                     const std::set<std::string>& flags)
+{
+    Options result;
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            // A lone "-" or a negative number is an ordinary argument.
+            result.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        if (withValue.count(name)) {
+            if (eq != std::string::npos) {
+                result.values[name].push_back(arg.substr(eq + 1));
+            } else if (i + 1 < args.size()) {
+                result.values[name].push_back(args[++i]);
+            } else {
+                throw BadArgument(name + ": waarde ontbreekt");
+            }
+        } else if (flags.count(name)) {
+            if (eq != std::string::npos)
+                throw BadArgument(name + ": neemt geen waarde");
+            result.flags.insert(name);
+        } else {
+            throw BadArgument("onbekende optie '" + name + "'");
+        }
+    }
+    return result;
+}
+
+long double parseArgNumber(const std::string& name, const std::string& text)
+{
+    // The windows' own conversion, so the same texts are accepted; a comma
+    // is as good as a point here because shells and scripts use both.
+    std::string normalised = text;
+    for (char& c : normalised)
+        if (c == ',')
+            c = '.';
+    long double value = 0;
+    if (!tryParseNumber(normalised, '.', value) || !std::isfinite(value))
+        throw BadArgument(name + ": '" + text + "' is geen getal");
+    return value;
+}
+
+int parseArgInt(const std::string& name, const std::string& text, int low, int high)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        throw BadArgument(name + ": '" + text + "' is geen geheel getal");
+    if (value < low || value > high)
+        throw BadArgument(name + ": " + text + " ligt niet tussen " + std::to_string(low) + " en " +
+                          std::to_string(high));
+    return value;
+}
+
+std::string jsonNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    char buf[64];
+    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    (void)ec;  // 64 characters always hold a double
+    return std::string(buf, ptr);
+}
+
+std::string jsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                out += buf;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string csvNumber(double value)
+{
+    return std::isfinite(value) ? jsonNumber(value) : std::string();
+}
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+char localeSeparator()
+{
+    const std::lconv* lc = std::localeconv();
+    if (lc && lc->decimal_point && lc->decimal_point[0] == ',' && lc->decimal_point[1] == '\0')
+        return ',';
+    return '.';
+}
+
+int badInput(std::ostream& err, const std::string& command, const std::string& message)
+{
+    err << "mensurio-cli " << command << ": " << message << '\n';
+    return ExitBadInput;
+}
+
+int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out,
+                    std::ostream& err, const std::string& command)
+{
+    if (path == "-") {
+        out << bytes;
+        out.flush();
+        if (!out) {
+            err << "mensurio-cli " << command << ": schrijven naar de standaarduitvoer mislukt\n";
+            return ExitWriteFailed;
+        }
+        return ExitOk;
+    }
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const WriteError& e) {
+        err << "mensurio-cli " << command << ": " << e.what() << '\n';
+        return ExitWriteFailed;
+    }
+    return ExitOk;
+}
+
+}  // namespace mensurio::cli

@@ -1,0 +1,106 @@
+// The shared pieces of the command-line program: options, numbers for
+// scripts, and the exit codes of the program itself.
+#include "cli/cliutil.h"
+
+#include <QProcess>
+#include <QtTest>
+#include <charconv>
+#include <clocale>
+#include <cstring>
+
+using namespace mensurio::cli;
+
+class TestCliUtil : public QObject {
+    Q_OBJECT
+private slots:
+    void jsonNumbersReadBackExactly_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 648.0 << "648";
+        QTest::newRow("tenth") << 0.1 << "0.1";
+        QTest::newRow("third") << 1.0 / 3 << "0.3333333333333333";
+        QTest::newRow("negative zero") << -0.0 << "-0";
+        QTest::newRow("tiny") << 5e-324 << "5e-324";
+        QTest::newRow("nan") << std::nan("") << "null";
+        QTest::newRow("infinity") << HUGE_VAL << "null";
+    }
+    void jsonNumbersReadBackExactly()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const std::string s = jsonNumber(value);
+        QCOMPARE(QString::fromStdString(s), text);
+        if (std::isfinite(value)) {
+            double back = 0;
+            std::from_chars(s.data(), s.data() + s.size(), back);
+            QCOMPARE(std::memcmp(&back, &value, sizeof value), 0);
+        }
+    }
+
+    void numbersDoNotFollowTheLocale()
+    {
+        std::setlocale(LC_ALL, "nl_NL.UTF-8");
+        QCOMPARE(QString::fromStdString(jsonNumber(3.64)), QString("3.64"));
+        QCOMPARE(localeSeparator(), ',');
+        std::setlocale(LC_ALL, "C");
+        QCOMPARE(localeSeparator(), '.');
+    }
+
+    void stringsAndFieldsAreEscaped()
+    {
+        QCOMPARE(QString::fromStdString(jsonString("a\"b\\c\n\x01")), QString("\"a\\\"b\\\\c\\n\\u0001\""));
+        QCOMPARE(QString::fromStdString(csvField("Luit, 6 koren")), QString("\"Luit, 6 koren\""));
+        QCOMPARE(QString::fromStdString(csvField("zeg \"a\"")), QString("\"zeg \"\"a\"\"\""));
+    }
+
+    void optionsAndTheirErrors()
+    {
+        const Options o = parseOptions({"--length", "648", "--unit=mm", "--diatonic", "x", "--", "--y"},
+                                       {"--length", "--unit"}, {"--diatonic"});
+        QCOMPARE(QString::fromStdString(o.value("--length")), QString("648"));
+        QCOMPARE(QString::fromStdString(o.value("--unit")), QString("mm"));
+        QVERIFY(o.has("--diatonic"));
+        QCOMPARE(o.positional, (Args{"x", "--y"}));
+
+        const auto message = [](const Args& a) {
+            try {
+                parseOptions(a, {"--length"}, {"--diatonic"});
+            } catch (const BadArgument& e) {
+                return QString::fromStdString(e.what());
+            }
+            return QString();
+        };
+        QCOMPARE(message({"--lenght", "3"}), QString("onbekende optie '--lenght'"));
+        QCOMPARE(message({"--length"}), QString("--length: waarde ontbreekt"));
+        QCOMPARE(message({"--diatonic=1"}), QString("--diatonic: neemt geen waarde"));
+    }
+
+    void argumentNumbers()
+    {
+        QCOMPARE(double(parseArgNumber("--length", "64,8")), 64.8);
+        QCOMPARE(double(parseArgNumber("--length", "648")), 648.0);
+        QVERIFY_THROWS_EXCEPTION(BadArgument, parseArgNumber("--length", "6x"));
+        QVERIFY_THROWS_EXCEPTION(BadArgument, parseArgNumber("--length", ""));
+        QVERIFY_THROWS_EXCEPTION(BadArgument, parseArgNumber("--length", "1e5000"));
+        QCOMPARE(parseArgInt("--frets", "24", 1, 24), 24);
+        QVERIFY_THROWS_EXCEPTION(BadArgument, parseArgInt("--frets", "25", 1, 24));
+        QVERIFY_THROWS_EXCEPTION(BadArgument, parseArgInt("--frets", "2.5", 1, 24));
+    }
+
+    void programExitCodes()
+    {
+        QProcess p;
+        p.start(MENSURIO_CLI, {"nonsens"});
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(p.readAllStandardError().startsWith("mensurio-cli: onbekende opdracht 'nonsens'"));
+        p.start(MENSURIO_CLI, {"--help"});
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(p.readAllStandardOutput().contains("identify"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliUtil)
+#include "test_cli_util.moc"
