@@ -2,7 +2,10 @@
 
 #include "core/scaling.h"
 
+#include <climits>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace mensurio {
 
@@ -39,7 +42,15 @@ void ChartState::setClassShown(int c, bool shown)
             PointShown[static_cast<size_t>(p)] = shown;
 }
 
-int roundPixel(long double v) { return static_cast<int>(roundHalfEven(v)); }
+int roundPixel(long double v)
+{
+    const long long n = roundHalfEven(v);
+    if (n > INT_MAX)
+        return INT_MAX;
+    if (n < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(n);
+}
 
 int GridStep(long double pixelsPerCm)
 {
@@ -49,11 +60,15 @@ int GridStep(long double pixelsPerCm)
 
 int ClassLineEnd(int c, long double pixelsPerKg)
 {
+    if (c < 0 || c >= ClassCount)
+        throw std::out_of_range("no instrument class " + std::to_string(c));
     return roundPixel(ClassSlopes[c] * pixelsPerKg);
 }
 
 ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg)
 {
+    if (p < 0 || p >= PointCount)
+        throw std::out_of_range("no reference point " + std::to_string(p));
     // Each coordinate rounded on its own, in the order written.
     ChartPoint c;
     c.x = roundPixel(PointSlopes[p] * PointLengths[p] * pixelsPerKg);
@@ -61,8 +76,13 @@ ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double
     return c;
 }
 
+static int pictureSide(int v) { return v < 0 ? 0 : (v > MaxChartSide ? MaxChartSide : v); }
+
 ChartDrawing planChart(ChartState& state, int width, int height)
 {
+    // One grid line per step: the sizes bound the work and the memory.
+    width = pictureSide(width);
+    height = pictureSide(height);
     state.ChartWidth = width;
     state.ChartHeight = height;
     state.ChartPixelsPerCm = static_cast<long double>(height) / 100;
@@ -115,6 +135,8 @@ std::vector<ChartPoint> linePixels(ChartPoint from, ChartPoint to)
     const bool xMajor = adx >= ady;
     const long long n = xMajor ? adx : ady;
     const long long minor = xMajor ? ady : adx;
+    if (n > MaxLinePixels)
+        throw std::length_error("a line of " + std::to_string(n) + " pixels is too long to draw");
     const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
 

@@ -53,11 +53,12 @@ struct ChartState {
     LinePositions KgLinePositions{};    // x of the k-th thick vertical line
 
     void showAll();
-    // Sets the class and every point it governs.
+    // Sets the class and every point it governs; another c throws
+    // std::out_of_range.
     void setClassShown(int c, bool shown);
 };
 
-// Nearest integer, halves to the even neighbour.
+// Nearest integer, halves to the even neighbour, clamped to the int range.
 int roundPixel(long double v);
 
 // Grid spacing in whole pixels: pixelsPerCm rounded. A picture of 50 pixels
@@ -77,7 +78,9 @@ struct GridLine {
     bool thick = false;
 };
 
-// x where class c reaches 100 cm on the top edge.
+// x where class c reaches 100 cm on the top edge. A class outside
+// 0..ClassCount-1 throws std::out_of_range, as does a point outside
+// 0..PointCount-1 below.
 int ClassLineEnd(int c, long double pixelsPerKg);
 // Centre of reference point p.
 ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg);
@@ -104,16 +107,27 @@ struct ChartDrawing {
     std::vector<PointMark> points;
 };
 
+// Largest picture side planChart draws for; larger sides are taken as this,
+// negative ones as 0. Every grid line then lies inside the picture.
+constexpr int MaxChartSide = 32768;
+
 // Takes the picture size into the state, sets the scales and the position
 // tables of the thick lines, and returns what to draw.
 ChartDrawing planChart(ChartState& state, int width, int height);
 
+// Longest line linePixels gives; a class line of the largest picture has
+// 65536 pixels.
+constexpr long long MaxLinePixels = 1 << 20;
+
 // Pixels of a one-pixel line from `from` to `to`, the start included and the
 // end excluded: one pixel per step along the longer axis, the other
 // coordinate the nearest to the ideal line (halves away from the start).
+// A line longer than MaxLinePixels throws std::length_error.
 std::vector<ChartPoint> linePixels(ChartPoint from, ChartPoint to);
 
 // Pointer read-outs for picture pixel x or y: kilograms and centimetres.
+// Plain IEEE arithmetic: a zero scale (nothing drawn yet) gives an infinite
+// or NaN read-out, which the number texts write as INF or NAN.
 long double pointerTension(int x, long double pixelsPerKg);
 long double pointerLength(int y, long double pixelsPerCm);
 

@@ -91,7 +91,8 @@ void FretCalculator::Calculate(long double L, int t)
 
 double boardPixelsPerCm(int boardWidth)
 {
-    return static_cast<double>(static_cast<long double>(boardWidth - 15) / 48.6L);
+    // In extended precision: the subtraction cannot overflow for any width.
+    return static_cast<double>((static_cast<long double>(boardWidth) - 15) / 48.6L);
 }
 
 // --- The two text lists ------------------------------------------------------
@@ -103,6 +104,8 @@ static int listCount(const FretCalculator& f)
 
 int fretListRows(int count)
 {
+    if (count <= 0)
+        return 0;
     return count / 2 + count % 2;
 }
 

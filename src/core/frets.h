@@ -25,6 +25,8 @@ int temperamentIndex(int selected);
 // Position of fret index i in cm from the nut for scale length L, where
 // `ratio` is the frequency ratio of the fret's degree. The second octave
 // divides the half of the string beyond fret 12 like the first octave.
+// Plain IEEE arithmetic: a zero ratio or an infinite length gives an infinite
+// or NaN position, which Calculate turns into a MathError.
 long double fretPosition(long double L, double ratio, int i);
 
 // The state of the fret calculator: its tables and the last fret list.
@@ -60,9 +62,10 @@ double boardPixelsPerCm(int boardWidth);
 // --- The two text lists ------------------------------------------------------
 
 // Rows of the lists for `count` entries: the first half of the list runs
-// down the left side, the rest down the right side.
+// down the left side, the rest down the right side. No rows for count <= 0.
 int fretListRows(int count);
-// Row `row` of the centimetre list and of the inch list.
+// Row `row` of the centimetre list and of the inch list; a row outside the
+// list throws std::out_of_range.
 std::string centimetreLine(const FretCalculator& f, int row, char sep);
 std::string inchLine(const FretCalculator& f, int row, char sep);
 

@@ -13,6 +13,13 @@ namespace {
 constexpr int kDigits = 18;        // significant digits of the first rounding
 constexpr int kGeneralDigits = 15; // significant digits of the general form
 constexpr int kMaxDecimals = 100;
+constexpr int kMaxWidth = 1000;   // no format of the program pads that far
+
+void checkWidth(int width)
+{
+    if (width > kMaxWidth)
+        throw std::invalid_argument("field width out of range");
+}
 
 // The program runs under the user's LC_NUMERIC, whose point may be a comma or
 // even several bytes; printf must see the C locale so the digits can be read
@@ -187,6 +194,7 @@ std::string formatFixed(long double value, int decimals, char sep, int width)
 {
     if (decimals < 0 || decimals > kMaxDecimals)
         throw std::invalid_argument("number of decimals out of range");
+    checkWidth(width);
     if (!std::isfinite(value))
         return pad(nonFiniteText(value), width);
     if (std::fabs(value) >= 1e18L)
@@ -196,6 +204,7 @@ std::string formatFixed(long double value, int decimals, char sep, int width)
 
 std::string formatInt(long long value, int width)
 {
+    checkWidth(width);
     return pad(std::to_string(value), width);
 }
 

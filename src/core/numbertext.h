@@ -10,7 +10,9 @@ namespace mensurio {
 
 // Fixed point with `decimals` decimals, right-aligned in `width` characters
 // (longer when needed): "%.3f" is formatFixed(v, 3, sep), "%7.2f" is
-// formatFixed(v, 2, sep, 7), "%f" is formatFixed(v, 2, sep).
+// formatFixed(v, 2, sep, 7), "%f" is formatFixed(v, 2, sep). Decimals outside
+// 0..100 or a width over 1000 throw std::invalid_argument; a width of 0 or
+// less pads nothing.
 std::string formatFixed(long double value, int decimals, char sep, int width = 0);
 
 // General form: at most 15 significant digits, no trailing zeros, fixed
@@ -18,7 +20,8 @@ std::string formatFixed(long double value, int decimals, char sep, int width = 0
 // ("8,21533387478622E19", "1,5E-7").
 std::string formatGeneral(long double value, char sep);
 
-// "%2d" and the like: an integer right-aligned in `width` characters.
+// "%2d" and the like: an integer right-aligned in `width` characters (the
+// same width limit).
 std::string formatInt(long long value, int width);
 
 // The formats named in the program: "%.1f", "%.2f", "%.3f", "%.03f", "%f",

@@ -1,6 +1,7 @@
 #include "core/numericfield.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -167,7 +168,9 @@ SeparatorResult applySeparatorRule(const std::u16string& text, char16_t sep)
         char16_t& c = r.text[i];
         if ((c == u',' || c == u'.') && c != sep) {
             c = sep;
-            r.caret = static_cast<int>(i + 1);
+            // A text of more than INT_MAX characters keeps its caret at the end
+            // of the int range.
+            r.caret = i + 1 > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(i + 1);
         }
     }
     return r;

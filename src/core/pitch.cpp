@@ -2,6 +2,8 @@
 
 #include "core/numbertext.h"
 
+#include <stdexcept>
+
 namespace mensurio {
 
 const char* const NoteNames[NoteCount] = {
@@ -46,6 +48,8 @@ std::vector<std::string> NoteTable::itemTexts(char sep) const {
 }
 
 std::string NoteTable::frequencyText(int i, char sep) const {
+    if (i < 0 || i >= NoteCount)
+        throw std::out_of_range("no note " + std::to_string(i));
     return formatGeneral(NoteFrequencies[i], sep);
 }
 

@@ -30,7 +30,8 @@ struct NoteTable {
     std::vector<std::string> itemTexts(char sep) const;
 
     // The frequency of note i as a pick writes it into the frequency field:
-    // the general form, "329,56", "440", "41,195".
+    // the general form, "329,56", "440", "41,195". Another i throws
+    // std::out_of_range.
     std::string frequencyText(int i, char sep) const;
 };
 

@@ -1,12 +1,33 @@
 #include "core/scaling.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace mensurio {
 
+namespace {
+
+int clampToInt(long long v)
+{
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// Edges far outside any screen must not overflow on their way.
+int addSaturated(int a, int b) { return clampToInt(static_cast<long long>(a) + b); }
+int subSaturated(int a, int b) { return clampToInt(static_cast<long long>(a) - b); }
+
+}  // namespace
+
 int mulDiv(int a, int b, int c)
 {
+    if (c == 0)
+        throw std::domain_error("mulDiv: division by zero");
     const long long num = static_cast<long long>(a) * b;
     const long long q = num / c;
     const long long r = num % c;
@@ -14,15 +35,23 @@ int mulDiv(int a, int b, int c)
     // halves and above go away from zero
     if (2 * std::llabs(r) >= std::llabs(static_cast<long long>(c)))
         result += ((num < 0) != (c < 0)) ? -1 : 1;
-    return static_cast<int>(result);
+    return clampToInt(result);
 }
 
 long long roundHalfEven(long double v)
 {
+    if (std::isnan(v))
+        return 0;
+    // 2^63: the first value a long long cannot hold.
+    constexpr long double limit = 9223372036854775808.0L;
+    if (v >= limit)
+        return LLONG_MAX;
+    if (v < -limit)
+        return LLONG_MIN;
     const long double fl = std::floor(v);
     const long double diff = v - fl;
     long long n = static_cast<long long>(fl);
-    if (diff > 0.5L || (diff == 0.5L && (n % 2 != 0)))
+    if ((diff > 0.5L || (diff == 0.5L && (n % 2 != 0))) && n < LLONG_MAX)
         ++n;
     return n;
 }
@@ -48,12 +77,12 @@ static void scaleEdges(ControlGeometry& c, int M, int D)
 {
     const int left = mulDiv(c.left, M, D);
     const int top = mulDiv(c.top, M, D);
-    const int right = mulDiv(c.left + c.width, M, D);
-    const int bottom = mulDiv(c.top + c.height, M, D);
+    const int right = mulDiv(addSaturated(c.left, c.width), M, D);
+    const int bottom = mulDiv(addSaturated(c.top, c.height), M, D);
     c.left = left;
     c.top = top;
-    c.width = right - left;
-    c.height = bottom - top;
+    c.width = subSaturated(right, left);
+    c.height = subSaturated(bottom, top);
 }
 
 void scaleWindow(WindowGeometry& w, int M, int D, bool scalingStep)
@@ -89,7 +118,7 @@ void creationScaling(WindowGeometry& w, ScalingKind kind)
             scaleWindow(w, DesignPixelsPerInch, P, true);
         const long long points =
             roundHalfEven(static_cast<long double>(w.fontPoints()) * DesignPixelsPerInch / P);
-        w.fontPixels = pixelsFromPoints(static_cast<int>(points), P);
+        w.fontPixels = pixelsFromPoints(clampToInt(points), P);
     }
     if (kind == ScalingKind::Chart)
         w.fontPixels = pixelsFromPoints(P >= 100 ? 8 : 10, P);

@@ -11,9 +11,13 @@ namespace mensurio {
 
 constexpr int DesignPixelsPerInch = 120;
 
-// a * b / c rounded to the nearest integer, halves away from zero.
+// a * b / c rounded to the nearest integer, halves away from zero; a result
+// beyond int is clamped to INT_MIN or INT_MAX. c == 0 throws std::domain_error,
+// and so does every function below that would divide by a zero resolution,
+// text height or scale. Edges beyond int are clamped the same way.
 int mulDiv(int a, int b, int c);
-// Nearest integer, halves to the even neighbour.
+// Nearest integer, halves to the even neighbour; clamped to the long long
+// range, NaN gives 0.
 long long roundHalfEven(long double v);
 
 int pointsFromPixels(int pixels, int ppi);
