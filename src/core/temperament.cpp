@@ -24,14 +24,92 @@ Temperament fromCentsTable(int t, const char* id, const char* source)
     return result;
 }
 
+// A twelve-note temperament built as a chain of fifths from the open
+// string: `fifths[k]` is the size in cents of the fifth from note k to note
+// k + 1 of the chain Eb Bb F C G D A E B F# C# G#, the open string being C.
+Temperament fromFifthChain(const char* id, const char* label, const std::array<long double, 11>& fifths,
+                           const char* source)
+{
+    // Semitones above C of the chain's notes Eb .. G#.
+    static const int semitone[12] = {3, 10, 5, 0, 7, 2, 9, 4, 11, 6, 1, 8};
+    constexpr int open = 3;
+    std::array<long double, 12> position{};  // cents up the chain, C = 0
+    for (int k = open + 1; k < 12; ++k)
+        position[k] = position[k - 1] + fifths[k - 1];
+    for (int k = open - 1; k >= 0; --k)
+        position[k] = position[k + 1] - fifths[k];
+    Temperament result;
+    result.id = id;
+    result.label = label;
+    for (int k = 0; k < 12; ++k) {
+        if (semitone[k] == 0)
+            continue;
+        long double c = std::fmod(position[k], 1200.0L);
+        if (c < 0)
+            c += 1200.0L;
+        result.cents[semitone[k] - 1] = c;
+    }
+    result.cents[11] = 1200.0L;
+    result.source = source;
+    return result;
+}
+
+long double centsOf(long double ratio) { return 1200.0L * std::log2(ratio); }
+
+// A regular temperament: every fifth the same size.
+std::array<long double, 11> equalFifths(long double fifth)
+{
+    std::array<long double, 11> f;
+    f.fill(fifth);
+    return f;
+}
+
+Temperament fromRatios(const char* id, const char* label, const int (&ratio)[12][2], const char* source)
+{
+    Temperament result;
+    result.id = id;
+    result.label = label;
+    for (int k = 0; k < 12; ++k)
+        result.cents[k] = k == 11 ? 1200.0L : centsOf(static_cast<long double>(ratio[k][0]) / ratio[k][1]);
+    result.source = source;
+    return result;
+}
+
 std::vector<Temperament> makeCatalogue()
 {
+    const long double pureFifth = centsOf(1.5L);
+    const long double syntonicComma = centsOf(81.0L / 80.0L);
+    const long double pythagoreanComma = 12 * pureFifth - 8400.0L;
+    // Fifths of the chain Eb-Bb, Bb-F, F-C, C-G, G-D, D-A, A-E, E-B, B-F#, F#-C#, C#-G#.
+    std::array<long double, 11> werckmeister = equalFifths(pureFifth);
+    for (int k : {3, 4, 5, 8})  // C-G, G-D, D-A, B-F#
+        werckmeister[static_cast<size_t>(k)] -= pythagoreanComma / 4;
+    std::array<long double, 11> vallotti = equalFifths(pureFifth);
+    for (int k = 2; k <= 7; ++k)  // F-C .. E-B
+        vallotti[static_cast<size_t>(k)] -= pythagoreanComma / 6;
+    static const int just[12][2] = {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3}, {45, 32},
+                                    {3, 2},   {8, 5}, {5, 3}, {9, 5}, {15, 8}, {2, 1}};
     return {
         fromCentsTable(0, "equal", "gelijkzwevend: 100 cent per halve toon"),
         fromCentsTable(1, "dowland-gerle", "Dowland (1610) naar Gerle"),
         fromCentsTable(2, "pythagoras", "reine kwinten 3:2"),
         fromCentsTable(3, "bermudo-1", "Bermudo, Declaración de instrumentos (1555), eerste fretting"),
         fromCentsTable(4, "bermudo-2", "Bermudo (1555), tweede fretting"),
+        fromFifthChain("meantone-1/4", "Middentoon 1/4 komma", equalFifths(pureFifth - syntonicComma / 4),
+                       "Pietro Aaron, Toscanello in musica (1523): kwinten een kwart syntonisch komma "
+                       "te klein, reine grote tertsen 5:4; Es tot Gis"),
+        fromFifthChain("meantone-1/6", "Middentoon 1/6 komma", equalFifths(pureFifth - syntonicComma / 6),
+                       "kwinten een zesde syntonisch komma te klein, zoals in de 18e eeuw aan "
+                       "Gottfried Silbermann toegeschreven; Es tot Gis"),
+        fromRatios("just", "Reine stemming (5-limiet)", just,
+                   "Gioseffo Zarlino, Le istitutioni harmoniche (1558), chromatisch aangevuld: "
+                   "16/15, 9/8, 6/5, 5/4, 4/3, 45/32, 3/2, 8/5, 5/3, 9/5, 15/8, 2/1"),
+        fromFifthChain("werckmeister-3", "Werckmeister III", werckmeister,
+                       "Andreas Werckmeister, Musicalische Temperatur (1691): C-G, G-D, D-A en B-Fis "
+                       "een kwart Pythagorees komma te klein, de andere kwinten rein"),
+        fromFifthChain("vallotti", "Vallotti", vallotti,
+                       "Francesco Antonio Vallotti, Della scienza teorica e pratica della moderna "
+                       "musica (1779): F-C tot E-B een zesde Pythagorees komma te klein, de andere rein"),
     };
 }
 

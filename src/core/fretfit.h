@@ -1,0 +1,113 @@
+// Which temperament and scale length did the maker intend? Measured fret
+// distances are fitted to every candidate temperament and the candidates are
+// ranked.
+//
+// Model: a fret n of temperament t at scale length L sits at o + L * c(t, n)
+// from the measured nut, with c the fret list's own position for L = 1
+// (fretDistance) and o the nut offset (the true nut lies o behind the zero of
+// the ruler). The positions are linear in L and o, so for known fret numbers
+// the least-squares fit is closed-form. A measured scale length is one more
+// point of the same line, at c = 1 (the saddle).
+//
+// Tie rule: with measurements of standard deviation s (the accuracy), the
+// difference of the residual sums of squares of two candidates, divided by
+// s^2, is twice their log-likelihood ratio. A winner is called only when it
+// beats the runner-up by more than 4 (a likelihood ratio above e^2, about
+// 7.4). If the accuracy is right, a wrong candidate then wins against the
+// right one with a chance of at most 2.3% (at a separation of exactly 2 s;
+// less at any other). Every candidate within 4 s^2 of the best is tied.
+#pragma once
+#include "core/temperament.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mensurio {
+
+// Bad measurements: a Dutch message for the user.
+class FitError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class LengthUnit { Millimetre, Centimetre, Inch };
+
+// Millimetres per unit.
+long double millimetresPer(LengthUnit unit);
+// "mm", "cm", "inch"; and back (nullopt for another text).
+const char* unitName(LengthUnit unit);
+std::optional<LengthUnit> unitFromName(const std::string& name);
+
+// One measured distance from the nut. fret 0 = unnumbered.
+struct Measurement {
+    int fret = 0;
+    long double mm = 0;
+};
+
+struct FitInput {
+    // All numbered (fret 1..24, each once, further from the nut as the
+    // number rises) or all unnumbered (frets as they sit, nearest the nut
+    // first, at most 24). Distances positive.
+    std::vector<Measurement> frets;
+    std::optional<long double> scaleLengthMm;  // measured nut to saddle
+    long double accuracyMm = 0.2L;             // standard deviation of one measurement
+};
+
+// Checks the input; throws FitError with a Dutch message naming the
+// measurement (1-based, in the order given) it concerns.
+void validateFitInput(const FitInput& input);
+
+struct FretDeviation {
+    int fret = 0;                 // fret number, given or found
+    long double measuredMm = 0;
+    long double fittedMm = 0;     // o + L c
+    long double deviationMm = 0;  // measured - fitted: positive = towards the saddle
+    long double deviationCents = 0;  // pitch of the measured fret over the planned one
+};
+
+struct CandidateFit {
+    Temperament temperament;
+    long double scaleLengthMm = 0;
+    long double nutOffsetMm = 0;
+    long double sumSquaresMm2 = 0;  // every fitted point, the scale length included
+    long double rmsMm = 0;          // over the frets
+    long double maxMm = 0;          // largest |deviation| over the frets
+    long double rmsCents = 0;
+    long double maxCents = 0;       // largest |deviation| in cents
+    std::vector<FretDeviation> frets;
+};
+
+struct Identification {
+    std::vector<CandidateFit> ranking;  // best first
+    bool decided = false;               // ranking[0] is the winner
+    std::vector<std::string> tied;      // ids of the tied candidates when not decided
+    // (sum of squares of the runner-up - that of the best) / s^2; the winner
+    // needs more than TieThreshold.
+    long double margin = 0;
+};
+
+constexpr long double TieThreshold = 4.0L;
+
+// Fits one candidate. Numbered input: the closed-form fit. Unnumbered: the
+// fret numbers are found as well.
+CandidateFit fitCandidate(const FitInput& input, const Temperament& t);
+
+// Fits every candidate and ranks them (equal sums of squares keep the order
+// of `candidates`). Validates first; throws FitError.
+Identification identify(const FitInput& input, const std::vector<Temperament>& candidates);
+
+// --- Reading measurements typed by a user -------------------------------------
+
+// One line of the window's table: "3: 104,2" (numbered; ':' '=' or a tab
+// between) or "104,2" (unnumbered), in the given unit. The decimal mark may
+// be ',' or '.'. Blank lines give nullopt. Throws FitError naming nothing:
+// the caller adds the line.
+std::optional<Measurement> parseMeasurement(const std::string& text, LengthUnit unit);
+
+// A decimal number with ',' or '.' as its mark, blanks around it allowed;
+// nullopt for anything else (no exponent, no thousands separator).
+std::optional<long double> parseDecimal(const std::string& text);
+
+}  // namespace mensurio
