@@ -1,0 +1,252 @@
+// Each string goes through SolveTensionLoad and LoadPercent with its inputs
+// converted exactly as the main window converts its fields, so a row shows
+// the same bits the main window would show for the same values.
+#include "core/stringset.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace mensurio {
+
+const char* const MaterialKeys[MaterialCount] = {"staal", "nylon", "darm", "messing", "carbon"};
+
+int materialIndex(const std::string& key)
+{
+    for (int i = 0; i < MaterialCount; ++i)
+        if (key == MaterialKeys[i])
+            return i;
+    return -1;
+}
+
+namespace {
+
+// Bit equality: a round trip must give back the very same doubles.
+bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+bool SetString::operator==(const SetString& o) const
+{
+    return note == o.note && same(frequencyHz, o.frequencyHz) && material == o.material &&
+           hasDensity == o.hasDensity && same(densityKgM3, o.densityKgM3) && inch == o.inch &&
+           same(diameter, o.diameter) && hasScaleLength == o.hasScaleLength &&
+           same(scaleLengthCm, o.scaleLengthCm) && count == o.count;
+}
+
+bool StringSet::operator==(const StringSet& o) const
+{
+    return name == o.name && same(referencePitchHz, o.referencePitchHz) &&
+           same(scaleLengthCm, o.scaleLengthCm) && strings == o.strings;
+}
+
+bool parseNoteName(const std::string& name, int& midi)
+{
+    // Semitones above C of the letters A..G.
+    static const int letterSemitone[7] = {9, 11, 0, 2, 4, 5, 7};
+    if (name.empty())
+        return false;
+    const char letter = name[0];
+    int semitone;
+    if (letter >= 'A' && letter <= 'G')
+        semitone = letterSemitone[letter - 'A'];
+    else if (letter >= 'a' && letter <= 'g')
+        semitone = letterSemitone[letter - 'a'];
+    else
+        return false;
+    std::size_t i = 1;
+    if (i < name.size() && (name[i] == '#' || name[i] == 'b')) {
+        semitone += name[i] == '#' ? 1 : -1;
+        ++i;
+    }
+    bool negative = false;
+    if (i < name.size() && name[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    // One digit: octaves -1..9.
+    if (i + 1 != name.size() || name[i] < '0' || name[i] > '9')
+        return false;
+    int octave = name[i] - '0';
+    if (negative) {
+        if (octave != 1)
+            return false;
+        octave = -1;
+    }
+    const int n = 12 * (octave + 1) + semitone;
+    if (n < 0 || n > 127)
+        return false;
+    midi = n;
+    return true;
+}
+
+double noteFrequency(int midi, double referenceHz)
+{
+    const long double steps = fp::divide(midi - 69, 12);
+    return fp::toDouble(fp::mul(referenceHz, std::exp2(steps)));
+}
+
+StringInputs stringInputs(const SetString& s, const StringSet& set)
+{
+    StringInputs in;
+    if (!s.note.empty()) {
+        int midi = 0;
+        if (!parseNoteName(s.note, midi))
+            fp::raise(MathError::Invalid);
+        in.frequencyHz = noteFrequency(midi, set.referencePitchHz);
+    } else {
+        in.frequencyHz = s.frequencyHz;
+    }
+    const double cm = s.hasScaleLength ? s.scaleLengthCm : set.scaleLengthCm;
+    in.lengthM = fp::toDouble(fp::divide(cm, 100));
+    in.diameterMm = s.inch ? fp::toDouble(fp::mul(s.diameter, MmPerInch)) : s.diameter;
+    in.material = s.material >= 0 && s.material < MaterialCount ? s.material : -1;
+    if (s.hasDensity)
+        in.densityKgM3 = s.densityKgM3;
+    else
+        in.densityKgM3 = in.material >= 0 ? MaterialDensities[in.material] : 0;
+    return in;
+}
+
+long double tensionNewtonsExtended(const StringInputs& in)
+{
+    using namespace fp;
+    // The tension core's steps up to its division by 9.81, in its order.
+    const double dm = toDouble(divide(in.diameterMm, 1000));
+    const double A = toDouble(mul(sqr(divide(dm, 2)), 3.14L));
+    const long double L4 = mul(sqr(static_cast<long double>(in.lengthM)), 4);
+    long double t = mul(sqr(static_cast<long double>(in.frequencyHz)), L4);
+    t = mul(t, A);
+    return mul(t, in.densityKgM3);
+}
+
+StringResult computeString(const SetString& s, const StringSet& set)
+{
+    StringResult r;
+    try {
+        const StringInputs in = stringInputs(s, set);
+        r.frequencyHz = in.frequencyHz;
+        const double S = in.material >= 0 ? BreakingStrengths[in.material] : 0;
+        const TensionLoad load = SolveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm,
+                                                  in.densityKgM3, S);
+        r.tensionKg = load.tensionKg;
+        r.tensionLb = load.tensionLb;
+        r.tensionN = fp::toDouble(tensionNewtonsExtended(in));
+        if (in.material >= 0) {
+            r.breakingKg = load.breakingKg;
+            r.loadPercent = LoadPercent(load.tensionKg, load.breakingKg);
+            r.hasBreakingLoad = true;
+        }
+    } catch (const MathError& e) {
+        r.error = e.what();
+    }
+    return r;
+}
+
+SetResult computeSet(const StringSet& set)
+{
+    SetResult result;
+    result.strings.reserve(set.strings.size());
+    SetTotals& t = result.totals;
+    t.strings = static_cast<int>(set.strings.size());
+    long double kg = 0, n = 0;
+    double smallest = 0, largest = 0, worstLoad = 0;
+    for (std::size_t i = 0; i < set.strings.size(); ++i) {
+        const SetString& s = set.strings[i];
+        result.strings.push_back(computeString(s, set));
+        const StringResult& r = result.strings.back();
+        if (!r.ok()) {
+            if (t.error.empty())
+                t.error = "Snaar " + std::to_string(i + 1) + ": " + r.error;
+            continue;
+        }
+        if (!t.error.empty())
+            continue;
+        try {
+            kg = fp::add(kg, fp::mul(s.count, r.tensionKg));
+            n = fp::add(n, fp::mul(s.count, r.tensionN));
+        } catch (const MathError& e) {
+            t.error = e.what();
+            continue;
+        }
+        t.physicalStrings += s.count;
+        if (i == 0 || r.tensionKg < smallest)
+            smallest = r.tensionKg;
+        if (i == 0 || r.tensionKg > largest)
+            largest = r.tensionKg;
+        if (r.hasBreakingLoad && (t.weakest < 0 || r.loadPercent > worstLoad)) {
+            t.weakest = static_cast<int>(i);
+            worstLoad = r.loadPercent;
+        }
+    }
+    if (!t.error.empty() || set.strings.empty()) {
+        t.physicalStrings = 0;
+        t.weakest = -1;
+        return result;
+    }
+    try {
+        t.totalKg = fp::toDouble(kg);
+        t.totalN = fp::toDouble(n);
+        t.meanKg = t.physicalStrings > 0 ? fp::toDouble(fp::divide(kg, t.physicalStrings)) : 0;
+        t.spread = fp::toDouble(fp::divide(largest, smallest));
+    } catch (const MathError& e) {
+        t.error = e.what();
+    }
+    return result;
+}
+
+bool nearestGauge(double diameter, bool inch, double& gauge)
+{
+    const double perUnit = inch ? 1000 : 100;
+    if (!(diameter > 0) || diameter > 1e6)
+        return false;
+    double steps = std::floor(diameter * perUnit + 0.5);
+    if (steps < 1)
+        steps = 1;
+    // Correctly rounded: the double nearest steps / perUnit, as "0.71" reads.
+    gauge = steps / perUnit;
+    return true;
+}
+
+GaugeResult solveGauge(const SetString& s, const StringSet& set, long double targetKg)
+{
+    GaugeResult g;
+    g.inch = s.inch;
+    try {
+        const StringInputs in = stringInputs(s, set);
+        const DiameterResult d = SolveDiameter(in.frequencyHz, in.lengthM, targetKg, in.densityKgM3);
+        g.exactMm = d.mm;
+        g.exactInch = d.inch;
+        const double exact = s.inch ? fp::toDouble(d.inch) : d.mm;
+        if (!nearestGauge(exact, s.inch, g.gauge)) {
+            g.error = "Geen passende dikte voor deze spanning";
+            return g;
+        }
+        SetString atGauge = s;
+        atGauge.diameter = g.gauge;
+        g.gaugeMm = stringInputs(atGauge, set).diameterMm;
+        g.atGauge = computeString(atGauge, set);
+        if (!g.atGauge.ok())
+            g.error = g.atGauge.error;
+    } catch (const MathError& e) {
+        g.error = e.what();
+    }
+    return g;
+}
+
+std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<long double>& targets)
+{
+    std::vector<GaugeResult> out;
+    for (std::size_t i = 0; i < set.strings.size(); ++i) {
+        if (targets.size() == 1 || i < targets.size()) {
+            out.push_back(solveGauge(set.strings[i], set, targets.size() == 1 ? targets[0] : targets[i]));
+        } else {
+            GaugeResult g;
+            g.inch = set.strings[i].inch;
+            g.error = "Geen doelspanning";
+            out.push_back(g);
+        }
+    }
+    return out;
+}
+
+}  // namespace mensurio

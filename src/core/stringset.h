@@ -1,0 +1,140 @@
+// String sets: the strings of a whole instrument, each computed with the
+// string calculator's tension core, with totals, the diameter for a wanted
+// tension and the nearest gauge a string maker sells.
+#pragma once
+#include "core/stringphysics.h"
+
+#include <string>
+#include <vector>
+
+namespace mensurio {
+
+constexpr int MaxSetStrings = 24;
+constexpr double DefaultReferencePitchHz = 440;
+
+// File and command-line names of the materials, in the order of
+// MaterialDensities: "staal", "nylon", "darm", "messing", "carbon".
+extern const char* const MaterialKeys[MaterialCount];
+// The index of `key` in MaterialKeys, or -1.
+int materialIndex(const std::string& key);
+
+struct SetString {
+    // The pitch: a note name ("E4", "F#2", "Bb3") when `note` is not empty,
+    // else frequencyHz.
+    std::string note;
+    double frequencyHz = 0;
+    // A material (index into MaterialDensities, or -1), or an own density;
+    // an own density overrides the material's, whose breaking strength
+    // still counts (as in the main window, where the strength follows the
+    // material list whatever the density field says).
+    int material = -1;
+    bool hasDensity = false;
+    double densityKgM3 = 0;
+    // The diameter as given: in inches when `inch`, else in mm.
+    bool inch = false;
+    double diameter = 0;
+    // Multiscale: an own vibrating length.
+    bool hasScaleLength = false;
+    double scaleLengthCm = 0;
+    int count = 1;   // 2 for a double course
+
+    bool operator==(const SetString& o) const;
+};
+
+struct StringSet {
+    std::string name;
+    double referencePitchHz = DefaultReferencePitchHz;   // a'
+    double scaleLengthCm = 65;
+    std::vector<SetString> strings;
+
+    bool operator==(const StringSet& o) const;
+};
+
+// Scientific pitch names: a letter A..G (either case), an optional '#' or
+// 'b', an octave from -1 to 9 ("C4" is middle C, MIDI 60). False when the
+// text is no note or lies outside MIDI 0..127.
+bool parseNoteName(const std::string& name, int& midi);
+// a' x 2^((n - 69) / 12), rounded to a double. Throws MathError.
+double noteFrequency(int midi, double referenceHz);
+
+// The inputs of one string as the tension core takes them, converted the
+// way the main window converts its fields: frequency and density as given,
+// the length in metres as cm / 100 rounded to a double, an inch diameter
+// times MmPerInch rounded to a double. Throws MathError.
+struct StringInputs {
+    double frequencyHz;
+    double lengthM;
+    double diameterMm;
+    double densityKgM3;
+    int material;   // -1: no breaking strength known
+};
+StringInputs stringInputs(const SetString& s, const StringSet& set);
+
+struct StringResult {
+    std::string error;   // empty when computed; else the arithmetic error
+    double frequencyHz = 0;
+    double tensionKg = 0;
+    double tensionN = 0;       // before the division by 9.81
+    long double tensionLb = 0;
+    bool hasBreakingLoad = false;   // only with a material
+    double breakingKg = 0;
+    double loadPercent = 0;
+    bool ok() const { return error.empty(); }
+};
+
+// Never throws: an arithmetic error becomes `error` with the main window's
+// message.
+StringResult computeString(const SetString& s, const StringSet& set);
+
+// The tension in newtons at extended precision: the tension core's product
+// f^2 * (Lm^2 * 4) * A * rho before it divides by 9.81. Throws MathError.
+long double tensionNewtonsExtended(const StringInputs& in);
+
+struct SetTotals {
+    std::string error;     // empty when every string computed
+    int strings = 0;       // rows
+    int physicalStrings = 0;   // counting courses
+    double totalKg = 0;    // counting courses
+    double totalN = 0;
+    double meanKg = 0;     // per physical string: totalKg / physicalStrings
+    double spread = 0;     // largest / smallest tension of a row
+    int weakest = -1;      // row with the highest load percentage, or -1
+    bool ok() const { return error.empty(); }
+};
+
+struct SetResult {
+    std::vector<StringResult> strings;
+    SetTotals totals;
+};
+
+// Computes every string and the totals. Never throws. The totals fail with
+// "Snaar N: <message>" when a string failed.
+SetResult computeSet(const StringSet& set);
+
+// --- The inverse: the diameter for a wanted tension --------------------------
+
+struct GaugeResult {
+    std::string error;       // empty when computed
+    double exactMm = 0;      // SolveDiameter
+    long double exactInch = 0;
+    bool inch = false;       // the gauge steps: 0.001 inch, else 0.01 mm
+    double gauge = 0;        // the nearest gauge, in its unit
+    double gaugeMm = 0;      // the same in mm, as the tension core takes it
+    StringResult atGauge;    // the string computed with the gauge
+    bool ok() const { return error.empty(); }
+};
+
+// The nearest gauge to `diameter` (in mm, or in inches when `inch`): a whole
+// number of 0.01-mm or 0.001-inch steps, at least one step. The value is the
+// double nearest to steps / 100 (or / 1000), the number its text reads as.
+bool nearestGauge(double diameter, bool inch, double& gauge);
+
+// The diameter that gives string `s` the tension `targetKg` (the diameter
+// core, with the string's pitch, length and density), its nearest gauge in
+// the string's own unit and the tension at that gauge. Never throws.
+GaugeResult solveGauge(const SetString& s, const StringSet& set, long double targetKg);
+
+// One target for every string (targets.size() == 1) or one per string.
+std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<long double>& targets);
+
+}  // namespace mensurio

@@ -1,0 +1,269 @@
+// Set files: what is written reads back bit for bit; every malformed, cut-off
+// or hostile file is refused with a Dutch message that says where.
+#include "core/setfile.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace mensurio;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+const char* const Good = R"({
+  "format": "mensurio-set",
+  "version": 1,
+  "name": "Luit in G",
+  "reference_pitch_hz": 415,
+  "scale_length_cm": 60,
+  "strings": [
+    {"note": "G4", "material": "darm", "diameter_mm": 0.44},
+    {"note": "D4", "material": "darm", "diameter_mm": 0.56, "count": 2},
+    {"frequency_hz": 98.5, "density_kg_m3": 1300, "diameter_inch": 0.041, "scale_length_cm": 61.5}
+  ]
+}
+)";
+
+// `Good` with one piece of text replaced.
+std::string goodWith(const std::string& from, const std::string& to)
+{
+    std::string s = Good;
+    const std::size_t at = s.find(from);
+    Q_ASSERT(at != std::string::npos);
+    return s.replace(at, from.size(), to);
+}
+
+std::string refusal(const std::string& bytes)
+{
+    try {
+        readSetFile(bytes);
+    } catch (const SetFileError& e) {
+        return e.what();
+    }
+    return "(gelezen)";
+}
+
+}  // namespace
+
+class TestSetFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readsGoodFile();
+    void roundTrip();
+    void randomRoundTrip();
+    void refusals_data();
+    void refusals();
+    void sizeLimit();
+    void validate();
+};
+
+void TestSetFile::readsGoodFile()
+{
+    const StringSet set = readSetFile(Good);
+    QCOMPARE(set.name, std::string("Luit in G"));
+    QCOMPARE(set.referencePitchHz, 415.0);
+    QCOMPARE(set.scaleLengthCm, 60.0);
+    QCOMPARE(set.strings.size(), std::size_t(3));
+    QCOMPARE(set.strings[0].note, std::string("G4"));
+    QCOMPARE(set.strings[0].material, 2);
+    QCOMPARE(set.strings[0].diameter, 0.44);
+    QVERIFY(!set.strings[0].inch);
+    QCOMPARE(set.strings[1].count, 2);
+    QCOMPARE(set.strings[2].frequencyHz, 98.5);
+    QCOMPARE(set.strings[2].material, -1);
+    QVERIFY(set.strings[2].hasDensity);
+    QVERIFY(set.strings[2].inch);
+    QCOMPARE(set.strings[2].diameter, 0.041);
+    QVERIFY(set.strings[2].hasScaleLength);
+    QCOMPARE(set.strings[2].scaleLengthCm, 61.5);
+    // a' is optional and defaults to 440.
+    QCOMPARE(readSetFile(goodWith("\"reference_pitch_hz\": 415,", "")).referencePitchHz, 440.0);
+    // A byte-order mark is allowed.
+    QCOMPARE(readSetFile("\xEF\xBB\xBF" + std::string(Good)).name, std::string("Luit in G"));
+}
+
+void TestSetFile::roundTrip()
+{
+    const StringSet set = readSetFile(Good);
+    const std::string text = writeSetFile(set);
+    const StringSet back = readSetFile(text);
+    QVERIFY(back == set);
+    QCOMPARE(writeSetFile(back), text);
+    // Names with quotes, backslashes and non-ASCII letters survive.
+    StringSet named = set;
+    named.name = "Théorbe \"Kapsberger\" \\ 14-koors ♯";
+    QVERIFY(readSetFile(writeSetFile(named)) == named);
+    // An empty set too.
+    StringSet empty;
+    empty.name = "";
+    QVERIFY(readSetFile(writeSetFile(empty)) == empty);
+}
+
+// Doubles with all their bits used: the shortest text must still read back
+// to the same double.
+void TestSetFile::randomRoundTrip()
+{
+    std::mt19937_64 rng(1);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        StringSet set;
+        set.name = "set " + std::to_string(round);
+        set.referencePitchHz = 380 + 100 * unit(rng);
+        set.scaleLengthCm = 30 + 70 * unit(rng);
+        const int n = round % (MaxSetStrings + 1);
+        for (int i = 0; i < n; ++i) {
+            SetString s;
+            if (i % 3 == 0)
+                s.note = std::string(1, "CDEFGAB"[i % 7]) + std::to_string(1 + i % 6);
+            else
+                s.frequencyHz = 30 + 1500 * unit(rng);
+            s.material = i % 4 == 3 ? -1 : i % MaterialCount;
+            s.hasDensity = s.material < 0 || i % 5 == 0;
+            s.densityKgM3 = s.hasDensity ? 900 + 8000 * unit(rng) : 0;
+            s.inch = i % 2 == 1;
+            s.diameter = s.inch ? 0.005 + 0.1 * unit(rng) : 0.1 + 2 * unit(rng);
+            s.hasScaleLength = i % 4 == 1;
+            s.scaleLengthCm = s.hasScaleLength ? 40 + 50 * unit(rng) : 0;
+            s.count = 1 + i % 3;
+            set.strings.push_back(s);
+        }
+        QCOMPARE(validateSet(set), std::string());
+        const std::string text = writeSetFile(set);
+        const StringSet back = readSetFile(text);
+        if (!(back == set))
+            QFAIL(text.c_str());
+        QCOMPARE(writeSetFile(back), text);
+    }
+}
+
+void TestSetFile::refusals_data()
+{
+    QTest::addColumn<std::string>("bytes");
+    QTest::addColumn<QString>("message");
+    const std::string good = Good;
+
+    QTest::newRow("empty file") << std::string() << "Regel 1, kolom 1: het bestand houdt onverwacht op (afgebroken?).";
+    QTest::newRow("cut off") << good.substr(0, good.find("\"D4\"") + 3)
+                             << "Regel 9, kolom 17: het bestand houdt onverwacht op (afgebroken?).";
+    QTest::newRow("broken JSON") << goodWith("\"version\": 1,", "\"version\": 1")
+                                 << "Regel 4, kolom 8: ongeldige JSON.";
+    QTest::newRow("trailing comma") << goodWith("0.44}", "0.44},]")
+                                    << "Regel 8, kolom 61: ongeldige JSON.";
+    QTest::newRow("not UTF-8") << goodWith("Luit in G", "Luit in G\xE9")
+                               << "Regel 4, kolom 21: geen geldige UTF-8-tekst.";
+    QTest::newRow("overlong UTF-8") << goodWith("Luit", "\xC0\xAFLuit")
+                                    << "Regel 4, kolom 12: geen geldige UTF-8-tekst.";
+    QTest::newRow("not an object") << std::string("[1, 2]")
+                                   << "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
+    QTest::newRow("other format") << goodWith("mensurio-set", "mensurio-frets")
+                                  << "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.";
+    QTest::newRow("wrong version") << goodWith("\"version\": 1", "\"version\": 2")
+                                   << "Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1).";
+    QTest::newRow("version as text") << goodWith("\"version\": 1", "\"version\": \"1\"")
+                                     << "Veld 'version': moet een geheel getal zijn.";
+    QTest::newRow("missing version") << goodWith("\"version\": 1,", "") << "Veld 'version' ontbreekt.";
+    QTest::newRow("missing name") << goodWith("\"name\": \"Luit in G\",", "") << "Veld 'name' ontbreekt.";
+    QTest::newRow("missing length") << goodWith("\"scale_length_cm\": 60,", "")
+                                    << "Veld 'scale_length_cm' ontbreekt.";
+    QTest::newRow("unknown field") << goodWith("\"name\"", "\"colour\": 1, \"name\"")
+                                   << "Onbekend veld 'colour'.";
+    QTest::newRow("duplicate field") << goodWith("\"name\"", "\"scale_length_cm\": 1, \"name\"")
+                                     << "Veld 'scale_length_cm' staat twee keer in hetzelfde object.";
+    QTest::newRow("name as number") << goodWith("\"Luit in G\"", "7") << "Veld 'name': moet een tekst zijn.";
+    QTest::newRow("name with control") << goodWith("Luit in G", "Luit\\u0000")
+                                       << "Veld 'name': bevat een stuurteken.";
+    QTest::newRow("name too long") << goodWith("Luit in G", std::string(201, 'x'))
+                                   << "Veld 'name': langer dan 200 tekens.";
+    QTest::newRow("pitch as text") << goodWith("415", "\"415\"")
+                                   << "Veld 'reference_pitch_hz': moet een getal zijn.";
+    QTest::newRow("pitch as bool") << goodWith("415", "true")
+                                   << "Veld 'reference_pitch_hz': moet een getal zijn.";
+    QTest::newRow("negative length") << goodWith("\"scale_length_cm\": 60", "\"scale_length_cm\": -60")
+                                     << "Veld 'scale_length_cm': -60 ligt niet tussen 1 en 500 cm.";
+    QTest::newRow("huge pitch") << goodWith("415", "1e300")
+                                << "Veld 'reference_pitch_hz': 1e+300 ligt niet tussen 100 en 1000 Hz.";
+    QTest::newRow("number beyond double") << goodWith("415", "1e400") << "Een getal in het bestand is te groot.";
+    QTest::newRow("strings not a list") << std::string("{\"format\": \"mensurio-set\", \"version\": 1, \"name\": \"x\", "
+                                                       "\"scale_length_cm\": 60, \"strings\": 5}")
+                                        << "Veld 'strings': moet een lijst zijn.";
+    QTest::newRow("string not an object") << goodWith("{\"note\": \"G4\", \"material\": \"darm\", \"diameter_mm\": 0.44}", "3")
+                                          << "Snaar 1: moet een JSON-object zijn.";
+    QTest::newRow("missing pitch") << goodWith("\"note\": \"G4\", ", "")
+                                   << "Snaar 1: veld 'note' of 'frequency_hz' ontbreekt.";
+    QTest::newRow("note and frequency") << goodWith("\"note\": \"G4\"", "\"note\": \"G4\", \"frequency_hz\": 392")
+                                        << "Snaar 1: geef 'note' of 'frequency_hz', niet allebei.";
+    QTest::newRow("bad note") << goodWith("\"G4\"", "\"H4\"")
+                              << "Snaar 1, veld 'note': 'H4' is geen noot (voorbeelden: E4, F#2, Bb3).";
+    QTest::newRow("note as number") << goodWith("\"G4\"", "67") << "Snaar 1, veld 'note': moet een tekst zijn.";
+    QTest::newRow("zero frequency") << goodWith("98.5", "0")
+                                    << "Snaar 3, veld 'frequency_hz': 0 ligt niet tussen 1 en 20000 Hz.";
+    QTest::newRow("unknown material") << goodWith("\"darm\", \"diameter_mm\": 0.44", "\"zijde\", \"diameter_mm\": 0.44")
+                                      << "Snaar 1, veld 'material': 'zijde' is onbekend (staal, nylon, darm, messing of carbon).";
+    QTest::newRow("no material or density") << goodWith("\"density_kg_m3\": 1300, ", "")
+                                            << "Snaar 3: veld 'material' of 'density_kg_m3' ontbreekt.";
+    QTest::newRow("huge density") << goodWith("1300", "1e9")
+                                  << "Snaar 3, veld 'density_kg_m3': 1e+09 ligt niet tussen 100 en 30000 kg/m³.";
+    QTest::newRow("no diameter") << goodWith(", \"diameter_mm\": 0.44", "")
+                                 << "Snaar 1: veld 'diameter_mm' of 'diameter_inch' ontbreekt.";
+    QTest::newRow("two diameters") << goodWith("\"diameter_mm\": 0.44", "\"diameter_mm\": 0.44, \"diameter_inch\": 0.017")
+                                   << "Snaar 1: geef 'diameter_mm' of 'diameter_inch', niet allebei.";
+    QTest::newRow("negative diameter") << goodWith("0.56", "-0.56")
+                                       << "Snaar 2, veld 'diameter_mm': -0.56 ligt niet tussen 0.01 en 20 mm.";
+    QTest::newRow("diameter as text") << goodWith("0.041", "\"0,041\"")
+                                      << "Snaar 3, veld 'diameter_inch': moet een getal zijn.";
+    QTest::newRow("own length too long") << goodWith("61.5", "5000")
+                                         << "Snaar 3, veld 'scale_length_cm': 5000 ligt niet tussen 1 en 500 cm.";
+    QTest::newRow("count 0") << goodWith("\"count\": 2", "\"count\": 0")
+                             << "Snaar 2, veld 'count': 0 ligt niet tussen 1 en 4.";
+    QTest::newRow("count huge") << goodWith("\"count\": 2", "\"count\": 18446744073709551615")
+                                << "Snaar 2, veld 'count': 18446744073709551615 ligt niet tussen 1 en 4.";
+    QTest::newRow("count 2.0") << goodWith("\"count\": 2", "\"count\": 2.0")
+                               << "Snaar 2, veld 'count': moet een geheel getal zijn.";
+    QTest::newRow("unknown string field") << goodWith("\"count\": 2", "\"count\": 2, \"wound\": true")
+                                          << "Snaar 2: onbekend veld 'wound'.";
+    QTest::newRow("deep nesting") << std::string(100000, '[') << "Het bestand is te diep genest (meer dan 8 niveaus).";
+    std::string rows;
+    for (int i = 0; i < 25; ++i)
+        rows += "{\"note\": \"E4\", \"material\": \"nylon\", \"diameter_mm\": 0.7},";
+    QTest::newRow("25 strings") << goodWith("\"strings\": [", "\"strings\": [" + rows)
+                                << "Veld 'strings': 28 snaren, meer dan 24.";
+    QTest::newRow("text after the object") << good + "{}" << "Regel 13, kolom 1: ongeldige JSON.";
+}
+
+void TestSetFile::refusals()
+{
+    QFETCH(std::string, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(QString::fromStdString(refusal(bytes)), message);
+}
+
+void TestSetFile::sizeLimit()
+{
+    // Padding with spaces keeps it valid JSON: only the size refuses it.
+    std::string big = Good;
+    big.insert(1, 2 * 1024 * 1024, ' ');
+    QCOMPARE(QString::fromStdString(refusal(big)),
+             QString("Het bestand is groter dan 1 MB (%1 bytes).").arg(big.size()));
+    std::string fits = Good;
+    fits.insert(1, MaxSetFileBytes - fits.size(), ' ');
+    QCOMPARE(readSetFile(fits).name, std::string("Luit in G"));
+}
+
+void TestSetFile::validate()
+{
+    StringSet set = readSetFile(Good);
+    QCOMPARE(validateSet(set), std::string());
+    set.strings[1].diameter = 0;
+    QCOMPARE(validateSet(set), std::string("Snaar 2, veld 'diameter_mm': 0 ligt niet tussen 0.01 en 20 mm."));
+    set.strings[1].diameter = 0.5;
+    set.strings[0].note = "X";
+    QCOMPARE(validateSet(set), std::string("Snaar 1, veld 'note': 'X' is geen noot (voorbeelden: E4, F#2, Bb3)."));
+    set.strings[0].note = "G4";
+    set.scaleLengthCm = std::nan("");
+    QCOMPARE(validateSet(set), std::string("Veld 'scale_length_cm': is geen eindig getal."));
+}
+
+QTEST_APPLESS_MAIN(TestSetFile)
+#include "test_core_setfile.moc"

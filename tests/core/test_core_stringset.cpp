@@ -1,0 +1,439 @@
+// String sets: each row equals what the main window computes for the same
+// field values, bit for bit; note names and the reference pitch; the totals;
+// the diameter for a wanted tension with its gauge; every arithmetic error.
+#include "core/mathguard.h"
+#include "core/numbertext.h"
+#include "core/stringset.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+using namespace mensurio;
+
+namespace {
+
+QByteArray hexText(long double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", v);
+    return buf;
+}
+
+#define CHECK_BITS(actual, expected)                                                        \
+    do {                                                                                    \
+        const long double a_ = (actual);                                                    \
+        const long double e_ = (expected);                                                  \
+        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                            \
+            QFAIL(qPrintable(QStringLiteral("%1: got %2, expected %3")                      \
+                                 .arg(QLatin1String(#actual), QLatin1String(hexText(a_)),   \
+                                      QLatin1String(hexText(e_)))));                        \
+    } while (0)
+
+// The main window's mode "Spanning" for field values: frequency and length /
+// 100 rounded to double, the diameter held as a double (times 25.4 when the
+// unit is inch), the density as parsed, the strength of the material list.
+TensionResult mainWindow(long double fieldHz, long double fieldCm, long double fieldDiameter, bool inch,
+                         long double fieldDensity, int material)
+{
+    const double f = fp::toDouble(fieldHz);
+    const double Lm = fp::toDouble(fp::divide(fieldCm, 100));
+    const double held = fp::toDouble(fieldDiameter);
+    const double dmm = inch ? fp::toDouble(fp::mul(held, MmPerInch)) : held;
+    const TensionLoad load = SolveTensionLoad(f, Lm, dmm, fieldDensity, BreakingStrengths[material]);
+    TensionResult r;
+    r.tensionKg = load.tensionKg;
+    r.tensionLb = load.tensionLb;
+    r.breakingKg = load.breakingKg;
+    r.loadPercent = LoadPercent(load.tensionKg, load.breakingKg);
+    return r;
+}
+
+SetString plain(double hz, double diameter, bool inch, int material)
+{
+    SetString s;
+    s.frequencyHz = hz;
+    s.diameter = diameter;
+    s.inch = inch;
+    s.material = material;
+    return s;
+}
+
+std::string comma(long double v, int decimals) { return formatFixed(v, decimals, ','); }
+
+}  // namespace
+
+class TestStringSet : public QObject {
+    Q_OBJECT
+private slots:
+    void rowEqualsMainWindow_data();
+    void rowEqualsMainWindow();
+    void randomRowsEqualMainWindow();
+    void mainWindowFigures();
+    void notes_data();
+    void notes();
+    void referencePitch();
+    void totals();
+    void totalsOfEmptyAndFailingSets();
+    void arithmeticErrors_data();
+    void arithmeticErrors();
+    void nearestGauge_data();
+    void nearestGauge();
+    void inverse();
+    void inverseErrors();
+};
+
+void TestStringSet::rowEqualsMainWindow_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<double>("setCm");
+    QTest::addColumn<double>("ownCm");      // 0: the set's length
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<int>("material");
+    QTest::addColumn<double>("density");    // 0: the material's
+    QTest::addColumn<int>("count");
+    QTest::newRow("steel, inch, start values") << 329.56 << 64.8 << 0.0 << 0.011 << true << 0 << 0.0 << 1;
+    QTest::newRow("nylon, mm") << 196.0 << 65.0 << 0.0 << 1.02 << false << 1 << 0.0 << 1;
+    QTest::newRow("gut, double course") << 130.8 << 60.0 << 0.0 << 0.94 << false << 2 << 0.0 << 2;
+    QTest::newRow("brass, inch") << 98.0 << 64.8 << 0.0 << 0.026 << true << 3 << 0.0 << 1;
+    QTest::newRow("carbon, multiscale") << 82.41 << 65.0 << 68.3 << 1.06 << false << 4 << 0.0 << 1;
+    QTest::newRow("steel with own density") << 440.0 << 64.8 << 0.0 << 0.25 << false << 0 << 940.0 << 1;
+    QTest::newRow("gut triple, own length, inch") << 73.42 << 70.0 << 91.44 << 0.0535 << true << 2 << 0.0 << 3;
+}
+
+void TestStringSet::rowEqualsMainWindow()
+{
+    QFETCH(double, hz);
+    QFETCH(double, setCm);
+    QFETCH(double, ownCm);
+    QFETCH(double, diameter);
+    QFETCH(bool, inch);
+    QFETCH(int, material);
+    QFETCH(double, density);
+    QFETCH(int, count);
+    StringSet set;
+    set.scaleLengthCm = setCm;
+    SetString s = plain(hz, diameter, inch, material);
+    s.count = count;
+    if (ownCm > 0) {
+        s.hasScaleLength = true;
+        s.scaleLengthCm = ownCm;
+    }
+    if (density > 0) {
+        s.hasDensity = true;
+        s.densityKgM3 = density;
+    }
+    const TensionResult w = mainWindow(hz, ownCm > 0 ? ownCm : setCm, diameter, inch,
+                                       density > 0 ? density : MaterialDensities[material], material);
+    const StringResult r = computeString(s, set);
+    QVERIFY(r.ok());
+    QVERIFY(r.hasBreakingLoad);
+    CHECK_BITS(r.frequencyHz, hz);
+    CHECK_BITS(r.tensionKg, w.tensionKg);
+    CHECK_BITS(r.tensionLb, w.tensionLb);
+    CHECK_BITS(r.breakingKg, w.breakingKg);
+    CHECK_BITS(r.loadPercent, w.loadPercent);
+}
+
+// Many random strings: the same bits as the main window, and newtons that
+// divided by 9.81 in the core's way give the kilograms.
+void TestStringSet::randomRowsEqualMainWindow()
+{
+    std::mt19937_64 rng(15);
+    std::uniform_real_distribution<double> hz(20, 2000), cm(10, 150), mm(0.05, 3), inch(0.002, 0.12);
+    std::uniform_int_distribution<int> material(0, MaterialCount - 1);
+    StringSet set;
+    for (int i = 0; i < 5000; ++i) {
+        set.scaleLengthCm = cm(rng);
+        const bool inInch = i % 2 == 1;
+        const SetString s = plain(hz(rng), inInch ? inch(rng) : mm(rng), inInch, material(rng));
+        const TensionResult w = mainWindow(s.frequencyHz, set.scaleLengthCm, s.diameter, s.inch,
+                                           MaterialDensities[s.material], s.material);
+        const StringResult r = computeString(s, set);
+        QVERIFY(r.ok());
+        CHECK_BITS(r.tensionKg, w.tensionKg);
+        CHECK_BITS(r.tensionLb, w.tensionLb);
+        CHECK_BITS(r.breakingKg, w.breakingKg);
+        CHECK_BITS(r.loadPercent, w.loadPercent);
+        const long double n = tensionNewtonsExtended(stringInputs(s, set));
+        CHECK_BITS(fp::toDouble(fp::divide(n, 9.81L)), r.tensionKg);
+        CHECK_BITS(r.tensionN, fp::toDouble(n));
+        QVERIFY(std::fabs(r.tensionN - r.tensionKg * 9.81) <= 1e-12 * r.tensionN);
+    }
+}
+
+// The figures the main window shows for its start values and two variants.
+void TestStringSet::mainWindowFigures()
+{
+    StringSet set;
+    set.scaleLengthCm = 64.8;
+    const StringResult steel = computeString(plain(329.56, 0.011, true, 0), set);
+    QCOMPARE(comma(steel.tensionKg, 3), std::string("8,923"));
+    QCOMPARE(comma(steel.tensionLb, 3), std::string("19,671"));
+    QCOMPARE(comma(steel.breakingKg, 3), std::string("14,003"));
+    QCOMPARE(comma(steel.loadPercent, 1), std::string("63,7"));
+    QCOMPARE(comma(steel.tensionN, 2), std::string("87,53"));
+    const StringResult a440 = computeString(plain(440, 0.011, true, 0), set);
+    QCOMPARE(comma(a440.tensionKg, 3), std::string("15,905"));
+    QCOMPARE(comma(a440.loadPercent, 1), std::string("113,6"));
+    const StringResult nylon = computeString(plain(329.56, 0.2794, false, 1), set);
+    QCOMPARE(comma(nylon.tensionKg, 3), std::string("1,071"));
+    QCOMPARE(comma(nylon.breakingKg, 3), std::string("1,922"));
+    QCOMPARE(comma(nylon.loadPercent, 1), std::string("55,7"));
+    // Only a density: no breaking strength is known, so no load either.
+    SetString own = plain(329.56, 0.2794, false, -1);
+    own.hasDensity = true;
+    own.densityKgM3 = 940;
+    const StringResult bare = computeString(own, set);
+    QVERIFY(bare.ok());
+    QVERIFY(!bare.hasBreakingLoad);
+    CHECK_BITS(bare.tensionKg, nylon.tensionKg);
+}
+
+void TestStringSet::notes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("midi");   // -1: refused
+    QTest::newRow("E4") << "E4" << 64;
+    QTest::newRow("F#2") << "F#2" << 42;
+    QTest::newRow("Bb3") << "Bb3" << 58;
+    QTest::newRow("A4") << "A4" << 69;
+    QTest::newRow("lower case") << "e4" << 64;
+    QTest::newRow("C-1") << "C-1" << 0;
+    QTest::newRow("G9") << "G9" << 127;
+    QTest::newRow("Cb4 is B3") << "Cb4" << 59;
+    QTest::newRow("B#3 is C4") << "B#3" << 60;
+    QTest::newRow("G#9 above MIDI") << "G#9" << -1;
+    QTest::newRow("Cb-1 below MIDI") << "Cb-1" << -1;
+    QTest::newRow("no octave") << "E" << -1;
+    QTest::newRow("two-digit octave") << "E10" << -1;
+    QTest::newRow("H") << "H4" << -1;
+    QTest::newRow("space") << "E 4" << -1;
+    QTest::newRow("double sharp") << "F##2" << -1;
+    QTest::newRow("-2") << "C-2" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("trailing") << "E4 " << -1;
+}
+
+void TestStringSet::notes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, midi);
+    int got = -99;
+    QCOMPARE(parseNoteName(name.toStdString(), got), midi >= 0);
+    if (midi >= 0)
+        QCOMPARE(got, midi);
+    else
+        QCOMPARE(got, -99);
+}
+
+void TestStringSet::referencePitch()
+{
+    // Whole octaves of a' are exact; the equal-tempered steps in between.
+    CHECK_BITS(noteFrequency(69, 415), 415.0L);
+    CHECK_BITS(noteFrequency(81, 415), 830.0L);
+    CHECK_BITS(noteFrequency(57, 392), 196.0L);
+    QVERIFY(std::fabs(noteFrequency(64, 440) - 329.6275569128699) < 1e-12);
+    QVERIFY(std::fabs(noteFrequency(60, 440) - 261.6255653005986) < 1e-12);
+    QVERIFY(std::fabs(noteFrequency(67, 466) - 415.1588026533981) < 1e-9);   // G4 at 466 ~ A4 at 415
+
+    // A note's row follows the set's a'; a frequency row does not.
+    StringSet set;
+    set.scaleLengthCm = 60;
+    SetString note = plain(0, 0.5, false, 2);
+    note.note = "G4";
+    set.strings = {note, plain(392, 0.5, false, 2)};
+    const SetResult at440 = computeSet(set);
+    set.referencePitchHz = 415;
+    const SetResult at415 = computeSet(set);
+    QVERIFY(std::fabs(at440.strings[0].frequencyHz - 391.99543598174927) < 1e-9);
+    QVERIFY(std::fabs(at415.strings[0].frequencyHz - 369.7229680282408) < 1e-9);
+    const double ratio = at415.strings[0].tensionKg / at440.strings[0].tensionKg;
+    QVERIFY(std::fabs(ratio - (415.0 / 440) * (415.0 / 440)) < 1e-12);
+    CHECK_BITS(at415.strings[1].tensionKg, at440.strings[1].tensionKg);
+    // The row's tension is that of its frequency given directly.
+    const StringResult direct = computeString(plain(at415.strings[0].frequencyHz, 0.5, false, 2), set);
+    CHECK_BITS(at415.strings[0].tensionKg, direct.tensionKg);
+}
+
+void TestStringSet::totals()
+{
+    StringSet set;
+    set.scaleLengthCm = 65;
+    SetString a = plain(329.63, 0.71, false, 1);      // single
+    SetString b = plain(246.94, 0.82, false, 1);
+    b.count = 2;                                       // double course
+    SetString c = plain(196.0, 1.02, false, 1);
+    c.count = 3;
+    c.hasScaleLength = true;
+    c.scaleLengthCm = 70;
+    set.strings = {a, b, c};
+    const SetResult r = computeSet(set);
+    QVERIFY(r.totals.ok());
+    QCOMPARE(r.totals.strings, 3);
+    QCOMPARE(r.totals.physicalStrings, 6);
+    const double t0 = r.strings[0].tensionKg, t1 = r.strings[1].tensionKg, t2 = r.strings[2].tensionKg;
+    const long double sum = (long double)t0 + 2.0L * t1 + 3.0L * t2;
+    CHECK_BITS(r.totals.totalKg, (double)sum);
+    const long double sumN = (long double)r.strings[0].tensionN + 2.0L * r.strings[1].tensionN +
+                             3.0L * r.strings[2].tensionN;
+    CHECK_BITS(r.totals.totalN, (double)sumN);
+    QVERIFY(std::fabs(r.totals.totalN - r.totals.totalKg * 9.81) < 1e-9 * r.totals.totalN);
+    CHECK_BITS(r.totals.meanKg, (double)(sum / 6));
+    const double largest = std::max({t0, t1, t2}), smallest = std::min({t0, t1, t2});
+    CHECK_BITS(r.totals.spread, (double)((long double)largest / smallest));
+    QVERIFY(r.totals.spread > 1);
+    // The row closest to breaking.
+    const double loads[] = {r.strings[0].loadPercent, r.strings[1].loadPercent, r.strings[2].loadPercent};
+    QCOMPARE(r.totals.weakest, int(std::max_element(loads, loads + 3) - loads));
+}
+
+void TestStringSet::totalsOfEmptyAndFailingSets()
+{
+    StringSet set;
+    const SetResult empty = computeSet(set);
+    QVERIFY(empty.totals.ok());
+    QCOMPARE(empty.totals.totalKg, 0.0);
+    QCOMPARE(empty.totals.weakest, -1);
+
+    // A failing row: the totals name it and give no figures.
+    set.strings = {plain(440, 0.5, false, 1), plain(440, 0, false, 1), plain(440, 0.6, false, 1)};
+    const SetResult r = computeSet(set);
+    QVERIFY(r.strings[0].ok());
+    QCOMPARE(r.strings[1].error, std::string("Invalid floating point operation"));
+    QVERIFY(r.strings[2].ok());
+    QCOMPARE(r.totals.error, std::string("Snaar 2: Invalid floating point operation"));
+    QCOMPARE(r.totals.totalKg, 0.0);
+
+    // A silent string (0 Hz) has no tension, so the spread divides by zero.
+    set.strings = {plain(440, 0.5, false, 1), plain(0, 0.5, false, 1)};
+    QCOMPARE(computeSet(set).totals.error, std::string("Floating point division by zero"));
+}
+
+void TestStringSet::arithmeticErrors_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<double>("cm");
+    QTest::addColumn<double>("diameterMm");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("message");
+    // A zero diameter: tension and breaking load 0, the percentage 0 / 0.
+    QTest::newRow("zero diameter") << 440.0 << 65.0 << 0.0 << "" << "Invalid floating point operation";
+    QTest::newRow("overflow") << 1e300 << 65.0 << 1.0 << "" << "Floating point overflow";
+    QTest::newRow("huge length") << 440.0 << 1e160 << 1.0 << "" << "Floating point overflow";
+    QTest::newRow("no note") << 0.0 << 65.0 << 1.0 << "X4" << "Invalid floating point operation";
+    QTest::newRow("NaN frequency") << std::nan("") << 65.0 << 1.0 << "" << "Invalid floating point operation";
+}
+
+void TestStringSet::arithmeticErrors()
+{
+    QFETCH(double, hz);
+    QFETCH(double, cm);
+    QFETCH(double, diameterMm);
+    QFETCH(QString, note);
+    QFETCH(QString, message);
+    StringSet set;
+    set.scaleLengthCm = cm;
+    SetString s = plain(hz, diameterMm, false, 0);
+    s.note = note.toStdString();
+    const StringResult r = computeString(s, set);
+    QCOMPARE(QString::fromStdString(r.error), message);
+}
+
+void TestStringSet::nearestGauge_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<QString>("expected");   // empty: no gauge
+    QTest::newRow("mm down") << 0.7149 << false << "0.71";
+    QTest::newRow("mm up") << 0.7151 << false << "0.72";
+    QTest::newRow("mm exact") << 1.02 << false << "1.02";
+    QTest::newRow("mm smallest") << 0.004 << false << "0.01";
+    QTest::newRow("inch down") << 0.02649 << true << "0.026";
+    QTest::newRow("inch up") << 0.0266 << true << "0.027";
+    QTest::newRow("inch smallest") << 0.0001 << true << "0.001";
+    QTest::newRow("zero") << 0.0 << false << "";
+    QTest::newRow("negative") << -0.5 << false << "";
+    QTest::newRow("huge") << 1e300 << false << "";
+    QTest::newRow("NaN") << std::nan("") << true << "";
+}
+
+void TestStringSet::nearestGauge()
+{
+    QFETCH(double, diameter);
+    QFETCH(bool, inch);
+    QFETCH(QString, expected);
+    double gauge = -1;
+    QCOMPARE(mensurio::nearestGauge(diameter, inch, gauge), !expected.isEmpty());
+    if (!expected.isEmpty())   // the very double its text reads as
+        CHECK_BITS(gauge, std::strtod(expected.toLatin1().constData(), nullptr));
+}
+
+void TestStringSet::inverse()
+{
+    StringSet set;
+    set.scaleLengthCm = 65;
+    SetString s = plain(0, 0.71, false, 1);
+    s.note = "E4";
+    SetString t = plain(0, 0.042, true, 3);
+    t.note = "A2";
+    t.hasScaleLength = true;
+    t.scaleLengthCm = 66.5;
+    set.strings = {s, t};
+    const SetResult at = computeSet(set);
+
+    // The target is each string's own tension: the gauge is its diameter.
+    const std::vector<GaugeResult> back =
+        solveGauges(set, {at.strings[0].tensionKg, at.strings[1].tensionKg});
+    QCOMPARE(back.size(), std::size_t(2));
+    QVERIFY(back[0].ok());
+    QVERIFY(std::fabs(back[0].exactMm - 0.71) < 1e-9);
+    CHECK_BITS(back[0].gauge, 0.71);
+    CHECK_BITS(back[0].atGauge.tensionKg, at.strings[0].tensionKg);
+    QVERIFY(back[1].ok());
+    QVERIFY(back[1].inch);
+    QVERIFY(std::fabs((double)back[1].exactInch - 0.042) < 1e-12);
+    CHECK_BITS(back[1].gauge, 0.042);
+    CHECK_BITS(back[1].atGauge.tensionKg, at.strings[1].tensionKg);
+
+    // One target for all: the diameter core with the main window's inputs.
+    const std::vector<GaugeResult> all = solveGauges(set, {7.5L});
+    const StringInputs in = stringInputs(s, set);
+    const DiameterResult d = SolveDiameter(in.frequencyHz, in.lengthM, 7.5L, in.densityKgM3);
+    CHECK_BITS(all[0].exactMm, d.mm);
+    CHECK_BITS(all[0].exactInch, d.inch);
+    double g = 0;
+    QVERIFY(mensurio::nearestGauge(d.mm, false, g));
+    CHECK_BITS(all[0].gauge, g);
+    SetString atGauge = s;
+    atGauge.diameter = g;
+    CHECK_BITS(all[0].atGauge.tensionKg, computeString(atGauge, set).tensionKg);
+    QVERIFY(std::fabs(all[0].atGauge.tensionKg - 7.5) < 0.2);
+    QVERIFY(all[1].ok());
+    QVERIFY(std::fabs(all[1].atGauge.tensionKg - 7.5) < 0.3);
+}
+
+void TestStringSet::inverseErrors()
+{
+    StringSet set;
+    set.scaleLengthCm = 65;
+    const SetString silent = plain(0, 0.5, false, 1);
+    QCOMPARE(solveGauge(silent, set, 5).error, std::string("Floating point division by zero"));
+    QCOMPARE(solveGauge(silent, set, 0).error, std::string("Invalid floating point operation"));
+    QCOMPARE(solveGauge(plain(440, 0.5, false, 1), set, -5).error,
+             std::string("Invalid floating point operation"));
+    set.strings = {plain(440, 0.5, false, 1), plain(330, 0.5, false, 1), plain(220, 0.5, false, 1)};
+    const std::vector<GaugeResult> two = solveGauges(set, {5, 6});
+    QVERIFY(two[0].ok());
+    QVERIFY(two[1].ok());
+    QCOMPARE(two[2].error, std::string("Geen doelspanning"));
+}
+
+QTEST_APPLESS_MAIN(TestStringSet)
+#include "test_core_stringset.moc"
