@@ -15,6 +15,7 @@ namespace {
 
 constexpr long double MaxDistanceMm = 100000.0L;  // 100 m: beyond any instrument
 constexpr long double MaxAccuracyMm = 1000.0L;
+constexpr double MaxNutOffsetFraction = 0.1;
 
 std::string number(long double v)
 {
@@ -123,6 +124,10 @@ CandidateFit fitAssigned(const FitInput& input, const Temperament& t, const Coef
 // fret numbers (and, with a single fret, from every fret number). The true
 // assignment is among those starts, which in practice lands on the global
 // optimum, but this is not a proof.
+// Frets of the first octave alone fit the second octave of a string twice as
+// long just as well, with the nut a whole scale length off: fret numbers are
+// therefore only accepted with a nut offset of at most a tenth of the scale
+// length (unless none qualifies).
 struct Search {
     std::array<double, FretTotal + 1> c{};  // doubles: the search is the hot loop
     std::vector<double> d;
@@ -206,8 +211,8 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
     s.S = s.saddle ? static_cast<double>(*input.scaleLengthMm) : 0.0;
     const int m = static_cast<int>(s.d.size());
 
-    std::vector<int> bestFrets, frets;
-    double bestSs = INFINITY;
+    std::vector<int> bestFrets, frets, anyFrets;
+    double bestSs = INFINITY, anySs = INFINITY;
     std::vector<std::uint32_t> seen;  // assignments already followed to their end
     auto follow = [&](std::vector<int> start) {
         double L = 0, o = 0, ss = 0;
@@ -222,7 +227,11 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
             start = frets;
             s.refit(start, L, o, ss);
         }
-        if (ss < bestSs) {
+        if (ss < anySs) {
+            anySs = ss;
+            anyFrets = start;
+        }
+        if (ss < bestSs && std::fabs(o) <= MaxNutOffsetFraction * std::fabs(L)) {
             bestSs = ss;
             bestFrets = start;
         }
@@ -230,7 +239,7 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
     if (m == 1) {
         for (int n = 1; n <= FretTotal; ++n)
             follow({n});
-        return bestFrets;
+        return bestFrets.empty() ? anyFrets : bestFrets;
     }
     const double first = s.d.front(), last = s.d.back();
     for (int a = 1; a + m - 1 <= FretTotal; ++a) {
@@ -244,7 +253,7 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
             follow(frets);
         }
     }
-    return bestFrets;
+    return bestFrets.empty() ? anyFrets : bestFrets;
 }
 
 }  // namespace

@@ -1,0 +1,525 @@
+// Fitting measured frets: every temperament comes back from its own exact
+// positions, from noisy ones, and from unnumbered diatonic frets; the nut
+// offset, the measured scale length, the tie rule and the input checks.
+#include "core/fretfit.h"
+#include "core/frets.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+using namespace mensurio;
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+const std::vector<int> DiatonicFrets = {2, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24};
+
+FitInput exactInput(const Temperament& t, long double L, const std::vector<int>& frets, bool numbered,
+                    long double offset = 0)
+{
+    FitInput in;
+    for (int n : frets)
+        in.frets.push_back({numbered ? n : 0, offset + fretDistance(L, t, n)});
+    return in;
+}
+
+std::vector<int> allFrets()
+{
+    std::vector<int> v;
+    for (int n = 1; n <= FretTotal; ++n)
+        v.push_back(n);
+    return v;
+}
+
+// Normal noise from a fixed generator, the same on every standard library
+// (std::normal_distribution is not).
+struct Noise {
+    std::mt19937_64 engine;
+    explicit Noise(std::uint64_t seed) : engine(seed) {}
+    long double uniform() { return (static_cast<long double>(engine() >> 11) + 0.5L) / 9007199254740992.0L; }
+    long double normal(long double sd)
+    {
+        const long double u = uniform(), v = uniform();
+        return sd * std::sqrt(-2 * std::log(u)) * std::cos(2 * 3.14159265358979323846L * v);
+    }
+};
+
+// Verdict counts of many noisy trials: row = true temperament, column =
+// the winner called, last column = no winner (tie).
+struct Confusion {
+    std::vector<std::vector<int>> counts;
+    std::vector<int> firstRanked;  // trials where the true one ranked first
+};
+
+Confusion confusion(const std::vector<int>& frets, bool numbered, long double noiseSd, int trials,
+                    long double accuracy = 0.2L)
+{
+    const std::vector<Temperament>& all = temperamentCatalogue();
+    const size_t n = all.size();
+    Confusion c;
+    c.counts.assign(n, std::vector<int>(n + 1, 0));
+    c.firstRanked.assign(n, 0);
+    Noise noise(20261216);
+    for (size_t t = 0; t < n; ++t) {
+        for (int trial = 0; trial < trials; ++trial) {
+            const long double L = 600 + 100 * noise.uniform();
+            const long double offset = noise.normal(1.0L);
+            FitInput in = exactInput(all[t], L, frets, numbered, offset);
+            for (Measurement& m : in.frets)
+                m.mm += noise.normal(noiseSd);
+            in.accuracyMm = accuracy;
+            const Identification id = identify(in, all);
+            if (id.ranking[0].temperament.id == all[t].id)
+                ++c.firstRanked[t];
+            size_t column = n;
+            if (id.decided)
+                for (size_t k = 0; k < n; ++k)
+                    if (all[k].id == id.ranking[0].temperament.id)
+                        column = k;
+            ++c.counts[t][column];
+        }
+    }
+    return c;
+}
+
+void printConfusion(const char* title, const Confusion& c)
+{
+    const std::vector<Temperament>& all = temperamentCatalogue();
+    QString head = QString("%1\n%2").arg(title).arg("", 15);
+    for (const Temperament& t : all)
+        head += QString("%1").arg(QString::fromStdString(t.id).left(6), 7);
+    head += "  gelijk  eerste";
+    qInfo().noquote() << head;
+    for (size_t t = 0; t < all.size(); ++t) {
+        QString row = QString("%1").arg(QString::fromStdString(all[t].id), -15);
+        for (int v : c.counts[t])
+            row += QString("%1").arg(v, 7);
+        row += QString("%1").arg(c.firstRanked[t], 8);
+        qInfo().noquote() << row;
+    }
+}
+
+}  // namespace
+
+class TestCoreFretFit : public QObject {
+    Q_OBJECT
+private slots:
+    void exactPositions_data();
+    void exactPositions();
+    void noisyPositionsStillIdentify();
+    void separationAtTheStatedAccuracy();
+    void unnumberedDiatonicFrets_data();
+    void unnumberedDiatonicFrets();
+    void diatonicPatternCannotSeparatePythagorasFromBermudo();
+    void nutOffsetRecovered_data();
+    void nutOffsetRecovered();
+    void measuredScaleLengthJoinsTheFit();
+    void tieRuleThreshold_data();
+    void tieRuleThreshold();
+    void identicalCandidatesAreTied();
+    void twoPointsCannotDecide();
+    void displacedFretInCents();
+    void scalaCandidate();
+    void badInput_data();
+    void badInput();
+    void parseMeasurementLines_data();
+    void parseMeasurementLines();
+    void badMeasurementLines_data();
+    void badMeasurementLines();
+};
+
+void TestCoreFretFit::exactPositions_data()
+{
+    QTest::addColumn<std::string>("id");
+    QTest::addColumn<double>("length");
+    for (const Temperament& t : temperamentCatalogue())
+        for (double L : {330.0, 555.5, 648.0, 700.0, 1000.0})
+            QTest::newRow(qPrintable(QString("%1 %2").arg(t.id.c_str()).arg(L))) << t.id << L;
+}
+
+void TestCoreFretFit::exactPositions()
+{
+    QFETCH(std::string, id);
+    QFETCH(double, length);
+    const Temperament& t = *findTemperament(id);
+    const Identification result = identify(exactInput(t, length, allFrets(), true), temperamentCatalogue());
+    QVERIFY(result.decided);
+    QVERIFY(result.tied.empty());
+    const CandidateFit& best = result.ranking[0];
+    QCOMPARE(best.temperament.id, id);
+    QVERIFY(std::fabs(best.scaleLengthMm - length) < 0.001L);
+    QVERIFY(std::fabs(best.nutOffsetMm) < 1e-9L);
+    QVERIFY(best.maxMm < 1e-9L);
+    QVERIFY(best.maxCents < 1e-9L);
+    QCOMPARE(best.frets.size(), size_t(24));
+    for (size_t i = 0; i < best.frets.size(); ++i)
+        QCOMPARE(best.frets[i].fret, int(i + 1));
+    // Ranked by the sum of squares, best first.
+    for (size_t i = 1; i < result.ranking.size(); ++i)
+        QVERIFY(result.ranking[i].sumSquaresMm2 >= result.ranking[i - 1].sumSquaresMm2);
+}
+
+void TestCoreFretFit::noisyPositionsStillIdentify()
+{
+    // 24 numbered frets at 600-700 mm, each off by noise of 0.1 mm.
+    const Confusion c = confusion(allFrets(), true, 0.1L, 40);
+    printConfusion("24 genummerde frets, ruis 0,1 mm, nauwkeurigheid 0,2 mm, 40 proeven per stemming:", c);
+    const size_t n = temperamentCatalogue().size();
+    for (size_t t = 0; t < n; ++t) {
+        QCOMPARE(c.firstRanked[t], 40);
+        QCOMPARE(c.counts[t][t], 40);  // and called the winner every time
+    }
+    // The diatonic frets, unnumbered: still first, though some pairs tie.
+    const Confusion d = confusion(DiatonicFrets, false, 0.1L, 20);
+    printConfusion("14 ongenummerde diatonische frets, ruis 0,1 mm, nauwkeurigheid 0,2 mm, 20 proeven:", d);
+    for (size_t t = 0; t < n; ++t) {
+        QVERIFY(d.firstRanked[t] >= 19 || temperamentCatalogue()[t].id == "bermudo-1" ||
+                temperamentCatalogue()[t].id == "pythagoras");
+        for (size_t k = 0; k < n; ++k)
+            if (k != t)
+                QCOMPARE(d.counts[t][k], 0);  // never a wrong winner
+    }
+}
+
+void TestCoreFretFit::separationAtTheStatedAccuracy()
+{
+    // Fitting B to A's exact positions: the root of the sum of squares is the
+    // distance between the two. At an accuracy of 0.2 mm the tie rule needs
+    // more than 0.4 mm.
+    const std::vector<Temperament>& all = temperamentCatalogue();
+    QString table = "Scheiding (mm) van de beste passing van kolom op de exacte frets van de rij, L = 650 mm:\n";
+    long double closest = INFINITY;
+    for (const Temperament& a : all) {
+        table += QString("%1").arg(QString::fromStdString(a.id), -15);
+        for (const Temperament& b : all) {
+            const CandidateFit f = fitCandidate(exactInput(a, 650, allFrets(), true), b);
+            const long double sep = std::sqrt(f.sumSquaresMm2);
+            table += QString("%1").arg(static_cast<double>(sep), 7, 'f', 2);
+            if (a.id != b.id)
+                closest = std::min(closest, sep);
+        }
+        table += "\n";
+    }
+    qInfo().noquote() << table;
+    QVERIFY(closest > 0.4L);  // every pair can be told apart with 24 frets
+}
+
+void TestCoreFretFit::unnumberedDiatonicFrets_data()
+{
+    QTest::addColumn<std::string>("id");
+    QTest::addColumn<std::vector<int>>("frets");
+    const std::vector<std::vector<int>> patterns = {
+        DiatonicFrets,
+        {2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24},              // fret 3 added
+        {2, 3, 4, 5, 7, 9, 10, 12, 14, 15, 16, 17, 19, 21, 22, 24},          // 3 and its octave
+        {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24},        // 1, 6 and 8
+        {2, 4, 5, 7, 9, 10, 12},                                             // first octave only
+    };
+    const char* names[] = {"pattern", "plus 3", "plus 3 and 15", "plus 1 6 8", "first octave"};
+    for (const Temperament& t : temperamentCatalogue())
+        for (size_t p = 0; p < patterns.size(); ++p)
+            QTest::newRow(qPrintable(QString("%1 %2").arg(t.id.c_str()).arg(names[p]))) << t.id << patterns[p];
+}
+
+void TestCoreFretFit::unnumberedDiatonicFrets()
+{
+    QFETCH(std::string, id);
+    QFETCH(std::vector<int>, frets);
+    const Temperament& t = *findTemperament(id);
+    const FitInput in = exactInput(t, 642.5L, frets, false, 1.75L);
+    const CandidateFit fit = fitCandidate(in, t);
+    QCOMPARE(fit.frets.size(), frets.size());
+    for (size_t i = 0; i < frets.size(); ++i)
+        QCOMPARE(fit.frets[i].fret, frets[i]);
+    QVERIFY(std::fabs(fit.scaleLengthMm - 642.5L) < 0.001L);
+    QVERIFY(std::fabs(fit.nutOffsetMm - 1.75L) < 1e-6L);
+    QVERIFY(fit.maxMm < 1e-9L);
+    // And it ranks first (alone, or tied with a temperament that places
+    // these frets the same).
+    const Identification result = identify(in, temperamentCatalogue());
+    QVERIFY(result.ranking[0].sumSquaresMm2 < 1e-12L);
+    QVERIFY(result.decided ? result.ranking[0].temperament.id == id
+                           : std::find(result.tied.begin(), result.tied.end(), id) != result.tied.end());
+}
+
+void TestCoreFretFit::diatonicPatternCannotSeparatePythagorasFromBermudo()
+{
+    // They differ only on frets 1, 3, 6 and 8 (and octaves), none of them in
+    // the pattern.
+    const FitInput in = exactInput(*findTemperament("pythagoras"), 650, DiatonicFrets, false);
+    const Identification result = identify(in, temperamentCatalogue());
+    QVERIFY(!result.decided);
+    QCOMPARE(result.tied, (std::vector<std::string>{"pythagoras", "bermudo-1"}));
+    // One added fret 6 settles it.
+    std::vector<int> plus6 = DiatonicFrets;
+    plus6.insert(plus6.begin() + 3, 6);
+    const Identification settled =
+        identify(exactInput(*findTemperament("bermudo-1"), 650, plus6, false), temperamentCatalogue());
+    QVERIFY(settled.decided);
+    QCOMPARE(settled.ranking[0].temperament.id, std::string("bermudo-1"));
+}
+
+void TestCoreFretFit::nutOffsetRecovered_data()
+{
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<bool>("numbered");
+    for (double o : {-4.0, -0.3, 0.0, 2.5, 12.0}) {
+        QTest::newRow(qPrintable(QString("numbered %1").arg(o))) << o << true;
+        QTest::newRow(qPrintable(QString("unnumbered %1").arg(o))) << o << false;
+    }
+}
+
+void TestCoreFretFit::nutOffsetRecovered()
+{
+    QFETCH(double, offset);
+    QFETCH(bool, numbered);
+    const Temperament& t = *findTemperament("werckmeister-3");
+    const std::vector<int> frets = {1, 2, 3, 5, 7, 8, 10, 12, 15, 17};
+    // The true nut lies `offset` behind the ruler's zero: every distance grows by it.
+    const FitInput in = exactInput(t, 612.3L, frets, numbered, offset);
+    const Identification result = identify(in, temperamentCatalogue());
+    QVERIFY(result.decided);
+    const CandidateFit& best = result.ranking[0];
+    QCOMPARE(best.temperament.id, t.id);
+    QVERIFY(std::fabs(best.nutOffsetMm - offset) < 1e-6L);
+    QVERIFY(std::fabs(best.scaleLengthMm - 612.3L) < 0.001L);
+    for (size_t i = 0; i < frets.size(); ++i)
+        QCOMPARE(best.frets[i].fret, frets[i]);
+}
+
+void TestCoreFretFit::measuredScaleLengthJoinsTheFit()
+{
+    const Temperament& t = *findTemperament("equal");
+    // Two frets and the scale length: three points on one line.
+    FitInput in = exactInput(t, 640, {5, 9}, true, 1.0L);
+    in.scaleLengthMm = 641.0L;  // 640 from the true nut, 1 mm behind the ruler's zero
+    CandidateFit fit = fitCandidate(in, t);
+    QVERIFY(std::fabs(fit.scaleLengthMm - 640) < 1e-9L);
+    QVERIFY(std::fabs(fit.nutOffsetMm - 1) < 1e-9L);
+    QVERIFY(fit.sumSquaresMm2 < 1e-18L);
+    // A scale length that disagrees pulls the line and counts in the sum of
+    // squares, but not in the frets' own RMS denominator.
+    in.scaleLengthMm = 645.0L;
+    fit = fitCandidate(in, t);
+    QVERIFY(fit.scaleLengthMm > 640.5L);
+    QVERIFY(fit.sumSquaresMm2 > fit.rmsMm * fit.rmsMm * 2);
+    // One fret and the scale length are enough to fit, not to decide.
+    FitInput one = exactInput(t, 640, {7}, true);
+    one.scaleLengthMm = 640.0L;
+    const Identification result = identify(one, temperamentCatalogue());
+    QVERIFY(!result.decided);
+    QCOMPARE(result.tied.size(), temperamentCatalogue().size());
+}
+
+void TestCoreFretFit::tieRuleThreshold_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("decided");
+    // The accuracy as a multiple of half the separation of the two
+    // candidates: below 1 the separation exceeds 2 s and a winner is called.
+    QTest::newRow("0.5") << 0.5 << true;
+    QTest::newRow("0.999") << 0.999 << true;
+    QTest::newRow("1.001") << 1.001 << false;
+    QTest::newRow("3") << 3.0 << false;
+}
+
+void TestCoreFretFit::tieRuleThreshold()
+{
+    QFETCH(double, factor);
+    QFETCH(bool, decided);
+    const std::vector<Temperament> two = {*findTemperament("werckmeister-3"), *findTemperament("vallotti")};
+    FitInput in = exactInput(two[0], 650, {1, 2, 3, 4, 5, 6}, true);
+    const long double separation = std::sqrt(fitCandidate(in, two[1]).sumSquaresMm2);
+    in.accuracyMm = factor * separation / 2;
+    const Identification result = identify(in, two);
+    QCOMPARE(result.decided, decided);
+    QCOMPARE(result.ranking[0].temperament.id, two[0].id);
+    QVERIFY(std::fabs(result.margin - 4 / (factor * factor)) < 1e-6L);
+    if (decided)
+        QVERIFY(result.tied.empty());
+    else
+        QCOMPARE(result.tied, (std::vector<std::string>{"werckmeister-3", "vallotti"}));
+}
+
+void TestCoreFretFit::identicalCandidatesAreTied()
+{
+    // A Scala copy of a catalogue temperament can never be told from it; the
+    // tie lists exactly those within the threshold, best first.
+    Temperament copy = *findTemperament("vallotti");
+    copy.id = "vallotti.scl";
+    std::vector<Temperament> candidates = temperamentCatalogue();
+    candidates.push_back(copy);
+    const Identification result =
+        identify(exactInput(*findTemperament("vallotti"), 650, allFrets(), true), candidates);
+    QVERIFY(!result.decided);
+    QCOMPARE(result.tied, (std::vector<std::string>{"vallotti", "vallotti.scl"}));
+    QCOMPARE(result.margin, 0.0L);
+}
+
+void TestCoreFretFit::twoPointsCannotDecide()
+{
+    const Identification result =
+        identify(exactInput(*findTemperament("pythagoras"), 650, {1, 5}, true), temperamentCatalogue());
+    QVERIFY(!result.decided);
+    QCOMPARE(result.tied.size(), temperamentCatalogue().size());
+    for (const CandidateFit& f : result.ranking)
+        QVERIFY(f.sumSquaresMm2 < 1e-12L);
+}
+
+void TestCoreFretFit::displacedFretInCents()
+{
+    const Temperament& t = *findTemperament("equal");
+    FitInput in = exactInput(t, 650, allFrets(), true);
+    in.frets[4].mm += 1.0L;  // fret 5 one millimetre towards the saddle: sharper
+    const CandidateFit fit = fitCandidate(in, t);
+    const FretDeviation& f5 = fit.frets[4];
+    QCOMPARE(f5.fret, 5);
+    // About 1200 / ln 2 * 1 mm / (650 - 163.5) mm = 3.56 cents, a little less
+    // after the refit takes part of the displacement.
+    QVERIFY2(f5.deviationCents > 3.0L && f5.deviationCents < 3.6L, qPrintable(QString::number(double(f5.deviationCents))));
+    QVERIFY(f5.deviationMm > 0.9L);
+    for (const FretDeviation& f : fit.frets)
+        if (f.fret != 5)
+            QVERIFY(std::fabs(f.deviationMm) < 0.15L && std::fabs(f.deviationCents) < 0.4L);
+    QCOMPARE(fit.maxCents, std::fabs(f5.deviationCents));
+    QVERIFY(fit.rmsCents > 0.6L && fit.rmsCents < 0.8L);  // 3.5 / sqrt(24)
+}
+
+void TestCoreFretFit::scalaCandidate()
+{
+    // Any temperament handed in counts as a candidate, found by its own id.
+    Temperament odd;
+    odd.id = "vreemd.scl";
+    odd.label = "vreemd.scl";
+    for (int k = 0; k < 12; ++k)
+        odd.cents[static_cast<size_t>(k)] = 95.0L * (k + 1);
+    odd.cents[11] = 1200;
+    std::vector<Temperament> candidates = temperamentCatalogue();
+    candidates.push_back(odd);
+    const Identification result = identify(exactInput(odd, 600, allFrets(), true), candidates);
+    QVERIFY(result.decided);
+    QCOMPARE(result.ranking[0].temperament.id, std::string("vreemd.scl"));
+}
+
+void TestCoreFretFit::badInput_data()
+{
+    QTest::addColumn<std::vector<int>>("frets");
+    QTest::addColumn<std::vector<double>>("distances");
+    QTest::addColumn<double>("scaleLength");  // 0: none
+    QTest::addColumn<double>("accuracy");
+    QTest::addColumn<QString>("message");
+    using D = std::vector<double>;
+    using F = std::vector<int>;
+    QTest::newRow("none") << F{} << D{} << 0.0 << 0.2 << "Geen metingen";
+    QTest::newRow("one") << F{3} << D{100.0} << 0.0 << 0.2 << "Te weinig metingen";
+    QTest::newRow("mixed") << F{3, 0} << D{100.0, 120.0} << 0.0 << 0.2 << "Meting 2: meng geen genummerde";
+    QTest::newRow("fret 25") << F{3, 25} << D{100.0, 520.0} << 0.0 << 0.2 << "Meting 2: fret 25 bestaat niet";
+    QTest::newRow("fret -1") << F{-1, 3} << D{10.0, 100.0} << 0.0 << 0.2 << "Meting 1: fret -1 bestaat niet";
+    QTest::newRow("twice") << F{3, 5, 3} << D{100.0, 160.0, 101.0} << 0.0 << 0.2
+                           << "Meting 3: fret 3 is al gemeten (meting 1)";
+    QTest::newRow("numbered out of order") << F{5, 3} << D{100.0, 160.0} << 0.0 << 0.2
+                                           << "Meting 1: fret 5 ligt niet verder van de topkam dan fret 3";
+    QTest::newRow("unnumbered out of order") << F{0, 0, 0} << D{100.0, 160.0, 150.0} << 0.0 << 0.2
+                                             << "Meting 3: ongenummerde frets staan op volgorde";
+    QTest::newRow("unnumbered equal") << F{0, 0} << D{100.0, 100.0} << 0.0 << 0.2 << "Meting 2: ongenummerde";
+    QTest::newRow("zero") << F{1, 2} << D{0.0, 100.0} << 0.0 << 0.2 << "Meting 1: de afstand moet groter dan 0";
+    QTest::newRow("negative") << F{0, 0} << D{-5.0, 100.0} << 0.0 << 0.2 << "Meting 1: de afstand";
+    QTest::newRow("infinite") << F{1, 2} << D{10.0, INFINITY} << 0.0 << 0.2 << "Meting 2: de afstand";
+    QTest::newRow("NaN") << F{1, 2} << D{NAN, 10.0} << 0.0 << 0.2 << "Meting 1: de afstand";
+    QTest::newRow("too far") << F{1, 2} << D{10.0, 1e9} << 0.0 << 0.2 << "Meting 2: de afstand moet groter dan 0 en kleiner dan 100 m";
+    QTest::newRow("25 unnumbered") << F(25, 0) << D(25, 1.0) << 0.0 << 0.2 << "Meer dan 24 ongenummerde";
+    QTest::newRow("scale length short") << F{1, 12} << D{36.0, 324.0} << 300.0 << 0.2 << "De mensuur moet langer";
+    QTest::newRow("scale length negative") << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2
+                                           << "De mensuur moet groter dan 0";
+    QTest::newRow("accuracy zero") << F{1, 12} << D{36.0, 324.0} << 0.0 << 0.0 << "De nauwkeurigheid";
+    QTest::newRow("accuracy NaN") << F{1, 12} << D{36.0, 324.0} << 0.0 << double(NAN) << "De nauwkeurigheid";
+}
+
+void TestCoreFretFit::badInput()
+{
+    QFETCH(std::vector<int>, frets);
+    QFETCH(std::vector<double>, distances);
+    QFETCH(double, scaleLength);
+    QFETCH(double, accuracy);
+    QFETCH(QString, message);
+    FitInput in;
+    for (size_t i = 0; i < frets.size(); ++i)
+        in.frets.push_back({frets[i], distances[i]});
+    if (scaleLength != 0)
+        in.scaleLengthMm = scaleLength;
+    in.accuracyMm = accuracy;
+    try {
+        identify(in, temperamentCatalogue());
+        QFAIL("aanvaard");
+    } catch (const FitError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).startsWith(message), e.what());
+    }
+}
+
+void TestCoreFretFit::parseMeasurementLines_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("fret");
+    QTest::addColumn<double>("mm");
+    QTest::newRow("numbered, comma") << std::string("3: 104,2") << 0 << 3 << 104.2;
+    QTest::newRow("numbered, point, blanks") << std::string("  12 :  324.5 ") << 0 << 12 << 324.5;
+    QTest::newRow("equals sign") << std::string("7=215") << 0 << 7 << 215.0;
+    QTest::newRow("tab from a spreadsheet") << std::string("24\t486,0\r") << 0 << 24 << 486.0;
+    QTest::newRow("unnumbered") << std::string("104,2") << 0 << 0 << 104.2;
+    QTest::newRow("unnumbered with leading tab") << std::string("\t104,2") << 0 << 0 << 104.2;
+    QTest::newRow("cm") << std::string("2: 7,07") << 1 << 2 << 70.7;
+    QTest::newRow("inch") << std::string("1,5") << 2 << 0 << 38.1;
+}
+
+void TestCoreFretFit::parseMeasurementLines()
+{
+    QFETCH(std::string, text);
+    QFETCH(int, unit);
+    QFETCH(int, fret);
+    QFETCH(double, mm);
+    const auto m = parseMeasurement(text, static_cast<LengthUnit>(unit));
+    QVERIFY(m.has_value());
+    QCOMPARE(m->fret, fret);
+    QVERIFY(std::fabs(m->mm - mm) < 1e-12L);
+    QVERIFY(!parseMeasurement("   \t", LengthUnit::Millimetre).has_value());
+    QVERIFY(!parseMeasurement("", LengthUnit::Millimetre).has_value());
+}
+
+void TestCoreFretFit::badMeasurementLines_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters") << std::string("abc") << "'abc' is geen afstand";
+    QTest::newRow("fret letters") << std::string("x: 5") << "'x' is geen fretnummer";
+    QTest::newRow("fret 0") << std::string("0: 5") << "'0' is geen fretnummer";
+    QTest::newRow("fret 25") << std::string("25: 5") << "'25' is geen fretnummer";
+    QTest::newRow("fret with decimals") << std::string("3,0: 5") << "'3,0' is geen fretnummer";
+    QTest::newRow("no distance") << std::string("3:") << "'' is geen afstand";
+    QTest::newRow("two marks") << std::string("1,2,3") << "'1,2,3' is geen afstand";
+    QTest::newRow("two separators") << std::string("3: 4: 5") << "' 4: 5' is geen afstand";
+    QTest::newRow("negative") << std::string("3: -5") << "de afstand moet groter dan 0";
+    QTest::newRow("exponent") << std::string("1e3") << "'1e3' is geen afstand";
+    QTest::newRow("huge") << std::string(6000, '9') << "is geen afstand";
+}
+
+void TestCoreFretFit::badMeasurementLines()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, message);
+    try {
+        parseMeasurement(text, LengthUnit::Millimetre);
+        QFAIL("aanvaard");
+    } catch (const FitError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCoreFretFit)
+#include "test_core_fretfit.moc"
