@@ -1,0 +1,21 @@
+// The fret template as an AutoCAD R12 DXF drawing in mm for a CNC router or a
+// CAD program: frets, nut and bridge on layer FRETS, the board outline and the
+// centre line on OUTLINE, labels and the title block on TEXT. DXF's y axis
+// points up, so the drawing's y is mirrored; the board is symmetric about its
+// centre line, so only the labels change side.
+//
+// Written here rather than with Debian's dxflib: dxflib is GPL-2.0-or-later
+// and Mensurio has not chosen its licence; linking it would make that choice.
+// An R12 file needs no more than a header, the layer table and two entity
+// kinds (LINE, TEXT), which is what this writes.
+#pragma once
+#include "core/frettemplate.h"
+
+#include <string>
+#include <vector>
+
+namespace mensurio {
+
+std::string templateDxf(const FretTemplate& t, const std::vector<std::string>& title);
+
+}  // namespace mensurio
