@@ -91,6 +91,8 @@ ChartDrawing planChart(ChartState& state, int width, int height)
     ChartDrawing d;
     const int s = GridStep(state.ChartPixelsPerCm);
     d.gridStep = s;
+    d.horizontal.reserve(static_cast<size_t>(height / s) + 1);
+    d.vertical.reserve(static_cast<size_t>(width / s) + 1);
 
     for (int i = 0; i <= height / s; ++i) {
         GridLine line;
