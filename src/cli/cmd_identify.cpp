@@ -1,13 +1,207 @@
+// mensurio-cli identify: which temperament and scale length fit measured
+// fret distances best.
+#include "cli/cliutil.h"
 #include "cli/commands.h"
 
+#include "core/fretfit.h"
+#include "core/numbertext.h"
+#include "core/scala.h"
+
+#include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace mensurio::cli {
 
-int runIdentify(const Args&, std::ostream&, std::ostream& err)
+namespace {
+
+const char* const Command = "identify";
+
+const char* const Help =
+    "Gebruik: mensurio-cli identify [OPTIES] METING...\n"
+    "\n"
+    "Zoekt de stemming en de mensuur die het best passen bij gemeten fretafstanden.\n"
+    "Een METING is N=AFSTAND (fret N, 1-24) of een losse AFSTAND (de frets zoals ze\n"
+    "zitten, op volgorde vanaf de topkam; de fretnummers worden gezocht). Meng die niet.\n"
+    "\n"
+    "Opties:\n"
+    "  --unit mm|cm|inch     eenheid van de afstanden en de mensuur (standaard mm)\n"
+    "  --accuracy MM         meetnauwkeurigheid in mm, standaardafwijking (standaard 0.2)\n"
+    "  --scale-length L      gemeten mensuur, topkam tot brug, doet mee in de passing\n"
+    "  --scl BESTAND         een Scala-schaal (.scl) als extra stemming; herhaalbaar\n"
+    "  --format text|json    uitvoer (standaard text)\n"
+    "\n"
+    "Een winnaar wordt alleen genoemd als hij de tweede met meer dan 4 verslaat in\n"
+    "(verschil van de kwadratensommen) / nauwkeurigheid^2; anders volgen de stemmingen\n"
+    "die niet te onderscheiden zijn.\n";
+
+std::string baseName(const std::string& path)
 {
-    err << "mensurio-cli identify: nog niet beschikbaar\n";
-    return ExitBadInput;
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Temperament readScala(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw BadArgument("--scl: '" + path + "' kan niet gelezen worden");
+    std::string text;
+    text.resize(ScalaMaxBytes + 1);
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        throw BadArgument("--scl: '" + path + "' kan niet gelezen worden");
+    text.resize(static_cast<size_t>(in.gcount()));
+    try {
+        return parseScala(text, baseName(path));
+    } catch (const ScalaError& e) {
+        throw BadArgument("--scl " + path + ": " + e.what());
+    }
+}
+
+// Fixed point without "-0,00": a value that rounds to zero is written as zero.
+std::string fixed(long double v, int decimals, char sep, int width = 0)
+{
+    const std::string s = formatFixed(v, decimals, sep, width);
+    return s.find_first_of("123456789") == std::string::npos ? formatFixed(0, decimals, sep, width) : s;
+}
+
+std::string jsonNum(long double v) { return jsonNumber(static_cast<double>(v)); }
+
+std::string json(const Identification& result)
+{
+    std::ostringstream s;
+    s << "{\"verdict\": " << (result.decided ? jsonString(result.ranking[0].temperament.id) : "null");
+    s << ", \"tied\": [";
+    for (size_t i = 0; i < result.tied.size(); ++i)
+        s << (i ? ", " : "") << jsonString(result.tied[i]);
+    s << "], \"ranking\": [";
+    for (size_t i = 0; i < result.ranking.size(); ++i) {
+        const CandidateFit& f = result.ranking[i];
+        s << (i ? ",\n  " : "\n  ") << "{\"temperament\": " << jsonString(f.temperament.id)
+          << ", \"scale_length_mm\": " << jsonNum(f.scaleLengthMm) << ", \"nut_offset_mm\": " << jsonNum(f.nutOffsetMm)
+          << ", \"rms_mm\": " << jsonNum(f.rmsMm) << ", \"rms_cents\": " << jsonNum(f.rmsCents)
+          << ", \"max_cents\": " << jsonNum(f.maxCents) << ", \"frets\": [";
+        for (size_t k = 0; k < f.frets.size(); ++k) {
+            const FretDeviation& d = f.frets[k];
+            s << (k ? ", " : "") << "{\"fret\": " << d.fret << ", \"measured_mm\": " << jsonNum(d.measuredMm)
+              << ", \"deviation_mm\": " << jsonNum(d.deviationMm)
+              << ", \"deviation_cents\": " << jsonNum(d.deviationCents) << "}";
+        }
+        s << "]}";
+    }
+    s << "\n]}\n";
+    return s.str();
+}
+
+std::string padRight(const std::string& s, size_t width)
+{
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+
+std::string text(const Identification& result, char sep)
+{
+    std::ostringstream s;
+    if (result.decided) {
+        s << "Stemming: " << result.ranking[0].temperament.label << " (" << result.ranking[0].temperament.id << ")\n";
+        if (result.ranking.size() > 1)
+            s << "Voorsprong op de tweede: " << fixed(result.margin, 1, sep)
+              << " (verschil van de kwadratensommen / nauwkeurigheid^2; nodig: meer dan 4)\n";
+    } else {
+        s << "Niet te onderscheiden met deze metingen:";
+        for (size_t i = 0; i < result.tied.size(); ++i)
+            s << (i ? ", " : " ") << result.tied[i];
+        s << "\n";
+    }
+    s << "\nRang  Stemming          Mensuur mm  Topkam mm  RMS mm  RMS cent  Max cent\n";
+    for (size_t i = 0; i < result.ranking.size(); ++i) {
+        const CandidateFit& f = result.ranking[i];
+        s << formatInt(static_cast<long long>(i + 1), 4) << "  " << padRight(f.temperament.id, 16)
+          << fixed(f.scaleLengthMm, 3, sep, 12) << fixed(f.nutOffsetMm, 3, sep, 11)
+          << fixed(f.rmsMm, 3, sep, 8) << fixed(f.rmsCents, 2, sep, 10)
+          << fixed(f.maxCents, 2, sep, 10) << "\n";
+    }
+    // The deviations of the winner, or of every tied candidate.
+    const size_t shown = result.decided ? 1 : result.tied.size();
+    for (size_t i = 0; i < shown && i < result.ranking.size(); ++i) {
+        const CandidateFit& f = result.ranking[i];
+        s << "\n" << f.temperament.id << ": mensuur " << fixed(f.scaleLengthMm, 3, sep) << " mm, topkam "
+          << fixed(f.nutOffsetMm, 3, sep) << " mm\n";
+        s << "Fret  Gemeten mm  Afwijking mm  Afwijking cent\n";
+        for (const FretDeviation& d : f.frets)
+            s << formatInt(d.fret, 4) << fixed(d.measuredMm, 3, sep, 12) << fixed(d.deviationMm, 3, sep, 14)
+              << fixed(d.deviationCents, 2, sep, 16) << "\n";
+    }
+    return s.str();
+}
+
+}  // namespace
+
+int runIdentify(const Args& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        const Options opt =
+            parseOptions(args, {"--unit", "--accuracy", "--scale-length", "--scl", "--format"}, {"--help"});
+        if (opt.has("--help")) {
+            out << Help;
+            return ExitOk;
+        }
+        const std::string format = opt.value("--format", "text");
+        if (format != "text" && format != "json")
+            throw BadArgument("--format: '" + format + "' is geen text of json");
+        const auto unit = unitFromName(opt.value("--unit", "mm"));
+        if (!unit)
+            throw BadArgument("--unit: '" + opt.value("--unit") + "' is geen mm, cm of inch");
+        FitInput input;
+        if (opt.has("--accuracy"))
+            input.accuracyMm = parseArgNumber("--accuracy", opt.value("--accuracy"));
+        if (opt.has("--scale-length"))
+            input.scaleLengthMm =
+                parseArgNumber("--scale-length", opt.value("--scale-length")) * millimetresPer(*unit);
+
+        std::vector<Temperament> candidates = temperamentCatalogue();
+        const auto scl = opt.values.find("--scl");
+        if (scl != opt.values.end()) {
+            for (const std::string& path : scl->second) {
+                Temperament t = readScala(path);
+                for (const Temperament& c : candidates)
+                    if (c.id == t.id)
+                        throw BadArgument("--scl " + path + ": er is al een stemming met de naam '" + t.id + "'");
+                candidates.push_back(std::move(t));
+            }
+        }
+
+        if (opt.positional.empty())
+            throw BadArgument("geen metingen; zie mensurio-cli identify --help");
+        for (const std::string& arg : opt.positional) {
+            try {
+                const auto m = parseMeasurement(arg, *unit);
+                if (!m)
+                    throw FitError("lege meting");
+                input.frets.push_back(*m);
+            } catch (const FitError& e) {
+                throw BadArgument("meting '" + arg + "': " + e.what());
+            }
+        }
+        Identification result;
+        try {
+            result = identify(input, candidates);
+        } catch (const FitError& e) {
+            std::string message = e.what();
+            // "Meting 3: ..." names the third measurement; quote it too.
+            if (message.compare(0, 7, "Meting ") == 0) {
+                const size_t colon = message.find(':');
+                const size_t index = std::stoul(message.substr(7, colon - 7));
+                if (index >= 1 && index <= opt.positional.size())
+                    message.insert(colon, " ('" + opt.positional[index - 1] + "')");
+            }
+            throw BadArgument(message);
+        }
+        const std::string bytes = format == "json" ? json(result) : text(result, localeSeparator());
+        return writeOutputFile("-", bytes, out, err, Command);
+    } catch (const BadArgument& e) {
+        return badInput(err, Command, e.what());
+    }
 }
 
 }  // namespace mensurio::cli

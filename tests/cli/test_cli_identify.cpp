@@ -1,0 +1,293 @@
+// mensurio-cli identify, run as a user runs it: the ranking as text and JSON,
+// unnumbered frets, Scala candidates, units, and every refusal with its
+// one-line message and exit code 2.
+#include "core/fretfit.h"
+#include "core/temperament.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mensurio;
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList& args, const QString& locale = "nl_NL.UTF-8")
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", locale);
+    p.setProcessEnvironment(env);
+    p.start(MENSURIO_CLI, QStringList{"identify"} + args);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Exact positions, written with all the digits a double holds.
+QStringList positions(const char* id, long double L, const std::vector<int>& frets, bool numbered,
+                      long double unit = 1)
+{
+    QStringList args;
+    for (int n : frets) {
+        const QString d = QString::number(static_cast<double>(fretDistance(L, *findTemperament(id), n) / unit), 'g', 17);
+        args << (numbered ? QString("%1=%2").arg(n).arg(d) : d);
+    }
+    return args;
+}
+
+std::vector<int> allFrets()
+{
+    std::vector<int> v;
+    for (int n = 1; n <= 24; ++n)
+        v.push_back(n);
+    return v;
+}
+
+QJsonObject jsonOf(const Run& r)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << error.errorString() << r.out;
+    return doc.object();
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray scalaOf(const char* id)
+{
+    QByteArray s = "! kopie\nkopie uit de catalogus\n12\n";
+    for (long double c : findTemperament(id)->cents)
+        s += QByteArray::number(static_cast<double>(c), 'f', 12) + "\n";
+    return s;
+}
+
+}  // namespace
+
+class TestCliIdentify : public QObject {
+    Q_OBJECT
+private slots:
+    void textRankingFollowsTheLocale();
+    void jsonMatchesTheCoreBitForBit();
+    void unnumberedFretsInCentimetres();
+    void scalaFileAsCandidate();
+    void scaleLengthInInches();
+    void help();
+    void malformedScalaFile();
+    void refusals_data();
+    void refusals();
+};
+
+void TestCliIdentify::textRankingFollowsTheLocale()
+{
+    const QStringList args = positions("pythagoras", 650, allFrets(), true);
+    const Run nl = run(args);
+    QCOMPARE(nl.code, 0);
+    QVERIFY(nl.err.isEmpty());
+    const QStringList lines = nl.out.split('\n');
+    QCOMPARE(lines[0], QString("Stemming: Pythagoras (pythagoras)"));
+    QVERIFY(lines[1].startsWith("Voorsprong op de tweede: "));
+    QVERIFY(nl.out.contains(QRegularExpression("\\n   1  pythagoras +650,000 +0,000 +0,000 +0,00 +0,00\\n")));
+    QVERIFY(nl.out.contains("\n  24     487,500         0,000            0,00\n"));
+    QVERIFY(!nl.out.contains("-0,0"));
+    const Run c = run(args, "C");
+    QCOMPARE(c.code, 0);
+    QVERIFY(c.out.contains(QRegularExpression("\\n   1  pythagoras +650\\.000 ")));
+    QCOMPARE(c.out.count('\n'), nl.out.count('\n'));
+}
+
+void TestCliIdentify::jsonMatchesTheCoreBitForBit()
+{
+    // Noisy measurements, so that the numbers have all their digits.
+    QStringList args = {"--format", "json", "--accuracy", "0,3"};
+    const long double noise[] = {0.12L, -0.05L, 0.2L, -0.17L, 0.02L, 0.09L, -0.11L, 0.0L, 0.15L, -0.08L};
+    FitInput in;
+    in.accuracyMm = 0.3L;
+    for (int n = 1; n <= 10; ++n) {
+        const double d = static_cast<double>(fretDistance(612, *findTemperament("vallotti"), n) + noise[n - 1]);
+        const QString arg = QString("%1=%2").arg(n).arg(d, 0, 'g', 17);
+        in.frets.push_back(*parseMeasurement(arg.toStdString(), LengthUnit::Millimetre));  // as the program reads it
+        args << arg;
+    }
+    const Identification expected = identify(in, temperamentCatalogue());
+    const Run r = run(args);
+    QCOMPARE(r.code, 0);
+    const QJsonObject o = jsonOf(r);
+    QCOMPARE(o.keys(), (QStringList{"ranking", "tied", "verdict"}));
+    QCOMPARE(o["verdict"].toString(), QString::fromStdString(expected.ranking[0].temperament.id));
+    QCOMPARE(o["tied"].toArray().size(), 0);
+    const QJsonArray ranking = o["ranking"].toArray();
+    QCOMPARE(ranking.size(), int(expected.ranking.size()));
+    for (int i = 0; i < ranking.size(); ++i) {
+        const QJsonObject c = ranking[i].toObject();
+        const CandidateFit& e = expected.ranking[static_cast<size_t>(i)];
+        QCOMPARE(c.keys(), (QStringList{"frets", "max_cents", "nut_offset_mm", "rms_cents", "rms_mm", "scale_length_mm",
+                                        "temperament"}));
+        QCOMPARE(c["temperament"].toString(), QString::fromStdString(e.temperament.id));
+        QCOMPARE(c["scale_length_mm"].toDouble(), static_cast<double>(e.scaleLengthMm));
+        QCOMPARE(c["nut_offset_mm"].toDouble(), static_cast<double>(e.nutOffsetMm));
+        QCOMPARE(c["rms_mm"].toDouble(), static_cast<double>(e.rmsMm));
+        QCOMPARE(c["rms_cents"].toDouble(), static_cast<double>(e.rmsCents));
+        QCOMPARE(c["max_cents"].toDouble(), static_cast<double>(e.maxCents));
+        const QJsonArray frets = c["frets"].toArray();
+        QCOMPARE(frets.size(), 10);
+        for (int k = 0; k < 10; ++k) {
+            const QJsonObject f = frets[k].toObject();
+            QCOMPARE(f.keys(), (QStringList{"deviation_cents", "deviation_mm", "fret", "measured_mm"}));
+            QCOMPARE(f["fret"].toInt(), k + 1);
+            QCOMPARE(f["measured_mm"].toDouble(), static_cast<double>(in.frets[static_cast<size_t>(k)].mm));
+            QCOMPARE(f["deviation_mm"].toDouble(), static_cast<double>(e.frets[static_cast<size_t>(k)].deviationMm));
+            QCOMPARE(f["deviation_cents"].toDouble(),
+                     static_cast<double>(e.frets[static_cast<size_t>(k)].deviationCents));
+        }
+    }
+    // JSON keeps the decimal point whatever the locale.
+    QVERIFY(!r.out.contains(QRegularExpression("\\d,\\d")));
+}
+
+void TestCliIdentify::unnumberedFretsInCentimetres()
+{
+    const std::vector<int> frets = {2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24};
+    const Run r = run(QStringList{"--unit", "cm", "--format", "json"} + positions("meantone-1/4", 610, frets, false, 10));
+    QCOMPARE(r.code, 0);
+    const QJsonObject o = jsonOf(r);
+    QCOMPARE(o["verdict"].toString(), QString("meantone-1/4"));
+    const QJsonObject best = o["ranking"].toArray()[0].toObject();
+    QVERIFY(qAbs(best["scale_length_mm"].toDouble() - 610) < 0.001);
+    const QJsonArray found = best["frets"].toArray();
+    QCOMPARE(found.size(), int(frets.size()));
+    for (int i = 0; i < found.size(); ++i)
+        QCOMPARE(found[i].toObject()["fret"].toInt(), frets[static_cast<size_t>(i)]);
+    // Measured in cm, reported in mm.
+    QVERIFY(qAbs(found[0].toObject()["measured_mm"].toDouble() -
+                 static_cast<double>(fretDistance(610, *findTemperament("meantone-1/4"), 2))) < 1e-9);
+}
+
+void TestCliIdentify::scalaFileAsCandidate()
+{
+    QTemporaryDir dir;
+    const QString copy = writeFile(dir, "mijn-vallotti.scl", scalaOf("vallotti"));
+    const QStringList measured = positions("vallotti", 640, allFrets(), true);
+    Run r = run(QStringList{"--format", "json", "--scl", copy} + measured);
+    QCOMPARE(r.code, 0);
+    QJsonObject o = jsonOf(r);
+    QVERIFY(o["verdict"].isNull());
+    QCOMPARE(o["tied"].toArray().toVariantList(), (QVariantList{"vallotti", "mijn-vallotti.scl"}));
+    QCOMPARE(o["ranking"].toArray().size(), 11);
+    r = run(QStringList{"--scl", copy} + measured);
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.startsWith("Niet te onderscheiden met deze metingen: vallotti, mijn-vallotti.scl\n"));
+    QVERIFY(r.out.contains("\nmijn-vallotti.scl: mensuur 640,000 mm"));
+
+    // A scale of its own wins with its own positions; two --scl options add two.
+    QByteArray odd = "eigen\n12\n";
+    for (int k = 1; k <= 11; ++k)
+        odd += QByteArray::number(97 * k) + ".0\n";
+    odd += "2/1\n";
+    const QString oddPath = writeFile(dir, "eigen.scl", odd);
+    Temperament t;
+    for (int k = 0; k < 11; ++k)
+        t.cents[static_cast<size_t>(k)] = 97.0L * (k + 1);
+    t.cents[11] = 1200;
+    QStringList oddMeasured;
+    for (int n = 1; n <= 24; ++n)
+        oddMeasured << QString("%1=%2").arg(n).arg(static_cast<double>(fretDistance(600, t, n)), 0, 'g', 17);
+    r = run(QStringList{"--format", "json", "--scl", copy, "--scl", oddPath} + oddMeasured);
+    QCOMPARE(r.code, 0);
+    o = jsonOf(r);
+    QCOMPARE(o["verdict"].toString(), QString("eigen.scl"));
+    QCOMPARE(o["ranking"].toArray().size(), 12);
+}
+
+void TestCliIdentify::scaleLengthInInches()
+{
+    // Two frets and the scale length, all in inches: the scale length joins
+    // the fit and comes back in mm.
+    const Run r = run(QStringList{"--unit", "inch", "--scale-length", "25,5", "--format", "json"} +
+                      positions("equal", 25.5L * 25.4L, {5, 12}, true, 25.4L));
+    QCOMPARE(r.code, 0);
+    const QJsonObject best = jsonOf(r)["ranking"].toArray()[0].toObject();
+    QVERIFY(qAbs(best["scale_length_mm"].toDouble() - 647.7) < 1e-9);
+    QVERIFY(qAbs(best["nut_offset_mm"].toDouble()) < 1e-9);
+}
+
+void TestCliIdentify::help()
+{
+    const Run r = run({"--help"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.startsWith("Gebruik: mensurio-cli identify"));
+    QVERIFY(r.out.contains("--scl BESTAND"));
+}
+
+void TestCliIdentify::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QStringList{} << "geen metingen";
+    QTest::newRow("letters") << QStringList{"1=36", "abc"} << "meting 'abc': 'abc' is geen afstand";
+    QTest::newRow("bad distance") << QStringList{"3=1O4"} << "meting '3=1O4': '1O4' is geen afstand";
+    QTest::newRow("fret 30") << QStringList{"30=100", "2=50"} << "meting '30=100': '30' is geen fretnummer";
+    QTest::newRow("mixed") << QStringList{"3=100", "200"} << "Meting 2 ('200'): meng geen genummerde";
+    QTest::newRow("twice") << QStringList{"3=100", "5=150", "3=101"} << "Meting 3 ('3=101'): fret 3 is al gemeten";
+    QTest::newRow("order") << QStringList{"3=100", "5=90"} << "Meting 2 ('5=90'): fret 5 ligt niet verder";
+    QTest::newRow("one only") << QStringList{"3=100"} << "Te weinig metingen";
+    QTest::newRow("unit") << QStringList{"--unit", "el", "1=3", "2=6"} << "--unit: 'el' is geen mm, cm of inch";
+    QTest::newRow("accuracy zero") << QStringList{"--accuracy", "0", "1=3", "2=6"} << "De nauwkeurigheid moet";
+    QTest::newRow("accuracy text") << QStringList{"--accuracy", "fijn", "1=3", "2=6"}
+                                   << "--accuracy: 'fijn' is geen getal";
+    QTest::newRow("scale length short") << QStringList{"--scale-length", "5", "1=3", "2=6"}
+                                        << "De mensuur moet langer";
+    QTest::newRow("format") << QStringList{"--format", "xml", "1=3", "2=6"} << "--format: 'xml' is geen text of json";
+    QTest::newRow("unknown option") << QStringList{"--kleur", "rood", "1=3"} << "onbekende optie '--kleur'";
+    QTest::newRow("missing value") << QStringList{"1=3", "2=6", "--scl"} << "--scl: waarde ontbreekt";
+    QTest::newRow("missing file") << QStringList{"--scl", "/niet/hier.scl", "1=3", "2=6"}
+                                  << "--scl: '/niet/hier.scl' kan niet gelezen worden";
+    QTest::newRow("folder as file") << QStringList{"--scl", "/", "1=3", "2=6"} << "--scl: '/' kan niet gelezen worden";
+}
+
+void TestCliIdentify::malformedScalaFile()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "zeven.scl", "! kop\nzeven\n 7\n");
+    const Run r = run({"--scl", path, "1=3", "2=6"});
+    QCOMPARE(r.code, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err, "mensurio-cli identify: --scl " + path +
+                        ": Regel 3: de schaal heeft 7 noten; een fretverdeling vraagt er 12, met het octaaf als laatste\n");
+    // A second file with a name already taken.
+    const QString a = writeFile(dir, "just", scalaOf("just"));
+    const Run twice = run({"--scl", a, "1=3", "2=6"});
+    QCOMPARE(twice.code, 2);
+    QVERIFY2(twice.err.contains("er is al een stemming met de naam 'just'"), qPrintable(twice.err));
+}
+
+void TestCliIdentify::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run r = run(args);
+    QCOMPARE(r.code, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith("mensurio-cli identify: " + message), qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliIdentify)
+#include "test_cli_identify.moc"
