@@ -295,6 +295,13 @@ json parseJson(const std::string& bytes)
 
 }  // namespace
 
+std::string openRefusal(const std::string& fileName, const std::string& reason)
+{
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    return "Kan '" + base + "' niet openen: " + reason;
+}
+
 std::string shortestNumber(double value)
 {
     char buf[64];
@@ -305,7 +312,7 @@ std::string shortestNumber(double value)
 StringSet readSetFile(const std::string& bytes)
 {
     if (bytes.size() > MaxSetFileBytes)
-        fail("Het bestand is groter dan 1 MB (" + std::to_string(bytes.size()) + " bytes).");
+        fail("Het bestand is groter dan 1 MB.");
     std::size_t start = 0;
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;   // a byte-order mark some editors write

@@ -30,6 +30,10 @@ std::string writeSetFile(const StringSet& set);
 // the Dutch message naming the first field that does not.
 std::string validateSet(const StringSet& set);
 
+// The message for a set file that cannot be opened, the same in the window
+// and on the command line: "Kan 'luit.json' niet openen: <reason>".
+std::string openRefusal(const std::string& fileName, const std::string& reason);
+
 // The shortest text with a decimal point that reads back to `value` (finite).
 std::string shortestNumber(double value);
 

@@ -57,6 +57,7 @@ private slots:
     void refusals();
     void sizeLimit();
     void validate();
+    void presets();
 };
 
 void TestSetFile::readsGoodFile()
@@ -244,8 +245,7 @@ void TestSetFile::sizeLimit()
     // Padding with spaces keeps it valid JSON: only the size refuses it.
     std::string big = Good;
     big.insert(1, 2 * 1024 * 1024, ' ');
-    QCOMPARE(QString::fromStdString(refusal(big)),
-             QString("Het bestand is groter dan 1 MB (%1 bytes).").arg(big.size()));
+    QCOMPARE(refusal(big), std::string("Het bestand is groter dan 1 MB."));
     std::string fits = Good;
     fits.insert(1, MaxSetFileBytes - fits.size(), ' ');
     QCOMPARE(readSetFile(fits).name, std::string("Luit in G"));
@@ -263,6 +263,41 @@ void TestSetFile::validate()
     set.strings[0].note = "G4";
     set.scaleLengthCm = std::nan("");
     QCOMPARE(validateSet(set), std::string("Veld 'scale_length_cm': is geen eindig getal."));
+}
+
+// The shipped presets read, are written exactly as the program writes them,
+// and every string computes below its breaking load.
+void TestSetFile::presets()
+{
+    // The source tree's data folder, found upwards from the build folder.
+    QString folder;
+    for (QDir dir = QDir::current(); folder.isEmpty(); ) {
+        if (dir.exists("data/presets/klassieke-gitaar.json"))
+            folder = dir.filePath("data/presets");
+        else if (!dir.cdUp())
+            break;
+    }
+    QVERIFY2(!folder.isEmpty(), "data/presets not found above the working folder");
+    const QStringList files = QDir(folder).entryList({"*.json"}, QDir::Files);
+    QVERIFY(files.size() >= 8);
+    for (const QString& name : files) {
+        QFile file(folder + "/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string bytes = file.readAll().toStdString();
+        StringSet set;
+        try {
+            set = readSetFile(bytes);
+        } catch (const SetFileError& e) {
+            QFAIL(qPrintable(name + ": " + e.what()));
+        }
+        QCOMPARE(writeSetFile(set), bytes);
+        const SetResult r = computeSet(set);
+        QVERIFY2(r.totals.ok(), qPrintable(name));
+        for (const StringResult& s : r.strings) {
+            QVERIFY2(s.hasBreakingLoad, qPrintable(name));
+            QVERIFY2(s.loadPercent > 0 && s.loadPercent < 100, qPrintable(name));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSetFile)
