@@ -1,13 +1,133 @@
+// mensurio-cli frets: the fret positions for a scale length and temperament,
+// with their deviation from equal temperament, as text, CSV or JSON.
 #include "cli/commands.h"
+#include "cli/fretargs.h"
+
+#include "core/mathguard.h"
+#include "core/numbertext.h"
 
 #include <ostream>
 
 namespace mensurio::cli {
 
-int runFrets(const Args&, std::ostream&, std::ostream& err)
+namespace {
+
+const char* const Help =
+    "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
+    "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
+    "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
+    "\n"
+    "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
+    "verschil met gelijkzwevend in cent en in mm.\n"
+    "\n"
+    "  --length GETAL      mensuur (verplicht)\n"
+    "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
+    "  --temperament NAAM  stemming (standaard equal)\n"
+    "  --scl BESTAND       stemming uit een Scala-bestand met 12 tonen\n"
+    "  --frets N           aantal frets, 1 tot 24 (standaard 24)\n"
+    "  --diatonic          alleen de frets van de diatonische fretting\n"
+    "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
+    "  --format VORM       text (standaard), csv of json\n";
+
+struct Row {
+    double fret, mm, inch, cents, centsVsEqual, mmVsEqual;
+};
+
+Row rowOf(const TemplateFret& f)
 {
-    err << "mensurio-cli frets: nog niet beschikbaar\n";
-    return ExitBadInput;
+    return {static_cast<double>(f.fret),      fp::toDouble(f.mm),           fp::toDouble(f.mm / 25.4L),
+            fp::toDouble(f.cents),            fp::toDouble(f.centsVsEqual), fp::toDouble(f.mmVsEqual)};
+}
+
+std::string signedFixed(long double v, int decimals, char sep)
+{
+    std::string s = formatFixed(v, decimals, sep);
+    return s[0] == '-' ? s : "+" + s;
+}
+
+std::string pad(const std::string& s, size_t width)
+{
+    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+void writeText(std::ostream& out, const FretTemplate& t)
+{
+    const char sep = localeSeparator();
+    out << "Mensuur " << formatFixed(t.input.scaleLengthMm, 3, sep) << " mm, stemming " << t.input.temperament.label
+        << ", " << (t.input.diatonic ? "diatonisch" : "chromatisch") << "\n";
+    out << "fret          mm      inch      cent   cent t.o.v. gelijk   mm t.o.v. gelijk\n";
+    for (const TemplateFret& f : t.frets) {
+        out << pad(std::to_string(f.fret) + (f.added ? "*" : " "), 4) << pad(formatFixed(f.mm, 3, sep), 12)
+            << pad(formatFixed(f.mm / 25.4L, 4, sep), 10) << pad(formatFixed(f.cents, 2, sep), 10)
+            << pad(signedFixed(f.centsVsEqual, 2, sep), 21) << pad(signedFixed(f.mmVsEqual, 3, sep), 19) << "\n";
+    }
+    if (t.input.diatonic && !t.input.addedFrets.empty())
+        out << "* toegevoegd aan de diatonische fretting\n";
+}
+
+void writeCsv(std::ostream& out, const FretTemplate& t)
+{
+    out << "fret,mm,inch,cents,cents_vs_equal,mm_vs_equal\n";
+    for (const TemplateFret& f : t.frets) {
+        const Row r = rowOf(f);
+        out << f.fret << ',' << csvNumber(r.mm) << ',' << csvNumber(r.inch) << ',' << csvNumber(r.cents) << ','
+            << csvNumber(r.centsVsEqual) << ',' << csvNumber(r.mmVsEqual) << "\n";
+    }
+}
+
+void writeJson(std::ostream& out, const FretTemplate& t)
+{
+    out << "{\"scale_length_mm\": " << jsonNumber(fp::toDouble(t.input.scaleLengthMm))
+        << ", \"temperament\": " << jsonString(t.input.temperament.id) << ", \"frets\": [";
+    bool first = true;
+    for (const TemplateFret& f : t.frets) {
+        const Row r = rowOf(f);
+        out << (first ? "" : ", ") << "{\"fret\": " << f.fret << ", \"mm\": " << jsonNumber(r.mm)
+            << ", \"inch\": " << jsonNumber(r.inch) << ", \"cents\": " << jsonNumber(r.cents)
+            << ", \"cents_vs_equal\": " << jsonNumber(r.centsVsEqual) << ", \"mm_vs_equal\": " << jsonNumber(r.mmVsEqual)
+            << "}";
+        first = false;
+    }
+    out << "]}\n";
+}
+
+}  // namespace
+
+int runFrets(const Args& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        std::set<std::string> withValue = FretValueOptions;
+        withValue.insert("--format");
+        const Options options = parseOptions(args, withValue, {"--diatonic", "--help"});
+        if (options.has("--help")) {
+            out << Help;
+            return ExitOk;
+        }
+        if (!options.positional.empty())
+            throw BadArgument("onverwacht argument '" + options.positional.front() + "'");
+        const std::string format = options.value("--format", "text");
+        if (format != "text" && format != "csv" && format != "json")
+            throw BadArgument("--format: '" + format + "' is geen vorm (text, csv of json)");
+        const FretTemplate t = computeFretTemplate(fretInput(options), '.');
+        if (format == "json")
+            writeJson(out, t);
+        else if (format == "csv")
+            writeCsv(out, t);
+        else
+            writeText(out, t);
+        out.flush();
+        if (!out) {
+            err << "mensurio-cli frets: schrijven naar de standaarduitvoer mislukt\n";
+            return ExitWriteFailed;
+        }
+        return ExitOk;
+    } catch (const BadArgument& e) {
+        return badInput(err, "frets", e.what());
+    } catch (const std::invalid_argument& e) {
+        return badInput(err, "frets", e.what());
+    } catch (const MathError& e) {
+        return badInput(err, "frets", e.what());
+    }
 }
 
 }  // namespace mensurio::cli

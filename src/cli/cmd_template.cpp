@@ -1,13 +1,159 @@
+// mensurio-cli template: the fret template at full size as PDF (tiled over
+// sheets, with calibration rulers), SVG or DXF.
 #include "cli/commands.h"
+#include "cli/fretargs.h"
 
+#include "core/mathguard.h"
+#include "io/templatedxf.h"
+#include "io/templatepdf.h"
+#include "io/templatesvg.h"
+
+#include <QGuiApplication>
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <memory>
 #include <ostream>
 
 namespace mensurio::cli {
 
-int runTemplate(const Args&, std::ostream&, std::ostream& err)
+namespace {
+
+const char* const Help =
+    "Gebruik: mensurio-cli template --length GETAL [--unit mm|cm|inch]\n"
+    "                               [--temperament NAAM | --scl BESTAND] [--frets N]\n"
+    "                               [--diatonic [--add 1,3,...]] [--nut-width MM] [--last-width MM]\n"
+    "                               [--paper a4|letter|a3] [--orientation portrait|landscape]\n"
+    "                               [--format pdf|svg|dxf] -o BESTAND\n"
+    "\n"
+    "Fretmal op ware grootte. PDF: verdeeld over bladen met 10 mm overlap, met\n"
+    "paskruisen, titelblok en een meetlat van 100 mm. SVG: een blad op schaal 1:1.\n"
+    "DXF (R12, mm): lagen FRETS, OUTLINE en TEXT.\n"
+    "\n"
+    "  --nut-width MM      breedte van de toets bij de topkam (standaard 52)\n"
+    "  --last-width MM     breedte bij de laatste fret (standaard 60)\n"
+    "  --paper PAPIER      a4 (standaard), letter of a3 (alleen PDF)\n"
+    "  --orientation RICHTING  landscape (standaard) of portrait (alleen PDF)\n"
+    "  --format VORM       pdf, svg of dxf; zonder --format volgt het de extensie van -o\n"
+    "  -o, --output BESTAND  het bestand; - schrijft naar de standaarduitvoer\n"
+    "\n"
+    "De overige opties zijn die van mensurio-cli frets.\n";
+
+std::string today()
 {
-    err << "mensurio-cli template: nog niet beschikbaar\n";
-    return ExitBadInput;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &local);
+    return buf;
+}
+
+std::string extensionOf(const std::string& path)
+{
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+double widthOption(const Options& options, const std::string& name, double fallback)
+{
+    if (!options.has(name))
+        return fallback;
+    const long double w = parseArgNumber(name, options.value(name));
+    if (!(w >= 5 && w <= 300))
+        throw BadArgument(name + ": de breedte moet tussen 5 en 300 mm liggen");
+    return static_cast<double>(w);
+}
+
+// PDF text needs Qt's font machinery; no window is ever shown, so no display.
+std::string pdfBytes(const FretTemplate& t, Paper paper, Orientation orientation, const std::vector<std::string>& title)
+{
+    std::unique_ptr<QGuiApplication> app;
+    static int argc = 3;
+    static char arg0[] = "mensurio-cli", arg1[] = "-platform", arg2[] = "offscreen";
+    static char* argv[] = {arg0, arg1, arg2, nullptr};
+    if (!QGuiApplication::instance()) {
+        // Qt's start-up notes (a missing runtime folder and the like) are no
+        // business of a command-line user; the errors that matter are ours.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                fprintf(stderr, "mensurio-cli template: %s\n", qPrintable(message));
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return templatePdf(t, paper, orientation, title);
+}
+
+}  // namespace
+
+int runTemplate(const Args& rawArgs, std::ostream& out, std::ostream& err)
+{
+    try {
+        Args args = rawArgs;
+        for (std::string& a : args)
+            if (a == "-o")
+                a = "--output";
+        std::set<std::string> withValue = FretValueOptions;
+        withValue.insert({"--format", "--output", "--paper", "--orientation", "--nut-width", "--last-width"});
+        const Options options = parseOptions(args, withValue, {"--diatonic", "--help"});
+        if (options.has("--help")) {
+            out << Help;
+            return ExitOk;
+        }
+        if (!options.positional.empty())
+            throw BadArgument("onverwacht argument '" + options.positional.front() + "'");
+        TemplateInput in = fretInput(options);
+        if (!options.has("--output"))
+            throw BadArgument("-o ontbreekt (het bestand om te schrijven)");
+        const std::string path = options.value("--output");
+        if (path.empty())
+            throw BadArgument("-o: lege bestandsnaam");
+        std::string format = options.value("--format");
+        if (format.empty()) {
+            format = extensionOf(path);
+            if (format != "pdf" && format != "svg" && format != "dxf")
+                throw BadArgument("--format ontbreekt en '" + path + "' eindigt niet op .pdf, .svg of .dxf");
+        } else if (format != "pdf" && format != "svg" && format != "dxf") {
+            throw BadArgument("--format: '" + format + "' is geen vorm (pdf, svg of dxf)");
+        }
+        Paper paper = Paper::A4;
+        if (!paperFromId(options.value("--paper", "a4"), paper))
+            throw BadArgument("--paper: '" + options.value("--paper") + "' is geen papier (a4, letter of a3)");
+        const std::string o = options.value("--orientation", "landscape");
+        if (o != "portrait" && o != "landscape")
+            throw BadArgument("--orientation: '" + o + "' is geen richting (portrait of landscape)");
+        const Orientation orientation = o == "portrait" ? Orientation::Portrait : Orientation::Landscape;
+        in.nutWidthMm = widthOption(options, "--nut-width", in.nutWidthMm);
+        in.lastFretWidthMm = widthOption(options, "--last-width", in.lastFretWidthMm);
+
+        const char sep = localeSeparator();
+        const FretTemplate t = computeFretTemplate(in, sep);
+        const std::vector<std::string> title = templateTitle(in, today(), sep);
+        std::string bytes;
+        if (format == "svg")
+            bytes = templateSvg(t, title);
+        else if (format == "dxf")
+            bytes = templateDxf(t, title);
+        else
+            bytes = pdfBytes(t, paper, orientation, title);
+        return writeOutputFile(path, bytes, out, err, "template");
+    } catch (const BadArgument& e) {
+        return badInput(err, "template", e.what());
+    } catch (const std::invalid_argument& e) {
+        return badInput(err, "template", e.what());
+    } catch (const MathError& e) {
+        return badInput(err, "template", e.what());
+    } catch (const std::runtime_error& e) {
+        err << "mensurio-cli template: " << e.what() << '\n';
+        return ExitWriteFailed;
+    }
 }
 
 }  // namespace mensurio::cli
