@@ -91,6 +91,7 @@ void calibration(QPainter& p, const PageGeometry& g)
         const double x = qBound(r.x, r.x + mm - w / 2, r.right() - w);
         p.drawRect(QRectF(x, r.bottom(), w, len));
     }
+    p.setPen(Qt::black);
     for (int mm = 0; mm <= 100; mm += 10)
         drawText(p, mm == 100 ? QStringLiteral("100 mm") : QString::number(mm), r.x + mm, r.bottom() + 6.3, 2,
                  false, mm == 100 ? TextAnchor::Start : TextAnchor::Centre);
@@ -109,6 +110,7 @@ void calibration(QPainter& p, const PageGeometry& g)
         const double x = qBound(b.x, b.x + 25.4 * e / 8 - 0.06, b.right() - 0.12);
         p.drawRect(QRectF(x, b.bottom(), 0.12, len));
     }
+    p.setPen(Qt::black);
     for (int i = 0; i <= 4; ++i)
         drawText(p, i == 4 ? QStringLiteral("4 inch") : QString::number(i), b.x + 25.4 * i, b.bottom() + 5.6, 2,
                  false, i == 4 ? TextAnchor::Start : TextAnchor::Centre);
