@@ -499,7 +499,7 @@ private slots:
         QFETCH(QByteArray, svg);
         QFETCH(QPoint, at);
         QFETCH(QRgb, expected);
-        const QImage img = renderSimpleSvg(svg, QSize(10, 10)).convertToFormat(QImage::Format_ARGB32);
+        const QImage img = renderSvg(svg, QSize(10, 10)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(QString::number(img.pixel(at), 16), QString::number(expected, 16));
     }
 };

@@ -1,6 +1,6 @@
 // The program's pictures: its icon (a yellow electric guitar, kept as an SVG
-// file and drawn by the program itself, so no SVG module is needed) and the
-// two small images of the help menu.
+// file in the resources and drawn by Qt SVG) and the two small images of the
+// help menu.
 #pragma once
 #include <QIcon>
 #include <QImage>
@@ -23,9 +23,9 @@ QIcon programIcon();
 // Gives every window of the program its icon.
 void installProgramIcon();
 
-// Draws a document in the SVG subset the icon uses into an image of `size`
-// (the view box fitted and centred). Unknown elements are skipped.
-QImage renderSimpleSvg(const QByteArray& svg, const QSize& size);
+// Draws an SVG document into an image of `size` on a transparent background,
+// the view box fitted and centred. Invalid data gives the empty image.
+QImage renderSvg(const QByteArray& svg, const QSize& size);
 
 // The menu's image list: 16 x 16 pictures with a transparent background.
 // 0: a yellow question mark; 1: a closed purple book with a yellow question
