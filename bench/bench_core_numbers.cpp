@@ -1,70 +1,94 @@
-// Times field-text conversion and number formatting, in ns per call.
+// Field-text conversion and number formatting; per_call is the time of one
+// conversion.
 #include "core/numbertext.h"
 #include "core/numericfield.h"
 
-#include "benchtime.h"
+#include "percall.h"
 
 #include <clocale>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 using namespace mensurio;
 
-int main()
+namespace {
+
+const std::vector<std::string>& texts()
 {
-    std::setlocale(LC_ALL, "");
+    static const std::vector<std::string> t = {
+        "64,8",  "329,56", "0,011",   "7830,000", " 12,5 ",
+        "1e4",   "-,5",    "440",     "41,195",   "0,000254",
+        "1,5e-7", "8,21533387478622E19", "27,5", "98,6", "1200"};
+    return t;
+}
 
-    const std::vector<std::string> texts = {"64,8",  "329,56", "0,011",   "7830,000", " 12,5 ",
-                                            "1e4",   "-,5",    "440",     "41,195",   "0,000254",
-                                            "1,5e-7", "8,21533387478622E19", "27,5", "98,6", "1200"};
-    std::vector<long double> values;
-    for (const auto& t : texts)
-        values.push_back(parseNumber(t, ','));
+const std::vector<long double>& values()
+{
+    static const std::vector<long double> v = [] {
+        std::vector<long double> out;
+        for (const auto& t : texts())
+            out.push_back(parseNumber(t, ','));
+        return out;
+    }();
+    return v;
+}
 
-    const int rounds = 20000;
-    const std::size_t calls = texts.size() * rounds;
-    volatile std::size_t sink = 0;
-    volatile long double vsink = 0;
+void ParseNumber(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const auto& t : texts())
+            benchmark::DoNotOptimize(parseNumber(t, ','));
+    state.counters["per_call"] = perCall(texts().size());
+}
+BENCHMARK(ParseNumber);
 
-    const double parse = nsPerCall(calls, [&] {
-        long double acc = 0;
-        for (int r = 0; r < rounds; ++r)
-            for (const auto& t : texts)
-                acc += parseNumber(t, ',');
-        vsink = acc;
-    });
-    const double fixed = nsPerCall(calls, [&] {
-        std::size_t n = 0;
-        for (int r = 0; r < rounds; ++r)
-            for (long double v : values)
-                n += formatFixed(v, 3, ',').size();
-        sink = n;
-    });
-    const double general = nsPerCall(calls, [&] {
-        std::size_t n = 0;
-        for (int r = 0; r < rounds; ++r)
-            for (long double v : values)
-                n += formatGeneral(v, ',').size();
-        sink = n;
-    });
-    const double both = nsPerCall(calls, [&] {
-        std::size_t n = 0;
-        for (int r = 0; r < rounds; ++r)
-            for (const auto& t : texts)
-                n += formatNumber("%.3f", parseNumber(t, ','), ',').size();
-        sink = n;
-    });
+void FormatFixed3(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (long double v : values())
+            benchmark::DoNotOptimize(formatFixed(v, 3, ','));
+    state.counters["per_call"] = perCall(values().size());
+}
+BENCHMARK(FormatFixed3);
 
+void FormatGeneral(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (long double v : values())
+            benchmark::DoNotOptimize(formatGeneral(v, ','));
+    state.counters["per_call"] = perCall(values().size());
+}
+BENCHMARK(FormatGeneral);
+
+void ParseThenFormatNumber3(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const auto& t : texts())
+            benchmark::DoNotOptimize(formatNumber("%.3f", parseNumber(t, ','), ','));
+    state.counters["per_call"] = perCall(texts().size());
+}
+BENCHMARK(ParseThenFormatNumber3);
+
+// A pasted megabyte of digits must stay a matter of milliseconds.
+void ParseNumberOneMegabyte(benchmark::State& state)
+{
     const std::string longText = "0," + std::string(1000000, '0') + "1e1000001";
-    const double longParse = nsPerCall(1, [&] { vsink = parseNumber(longText, ','); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseNumber(longText, ','));
+}
+BENCHMARK(ParseNumberOneMegabyte)->Unit(benchmark::kMillisecond);
 
-    std::printf("parseNumber                %8.1f ns/call\n", parse);
-    std::printf("formatFixed %%.3f           %8.1f ns/call\n", fixed);
-    std::printf("formatGeneral              %8.1f ns/call\n", general);
-    std::printf("parse + formatNumber %%.3f  %8.1f ns/call\n", both);
-    std::printf("parseNumber, 1 MB text     %8.3f ms\n", longParse / 1e6);
-    (void)sink;
-    (void)vsink;
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // As the program runs: in the user's locale. Set after the flags are read,
+    // which the C library would otherwise parse with a decimal comma.
+    std::setlocale(LC_ALL, "");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

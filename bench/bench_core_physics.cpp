@@ -1,13 +1,12 @@
-// Times one calculation request of each mode as the main window runs it:
-// parse the fields the mode reads, solve, format the results. Also the solve
-// step alone. Prints ns per request.
+// One calculation request of each mode as the main window runs it: parse the
+// fields the mode reads, solve, format the results; and the solve step alone.
+// per_call is the time of one request.
 #include "core/numbertext.h"
 #include "core/numericfield.h"
 #include "core/stringphysics.h"
 
-#include "benchtime.h"
+#include "percall.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -92,55 +91,50 @@ struct Inputs {
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    std::vector<Inputs> inputs;
+    static std::vector<Inputs> inputs;
     for (const Fields& x : kFields)
         inputs.push_back({freqOf(x), lengthOf(x), diameterOf(x), parseNumber(x.Kg, Sep),
                           parseNumber(x.kgm, Sep), BreakingStrengths[x.material]});
-
-    const int rounds = 40000;
-    const std::size_t calls = kFields.size() * rounds;
-    volatile std::size_t sink = 0;
-    volatile double dsink = 0;
 
     struct Mode {
         const char* name;
         std::size_t (*request)(const Fields&);
         double (*solve)(const Inputs&);
     };
-    const Mode modes[] = {
-        {"Spanning   (SolveTension)", tensionRequest,
+    static const Mode modes[] = {
+        {"Spanning/SolveTension", tensionRequest,
          [](const Inputs& i) { return SolveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
-        {"Diameter   (SolveDiameter)", diameterRequest,
+        {"Diameter/SolveDiameter", diameterRequest,
          [](const Inputs& i) { return SolveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
-        {"Frequentie (SolveFrequency)", frequencyRequest,
+        {"Frequentie/SolveFrequency", frequencyRequest,
          [](const Inputs& i) { return SolveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
-        {"Lengte     (SolveLength)", lengthRequest,
+        {"Lengte/SolveLength", lengthRequest,
          [](const Inputs& i) { return SolveLength(i.f, i.dmm, i.T, i.rho).cm; }},
-        {"Dichtheid  (SolveDensity)", densityRequest,
+        {"Dichtheid/SolveDensity", densityRequest,
          [](const Inputs& i) { return SolveDensity(i.f, i.Lm, i.dmm, i.T); }},
     };
 
-    std::printf("%-30s %18s %12s\n", "mode", "parse+solve+format", "solve only");
     for (const Mode& m : modes) {
-        const double request = nsPerCall(calls, [&] {
-            std::size_t n = 0;
-            for (int r = 0; r < rounds; ++r)
+        const std::string name = m.name;
+        benchmark::RegisterBenchmark((name + "/parse+solve+format").c_str(), [&m](benchmark::State& state) {
+            for (auto _ : state)
                 for (const Fields& x : kFields)
-                    n += m.request(x);
-            sink = n;
+                    benchmark::DoNotOptimize(m.request(x));
+            state.counters["per_call"] = perCall(kFields.size());
         });
-        const double solve = nsPerCall(calls, [&] {
-            double acc = 0;
-            for (int r = 0; r < rounds; ++r)
+        benchmark::RegisterBenchmark((name + "/solve_only").c_str(), [&m](benchmark::State& state) {
+            for (auto _ : state)
                 for (const Inputs& i : inputs)
-                    acc += m.solve(i);
-            dsink = acc;
+                    benchmark::DoNotOptimize(m.solve(i));
+            state.counters["per_call"] = perCall(inputs.size());
         });
-        std::printf("%-30s %15.1f ns %9.1f ns\n", m.name, request, solve);
     }
-    (void)sink;
-    (void)dsink;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
