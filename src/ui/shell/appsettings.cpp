@@ -1,10 +1,18 @@
 #include "ui/shell/appsettings.h"
 
+#include "ui/help/helpviewer.h"
+#include "ui/shell/seams.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
 
 namespace mensurio {
 
@@ -33,9 +41,74 @@ static char systemSeparator()
     return point == QStringLiteral(",") ? ',' : '.';
 }
 
+int installDutchTranslations()
+{
+    static int installed = -1;
+    if (installed >= 0 || !QCoreApplication::instance())
+        return installed < 0 ? 0 : installed;
+    installed = 0;
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* catalogue : {"qtbase_nl", "qt_help_nl"}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QString::fromLatin1(catalogue), dir)) {
+            QCoreApplication::installTranslator(translator);
+            ++installed;
+        } else {
+            delete translator;  // not installed: those texts stay English
+        }
+    }
+    return installed;
+}
+
+// The installation check (scripts/test.sh, the package check): with
+// MENSURIO_HELP_CHECK set in the environment the program, once its event
+// loop runs, opens the help from the main window as the help menu does,
+// says on stderr what it opened or what went wrong, and ends with exit code
+// 0 when the help window shows its first page, 1 otherwise. Nothing else is
+// touched, so it is safe to run on an installed copy.
+static void scheduleHelpCheck()
+{
+    static bool scheduled = false;
+    if (scheduled || !qEnvironmentVariableIsSet("MENSURIO_HELP_CHECK") || !QCoreApplication::instance())
+        return;
+    scheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QString failure;
+        // No modal box can be answered here: an error is reported instead.
+        setDialogHook([&failure](const DialogRequest& request) {
+            failure = request.text;
+            return 0;
+        });
+        QWidget* owner = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("InvoerForm"))
+                owner = w;
+        HelpViewer* viewer = nullptr;
+        if (!owner) {
+            failure = QStringLiteral("Het hoofdvenster ontbreekt");
+        } else {
+            showHelpContents(owner);
+            viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+        }
+        const bool shown = failure.isEmpty() && viewer && viewer->isVisible() && viewer->browser() &&
+                           !viewer->browser()->toPlainText().trimmed().isEmpty();
+        setDialogHook({});
+        if (shown) {
+            std::fprintf(stderr, "Help geopend: %s\n", qUtf8Printable(viewer->sourcePath()));
+        } else {
+            if (failure.isEmpty())
+                failure = QStringLiteral("Het helpvenster toont geen pagina");
+            std::fprintf(stderr, "Help niet geopend: %s\n", qUtf8Printable(failure));
+        }
+        QCoreApplication::exit(shown ? 0 : 1);
+    });
+}
+
 void initApplication()
 {
     QApplication::setApplicationName(QStringLiteral("mensurio"));
+    installDutchTranslations();
+    scheduleHelpCheck();
     QApplication::setApplicationDisplayName(applicationTitle());
     setDecimalSeparator(systemSeparator());
     // Metric-compatible faces where the Windows ones are missing.

@@ -15,9 +15,15 @@ char decimalSeparator();
 void setDecimalSeparator(char sep);  // tests switch locales with this
 char separatorFromLocaleName(const QString& localeName);
 
-// Sets title, help file name, separator and font substitutes. Called by main
-// and by the tests before any window is created.
+// Sets title, help file name, separator, font substitutes and Qt's own
+// Dutch texts. Called by main and by the tests before any window is created.
 void initApplication();
+
+// Qt's Dutch translations (print dialog, standard buttons, help widgets),
+// whatever the system's language, since the program speaks Dutch
+// throughout. Installed once per application; returns how many catalogues
+// were found (0 when the translations package is missing).
+int installDutchTranslations();
 
 // A font of the given face and character height in pixels, with the face
 // mapped to an installed one ("MS Sans Serif", "Courier New", "Arial").
