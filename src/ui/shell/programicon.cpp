@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QSvgRenderer>
 
-// The resource lives in a static library, so it must be registered by hand.
+// The resources live in a static library, so they must be registered by hand.
 static void initProgramIconResource()
 {
     Q_INIT_RESOURCE(programicon);
@@ -16,13 +16,20 @@ namespace mensurio {
 
 namespace {
 
-const QString& iconPath()
+QString resourcePath(const char* file)
 {
-    static const QString path = [] {
+    static const bool registered = [] {
         initProgramIconResource();
-        return QStringLiteral(":/icons/mensurio.svg");
+        return true;
     }();
-    return path;
+    (void)registered;
+    return QStringLiteral(":/icons/") + QLatin1String(file);
+}
+
+QByteArray readResource(const char* file)
+{
+    QFile in(resourcePath(file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -42,10 +49,7 @@ QImage renderSvg(const QByteArray& svg, const QSize& size)
 
 QByteArray programIconSvg()
 {
-    static const QByteArray data = [] {
-        QFile file(iconPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    static const QByteArray data = readResource("mensurio.svg");
     return data;
 }
 
@@ -63,7 +67,7 @@ QPixmap programIconPixmap(int size)
 // start-up pays for the sizes the window frame takes and nothing more.
 QIcon programIcon()
 {
-    return QIcon(iconPath());
+    return QIcon(resourcePath("mensurio.svg"));
 }
 
 void installProgramIcon()
@@ -71,79 +75,27 @@ void installProgramIcon()
     QGuiApplication::setWindowIcon(programIcon());
 }
 
-// ---- The menu's images, drawn pixel by pixel -------------------------------
+// ---- The menu's images ------------------------------------------------------
 
 namespace {
 
-QImage fromPixelRows(const char* const rows[16])
+// A 16 x 16 picture from the resources; pixel art in SVG, so every pixel
+// comes out exactly one colour or transparent.
+QImage menuImage(const char* file)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16 && rows[y][x]; ++x) {
-            QRgb colour = 0;
-            switch (rows[y][x]) {
-            case 'K': colour = qRgb(0, 0, 0); break;
-            case 'Y': colour = qRgb(255, 255, 0); break;
-            case 'P': colour = qRgb(128, 0, 128); break;
-            case 'O': colour = qRgb(128, 128, 0); break;
-            case 'D': colour = qRgb(128, 128, 128); break;
-            case 'L': colour = qRgb(192, 192, 192); break;
-            case 'W': colour = qRgb(255, 255, 255); break;
-            default: continue;  // '.': transparent
-            }
-            image.setPixel(x, y, colour);
-        }
-    }
-    return image;
+    return renderSvg(readResource(file), QSize(16, 16)).convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
 
 QImage questionMarkImage()
 {
-    static const char* const rows[16] = {
-        ".....KKKKKK.....",
-        "....KYYYYYYK....",
-        "...KYYYYYYYYK...",
-        "...KYYKKKKYYK...",
-        "...KKKK..KYYK...",
-        "........KYYYK...",
-        ".......KYYYK....",
-        "......KYYYK.....",
-        "......KYYK......",
-        "......KYYK......",
-        "......KKKK......",
-        "................",
-        "......KKKK......",
-        "......KYYK......",
-        "......KYYK......",
-        "......KKKK......",
-    };
-    return fromPixelRows(rows);
+    return menuImage("questionmark.svg");
 }
 
 QImage helpBookImage()
 {
-    static const char* const rows[16] = {
-        "................",
-        "......KKKKKKKKK.",
-        ".....KPPPPPPPPK.",
-        ".....KPPPYYYPPK.",
-        "....KPPPYPPPYPK.",
-        "....KPPPPPPPYK..",
-        "...KOPPPPPYYPK..",
-        "...KOPPPPYPPPK..",
-        "..KOPPPPPPPPK...",
-        "..KOPPPPYPPPK...",
-        ".KOKKKKKKKKKK...",
-        ".KOWWWWWWWWWK...",
-        "KOLLLLLLLLLK....",
-        "KODWWWWWWWWK....",
-        "KKKKKKKKKKK.....",
-        "................",
-    };
-    return fromPixelRows(rows);
+    return menuImage("helpbook.svg");
 }
 
 ImageList::ImageList(QObject* parent) : QObject(parent)

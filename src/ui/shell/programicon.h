@@ -1,6 +1,6 @@
 // The program's pictures: its icon (a yellow electric guitar, kept as an SVG
 // file in the resources and drawn by Qt SVG) and the two small images of the
-// help menu.
+// help menu, SVG files in the resources as well.
 #pragma once
 #include <QIcon>
 #include <QImage>
