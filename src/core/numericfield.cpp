@@ -36,10 +36,34 @@ constexpr std::int64_t kExponentCap = 1000000000000LL;
 
 }  // namespace
 
+namespace {
+
+// The text as the message quotes it: whole up to QuotedTextLimit UTF-16
+// units, else its first ones (never half a character) and "…".
+std::string quoted(const std::string& text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        const std::size_t charUnits = length == 4 ? 2 : 1;
+        if (units + charUnits > QuotedTextLimit)
+            return text.substr(0, i) + "\xE2\x80\xA6";  // …
+        units += charUnits;
+        i += length;
+    }
+    return text;
+}
+
+std::string conversionMessage(const std::string& text)
+{
+    return "'" + quoted(text) + "' is geen geldige floating point waarde";
+}
+
+}  // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is geen geldige floating point waarde"),
-      text_(text),
-      message_("'" + text + "' is geen geldige floating point waarde")
+    : std::runtime_error(conversionMessage(text)), text_(text), message_(conversionMessage(text))
 {
 }
 

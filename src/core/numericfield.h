@@ -2,10 +2,15 @@
 // locale's decimal separator: conversion, the separator rule and the
 // error-dialog message rule.
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace mensurio {
+
+// Texts longer than this (in UTF-16 units, as the fields count) are quoted
+// shortened: their first QuotedTextLimit units and "…".
+constexpr std::size_t QuotedTextLimit = 32767;
 
 // Raised when a field's text does not convert; what() is
 // "'<text>' is geen geldige floating point waarde".

@@ -80,6 +80,8 @@ private slots:
     void refuses_data();
     void refuses();
     void refusalMessage();
+    void longRefusedTextIsQuotedShortened_data();
+    void longRefusedTextIsQuotedShortened();
     void longTexts();
     void roundingBeyondManyDigits();
     void underCommaLocale();
@@ -216,6 +218,43 @@ void TestNumericField::refuses()
         QCOMPARE(e.text(), t);
         const std::string message = "'" + t + "' is geen geldige floating point waarde";
         QCOMPARE(std::string(e.what()), message.substr(0, message.find('\0')));
+    }
+}
+
+void TestNumericField::longRefusedTextIsQuotedShortened_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("quoted");
+    const QByteArray limit(int(QuotedTextLimit), 'x');
+    const QByteArray ellipsis("\xE2\x80\xA6");
+    const QByteArray smiley("\xF0\x9F\x98\x80");  // two UTF-16 units
+    QTest::newRow("at the limit: whole") << limit << limit;
+    QTest::newRow("one over: cut") << limit + "y" << limit + ellipsis;
+    QTest::newRow("a megabyte of blanks") << QByteArray(1 << 20, ' ') + "6x"
+                                          << QByteArray(int(QuotedTextLimit), ' ') + ellipsis;
+    QTest::newRow("pair across the limit") << limit.left(limit.size() - 1) + smiley
+                                           << limit.left(limit.size() - 1) + ellipsis;
+    QTest::newRow("pair at the limit") << limit.left(limit.size() - 2) + smiley
+                                       << limit.left(limit.size() - 2) + smiley;
+    QTest::newRow("three-byte characters")
+        << QByteArray("\xE2\x82\xAC").repeated(int(QuotedTextLimit) + 1)
+        << QByteArray("\xE2\x82\xAC").repeated(int(QuotedTextLimit)) + ellipsis;
+}
+
+// A text no field could hold before is quoted shortened, so that the dialog
+// stays readable; the error still carries the whole text.
+void TestNumericField::longRefusedTextIsQuotedShortened()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, quoted);
+    try {
+        parseNumber(text.toStdString(), ',');
+        QFAIL("no ConversionError");
+    } catch (const ConversionError& e) {
+        QCOMPARE(e.text(), text.toStdString());
+        const std::string message = "'" + quoted.toStdString() + "' is geen geldige floating point waarde";
+        QCOMPARE(e.message(), message);
+        QCOMPARE(std::string(e.what()), message);
     }
 }
 
