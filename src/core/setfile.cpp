@@ -3,6 +3,8 @@
 // returned, so a hostile file can cost at most one megabyte of parsing.
 #include "core/setfile.h"
 
+#include "core/numbertext.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -99,7 +101,8 @@ std::size_t firstBadUtf8(const std::string& s)
     return std::string::npos;
 }
 
-std::string describeNumber(double v) { return shortestNumber(v); }
+// Numbers in messages as a person writes them: 0.0005, 1E300.
+std::string describeNumber(double v) { return formatGeneral(v, '.'); }
 
 std::string checkNumber(double x, const char* key, int row, const Range& range)
 {

@@ -184,7 +184,7 @@ void TestSetFile::refusals_data()
     QTest::newRow("negative length") << goodWith("\"scale_length_cm\": 60", "\"scale_length_cm\": -60")
                                      << "Veld 'scale_length_cm': -60 ligt niet tussen 1 en 500 cm.";
     QTest::newRow("huge pitch") << goodWith("415", "1e300")
-                                << "Veld 'reference_pitch_hz': 1e+300 ligt niet tussen 100 en 1000 Hz.";
+                                << "Veld 'reference_pitch_hz': 1E300 ligt niet tussen 100 en 1000 Hz.";
     QTest::newRow("number beyond double") << goodWith("415", "1e400") << "Een getal in het bestand is te groot.";
     QTest::newRow("strings not a list") << std::string("{\"format\": \"mensurio-set\", \"version\": 1, \"name\": \"x\", "
                                                        "\"scale_length_cm\": 60, \"strings\": 5}")
@@ -205,7 +205,7 @@ void TestSetFile::refusals_data()
     QTest::newRow("no material or density") << goodWith("\"density_kg_m3\": 1300, ", "")
                                             << "Snaar 3: veld 'material' of 'density_kg_m3' ontbreekt.";
     QTest::newRow("huge density") << goodWith("1300", "1e9")
-                                  << "Snaar 3, veld 'density_kg_m3': 1e+09 ligt niet tussen 100 en 30000 kg/m³.";
+                                  << "Snaar 3, veld 'density_kg_m3': 1000000000 ligt niet tussen 100 en 30000 kg/m³.";
     QTest::newRow("no diameter") << goodWith(", \"diameter_mm\": 0.44", "")
                                  << "Snaar 1: veld 'diameter_mm' of 'diameter_inch' ontbreekt.";
     QTest::newRow("two diameters") << goodWith("\"diameter_mm\": 0.44", "\"diameter_mm\": 0.44, \"diameter_inch\": 0.017")

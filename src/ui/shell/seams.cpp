@@ -4,6 +4,7 @@
 #include "core/numericfield.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -68,6 +69,40 @@ bool execPrintDialog(QPrinter* printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+int askSaveChanges(const QString& text, QWidget* parent)
+{
+    DialogRequest request{DialogKind::Question, applicationTitle(), text};
+    if (dialogHook())
+        return dialogHook()(request);
+    QMessageBox box(QMessageBox::Question, request.title, request.text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    return box.exec();
+}
+
+namespace {
+QString askFileName(DialogKind kind, QWidget* parent, const QString& caption, const QString& start,
+                    const QString& filter)
+{
+    QString name = start;
+    DialogRequest request{kind, caption, QString(), nullptr, filter, &name};
+    if (dialogHook()) {
+        return dialogHook()(request) == 0 ? QString() : name;
+    }
+    return kind == DialogKind::OpenFile ? QFileDialog::getOpenFileName(parent, caption, start, filter)
+                                        : QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+}  // namespace
+
+QString askOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return askFileName(DialogKind::OpenFile, parent, caption, start, filter);
+}
+
+QString askSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return askFileName(DialogKind::SaveFile, parent, caption, start, filter);
+}
 
 void guarded(const std::function<void()>& action)
 {

@@ -13,6 +13,9 @@ enum class DialogKind {
     Error,     // the error dialog: application title, error icon, OK
     Message,   // a plain message box: application title, no icon, OK
     Print,     // the system print dialog; the hook's answer: non-zero = print
+    Question,  // save the changes? The hook's answer: a QMessageBox::StandardButton
+    OpenFile,  // file dialogs: the hook puts the chosen name into *fileName
+    SaveFile,  //   and answers non-zero; zero = cancelled
 };
 
 struct DialogRequest {
@@ -20,6 +23,8 @@ struct DialogRequest {
     QString title;
     QString text;
     QPrinter* printer = nullptr;  // Print only
+    QString filter = QString();   // OpenFile, SaveFile: "Snarenset (*.json)"
+    QString* fileName = nullptr;  // OpenFile, SaveFile: in the folder or name to start from, out the choice
 };
 
 // Test hooks; an empty function restores the real behaviour.
@@ -34,6 +39,14 @@ void showErrorDialog(const QString& message);
 void showMessage(const QString& text);
 // The system print dialog for `printer`; true when the user confirmed.
 bool execPrintDialog(QPrinter* printer, QWidget* parent);
+
+// Asks whether to save the changes first: QMessageBox::Save, Discard or
+// Cancel.
+int askSaveChanges(const QString& text, QWidget* parent);
+// The file dialogs; an empty name when the user cancelled. `start` is the
+// folder or file name the dialog opens with.
+QString askOpenFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
+QString askSaveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
 
 // Runs `action`; an error it raises is reported in the error dialog and the
 // program carries on, as with any event whose handling failed.

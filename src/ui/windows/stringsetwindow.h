@@ -1,0 +1,123 @@
+// "Snarenset": the strings of a whole instrument in one table, each row with
+// its tension, breaking load and load, the set's totals and a bar chart of
+// the tensions. Sets are opened from and saved to set files; the shipped
+// instrument presets are offered as starting points.
+#pragma once
+#include "core/stringset.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace mensurio {
+
+// The bars: one per string, height by tension, red above the breaking load.
+class TensionBars : public QWidget {
+    Q_OBJECT
+public:
+    explicit TensionBars(QWidget* parent = nullptr);
+    struct Bar {
+        double kg = 0;      // 0 for a string that did not compute
+        bool overload = false;
+    };
+    void setBars(const std::vector<Bar>& bars);
+    const std::vector<Bar>& bars() const { return m_bars; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<Bar> m_bars;
+};
+
+class StringSetWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Table columns: inputs first, then the results.
+    enum Column {
+        ColPitch, ColMaterial, ColDensity, ColDiameter, ColUnit, ColLength, ColCount,
+        ColFrequency, ColTensionKg, ColTensionN, ColTensionLb, ColBreaking, ColLoad,
+        ColumnCount
+    };
+    static constexpr int FirstResultColumn = ColFrequency;
+
+    explicit StringSetWindow(QWidget* parent = nullptr);
+    ~StringSetWindow() override;
+
+    const StringSet& set() const { return m_set; }
+    const SetResult& result() const { return m_result; }
+    QString fileName() const { return m_fileName; }
+    bool isModified() const { return m_modified; }
+
+    // The folders searched for the shipped presets, in order.
+    static QStringList presetFolders();
+    // Replaces the folders above (tests); an empty list restores them. Takes
+    // effect for windows made afterwards.
+    static void setPresetFolders(const QStringList& folders);
+
+    // The actions of the buttons, for the menu and for tests.
+    void newSet();
+    bool openFile();                        // asks for a name
+    bool openPath(const QString& path);     // false, with a message, when it cannot
+    bool save();
+    bool saveAs();
+    void print();
+    bool exportCsv();
+    void addString();
+    void removeString();
+    bool loadPreset(int index);             // index into the preset list
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void fillPresets();
+    bool confirmDiscard();                  // false: the user cancelled
+    bool writeTo(const QString& path);
+    void setSet(const StringSet& set, const QString& fileName);
+    void showSet();                         // model -> all input cells and fields
+    void showRow(int row);
+    void recompute();                       // model -> results, totals, bars
+    void setModified(bool modified);
+    void updateTitle();
+    void cellEdited(QTableWidgetItem* item);
+    void referenceEdited();
+    void lengthEdited();
+    void nameEdited();
+    QString numberText(double value) const;
+    bool parseCellNumber(const QString& text, double& value) const;
+
+    StringSet m_set;
+    SetResult m_result;
+    // Input errors per row and input column, "" where the cell reads.
+    std::vector<std::vector<QString>> m_cellErrors;
+    QString rowError(int row) const;
+    QString m_fileName;
+    bool m_modified = false;
+    bool m_filling = false;                 // cells written by the program, not edited
+    QStringList m_presetFiles;
+
+    QLineEdit* m_name = nullptr;
+    QComboBox* m_reference = nullptr;
+    QLineEdit* m_length = nullptr;
+    QComboBox* m_presets = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_totalKg = nullptr;
+    QLabel* m_mean = nullptr;
+    QLabel* m_spread = nullptr;
+    QLabel* m_weakest = nullptr;
+    QLabel* m_status = nullptr;
+    TensionBars* m_bars = nullptr;
+};
+
+}  // namespace mensurio

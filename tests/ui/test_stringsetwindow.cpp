@@ -1,0 +1,498 @@
+// The "Snarenset" window driven as a user drives it: editing a cell updates
+// its row, the totals and the bars; files open, save, print and export; a bad
+// file or a failed save loses nothing; unsaved changes are asked about.
+#include "core/numbertext.h"
+#include "core/setfile.h"
+#include "core/setreport.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/seams.h"
+#include "ui/windows/stringsetwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/mount.h>
+
+using namespace mensurio;
+using W = StringSetWindow;
+
+namespace {
+
+QString presetFolder()
+{
+    for (QDir dir = QDir::current();;) {
+        if (dir.exists("data/presets/renaissanceluit-g.json"))
+            return dir.filePath("data/presets");
+        if (!dir.cdUp())
+            return {};
+    }
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ontbreekt)");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QString comma(long double v, int decimals) { return QString::fromStdString(formatFixed(v, decimals, ',')); }
+
+// The dialogs, answered as a test says.
+struct Dialogs {
+    QStringList shown;                 // "Message|text", "Question|text", "OpenFile", ...
+    QString openAnswer, saveAnswer;    // empty: cancel
+    int questionAnswer = QMessageBox::Cancel;
+    QString pdf;                       // print into this PDF; empty: cancel
+
+    void install()
+    {
+        setDialogHook([this](const DialogRequest& r) -> int {
+            switch (r.kind) {
+            case DialogKind::Message:
+            case DialogKind::Error:
+                shown << "Message|" + r.text;
+                return 1;
+            case DialogKind::Question:
+                shown << "Question|" + r.text;
+                return questionAnswer;
+            case DialogKind::OpenFile:
+                shown << "OpenFile";
+                *r.fileName = openAnswer;
+                return openAnswer.isEmpty() ? 0 : 1;
+            case DialogKind::SaveFile:
+                shown << "SaveFile";
+                *r.fileName = saveAnswer;
+                return saveAnswer.isEmpty() ? 0 : 1;
+            case DialogKind::Print:
+                shown << "Print";
+                if (pdf.isEmpty())
+                    return 0;
+                r.printer->setOutputFormat(QPrinter::PdfFormat);
+                r.printer->setOutputFileName(pdf);
+                return 1;
+            }
+            return 0;
+        });
+        setBeepHook([] {});
+    }
+};
+
+}  // namespace
+
+class TestStringSetWindow : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<W> m_window;
+    Dialogs m_dialogs;
+    QTemporaryDir m_dir;
+
+    QTableWidget* table() { return m_window->findChild<QTableWidget*>("snaren"); }
+    QString label(const char* name) { return m_window->findChild<QLabel*>(name)->text(); }
+    QString cell(int row, int column) { return table()->item(row, column)->text(); }
+    void click(const char* button) { QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton); }
+
+    // Types into a cell through its editor, as a user does: F2 on the
+    // cell, the new text, Enter.
+    void typeInto(int row, int column, const QString& text)
+    {
+        QTableWidget* t = table();
+        t->setFocus();
+        t->setCurrentCell(row, column);
+        QTest::keyClick(t->viewport(), Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY2(editor, "no cell editor");
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits from the event loop.
+        QTRY_VERIFY(!t->viewport()->findChildren<QLineEdit*>().contains(editor) || !editor->isVisible());
+    }
+
+    void pickPreset(const QString& name)
+    {
+        QComboBox* presets = m_window->findChild<QComboBox*>("voorbeeldsets");
+        const int index = presets->findText(name, Qt::MatchStartsWith);
+        QVERIFY2(index > 0, qPrintable(name));
+        presets->setFocus();
+        presets->setCurrentIndex(index);
+        emit presets->activated(index);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initApplication();
+        setDecimalSeparator(',');
+        const QString presets = presetFolder();
+        QVERIFY(!presets.isEmpty());
+        W::setPresetFolders({presets});
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        m_dialogs = Dialogs();
+        m_dialogs.install();
+        m_window = std::make_unique<W>();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        setDialogHook({});
+        setBeepHook({});
+    }
+
+    void presetsAreOffered()
+    {
+        QComboBox* presets = m_window->findChild<QComboBox*>("voorbeeldsets");
+        QCOMPARE(presets->count(), 9);   // the prompt and eight instruments
+        pickPreset("Renaissanceluit");
+        QCOMPARE(table()->rowCount(), 6);
+        QCOMPARE(cell(0, W::ColPitch), QString("G4"));
+        QCOMPARE(m_window->findChild<QComboBox*>("stemtoon")->currentText(), QString("415"));
+        QCOMPARE(cell(0, W::ColFrequency), QString("369,72"));
+        QCOMPARE(label("totaal"), QString("Totaal: 32,331 kg (317,17 N), 11 snaren"));
+        QVERIFY(!m_window->isModified());
+        QVERIFY(m_window->fileName().isEmpty());   // saving asks for a name
+    }
+
+    // The row, the totals and the bars follow an edited diameter.
+    void editDiameter()
+    {
+        pickPreset("Renaissanceluit");
+        const QString before = label("totaal");
+        typeInto(1, W::ColDiameter, "0,48");
+        StringSet expectedSet = m_window->set();
+        QCOMPARE(expectedSet.strings[1].diameter, 0.48);
+        const StringResult r = computeString(expectedSet.strings[1], expectedSet);
+        QCOMPARE(cell(1, W::ColTensionKg), comma(r.tensionKg, 3));
+        QCOMPARE(cell(1, W::ColTensionN), comma(r.tensionN, 2));
+        QCOMPARE(cell(1, W::ColTensionLb), comma(r.tensionLb, 3));
+        QCOMPARE(cell(1, W::ColBreaking), comma(r.breakingKg, 3));
+        QCOMPARE(cell(1, W::ColLoad), comma(r.loadPercent, 1));
+        const SetTotals t = computeSet(expectedSet).totals;
+        QCOMPARE(label("totaal"), QString("Totaal: %1 kg (%2 N), 11 snaren").arg(comma(t.totalKg, 3), comma(t.totalN, 2)));
+        QVERIFY(label("totaal") != before);
+        QCOMPARE(label("gemiddeld"), QString("Gemiddeld: %1 kg per snaar").arg(comma(t.meanKg, 3)));
+        QCOMPARE(label("spreiding"), QString("Spreiding: %1 (grootste / kleinste spanning)").arg(comma(t.spread, 2)));
+        const auto* bars = m_window->findChild<TensionBars*>("staafdiagram");
+        QCOMPARE(bars->bars().size(), std::size_t(6));
+        QCOMPARE(bars->bars()[1].kg, r.tensionKg);
+        QVERIFY(m_window->isModified());
+        QVERIFY(m_window->windowTitle().endsWith(" *"));
+
+        // Tuned too high: over the breaking load, in red, red bar.
+        typeInto(0, W::ColPitch, "C5");
+        QVERIFY(m_window->result().strings[0].loadPercent > 100);
+        QCOMPARE(table()->item(0, W::ColLoad)->foreground().color(), QColor(255, 0, 0));
+        QVERIFY(bars->bars()[0].overload);
+        QVERIFY(table()->item(1, W::ColLoad)->foreground().style() == Qt::NoBrush);
+        QCOMPARE(label("zwakste"), QString("Dichtst bij breken: snaar 1, %1 %").arg(cell(0, W::ColLoad)));
+    }
+
+    void otherCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");   // empty: accepted
+        QTest::newRow("note") << int(W::ColPitch) << "A3" << "";
+        QTest::newRow("frequency") << int(W::ColPitch) << "220,5" << "";
+        QTest::newRow("no note") << int(W::ColPitch) << "H3" << "'H3' is geen noot (E4, F#2, Bb3) of frequentie";
+        QTest::newRow("material") << int(W::ColMaterial) << "Nylon" << "";
+        QTest::newRow("no material") << int(W::ColMaterial) << "zijde"
+                                     << "'zijde' is geen materiaal (staal, nylon, darm, messing, carbon)";
+        QTest::newRow("diameter text") << int(W::ColDiameter) << "abc" << "'abc' is geen geldige floating point waarde";
+        QTest::newRow("diameter 0") << int(W::ColDiameter) << "0" << "Invalid floating point operation";
+        QTest::newRow("unit") << int(W::ColUnit) << "inch" << "";
+        QTest::newRow("count 5") << int(W::ColCount) << "5" << "aantal '5': kies 1 tot en met 4";
+        QTest::newRow("own length") << int(W::ColLength) << "62.5" << "";
+    }
+
+    // Accepted cells change the model; refused ones show their message in
+    // the row and the totals, and saving is refused with nothing written.
+    void otherCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        pickPreset("Renaissanceluit");
+        typeInto(2, column, typed);
+        if (error.isEmpty()) {
+            QVERIFY2(m_window->result().strings[2].ok(), m_window->result().strings[2].error.c_str());
+            const StringSet set = m_window->set();
+            QCOMPARE(cell(2, W::ColTensionKg), comma(computeString(set.strings[2], set).tensionKg, 3));
+            return;
+        }
+        QCOMPARE(cell(2, W::ColFrequency), error);
+        QCOMPARE(cell(2, W::ColTensionKg), QString());
+        QCOMPARE(label("totaal"), "Totaal: Snaar 3: " + error);
+        const QString path = m_dir.filePath("refused.json");
+        m_dialogs.saveAnswer = path;
+        click("opslaan");
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(m_dialogs.shown.last().startsWith("Message|De snarenset is niet opgeslagen. Snaar 3"));
+        QVERIFY(m_window->isModified());
+    }
+
+    void unitSwitchConverts()
+    {
+        pickPreset("Renaissanceluit");
+        const double before = computeSet(m_window->set()).strings[0].tensionKg;
+        typeInto(0, W::ColUnit, "inch");
+        QCOMPARE(m_window->set().strings[0].diameter, 0.39 / 25.4);
+        QCOMPARE(cell(0, W::ColUnit), QString("inch"));
+        QVERIFY(std::fabs(m_window->result().strings[0].tensionKg - before) < 1e-12);
+    }
+
+    void referencePitch()
+    {
+        pickPreset("Renaissanceluit");
+        QComboBox* pitch = m_window->findChild<QComboBox*>("stemtoon");
+        pitch->setCurrentIndex(pitch->findText("440"));
+        QCOMPARE(m_window->set().referencePitchHz, 440.0);
+        QCOMPARE(cell(0, W::ColFrequency), QString("392,00"));
+        // A free value.
+        pitch->setFocus();
+        pitch->lineEdit()->selectAll();
+        QTest::keyClicks(pitch, "409,5");
+        QCOMPARE(m_window->set().referencePitchHz, 409.5);
+        QCOMPARE(cell(5, W::ColFrequency), comma(noteFrequency(43, 409.5), 2));
+        QTest::keyClicks(pitch, "x");
+        QCOMPARE(m_window->set().referencePitchHz, 409.5);
+        QVERIFY(label("melding").startsWith("Stemtoon: '409,5x' is geen frequentie"));
+    }
+
+    // Open, save as, save again: the bytes are the program's own and a
+    // reopened file is the same set bit for bit.
+    void openAndSave()
+    {
+        const QString source = presetFolder() + "/barokluit-11-koren.json";
+        m_dialogs.openAnswer = source;
+        click("openen");
+        QCOMPARE(m_window->fileName(), source);
+        QCOMPARE(table()->rowCount(), 11);
+        const StringSet opened = m_window->set();
+
+        const QString copy = m_dir.filePath("luit.json");
+        m_dialogs.saveAnswer = copy;
+        click("opslaanAls");
+        QCOMPARE(readAll(copy), readAll(source));
+        QCOMPARE(m_window->fileName(), copy);
+
+        typeInto(3, W::ColDiameter, "0,7123456789012345");
+        QVERIFY(m_window->isModified());
+        click("opslaan");
+        QVERIFY(!m_window->isModified());
+        const StringSet edited = m_window->set();
+        QVERIFY(readSetFile(readAll(copy).toStdString()) == edited);
+
+        // Reopened in a fresh window: the same set.
+        W other;
+        QVERIFY(other.openPath(copy));
+        QVERIFY(other.set() == edited);
+        QVERIFY(!(other.set() == opened));
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = readAll(presetFolder() + "/mandoline.json");
+        QTest::newRow("broken JSON") << QByteArray(good).replace("\"version\": 1,", "\"version\": 1")
+                                     << "Kan 'bad.json' niet openen: Regel 4, kolom 8: ongeldige JSON.";
+        QTest::newRow("truncated") << good.left(good.size() / 2)
+                                   << "Kan 'bad.json' niet openen: Regel 7, kolom 15: het bestand houdt onverwacht op (afgebroken?).";
+        QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 1", "\"version\": 2")
+                                       << "Kan 'bad.json' niet openen: Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1).";
+        QTest::newRow("not UTF-8") << QByteArray(good).replace("Mandoline", "Mandol\xefne")
+                                   << "Kan 'bad.json' niet openen: Regel 4, kolom 18: geen geldige UTF-8-tekst.";
+        QTest::newRow("negative") << QByteArray(good).replace("0.015", "-0.015")
+                                  << "Kan 'bad.json' niet openen: Snaar 2, veld 'diameter_inch': -0.015 ligt niet tussen 0.0005 en 0.8 inch.";
+        QByteArray big = good;
+        big.insert(1, QByteArray(2 * 1024 * 1024, ' '));
+        QTest::newRow("2 MB") << big << "Kan 'bad.json' niet openen: Het bestand is groter dan 1 MB.";
+    }
+
+    // A refused file: the message, and the window keeps its set, its file
+    // name and its changes.
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        pickPreset("Renaissanceluit");
+        typeInto(0, W::ColDiameter, "0,41");
+        const StringSet before = m_window->set();
+        const QString path = m_dir.filePath("bad.json");
+        writeBytes(path, bytes);
+        m_dialogs.openAnswer = path;
+        m_dialogs.questionAnswer = QMessageBox::Discard;
+        click("openen");
+        QCOMPARE(m_dialogs.shown.last(), "Message|" + message);
+        QVERIFY(m_window->set() == before);
+        QCOMPARE(cell(0, W::ColDiameter), QString("0,41"));
+        QVERIFY(m_window->isModified());
+    }
+
+    // Saving where it cannot: a read-only file system, a full one. The old
+    // file stays as it was, the set stays in the window, a message says why.
+    void failedSaves_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file system") << "size=64k" << "het bestandssysteem is alleen-lezen.";
+        QTest::newRow("full disk") << "size=64k" << "de schijf is vol.";
+    }
+
+    void failedSaves()
+    {
+        QFETCH(QString, options);
+        QFETCH(QString, reason);
+        const QString mountPoint = m_dir.filePath(QString("mnt-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (::mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0, options.toLatin1().constData()) != 0)
+            QSKIP("cannot mount a small tmpfs here (needs root)");
+        struct Unmount {
+            QString path;
+            ~Unmount() { ::umount2(path.toLocal8Bit().constData(), MNT_DETACH); }
+        } unmount{mountPoint};
+
+        const QString target = mountPoint + "/set.json";
+        const QByteArray old = "{\"oud\": true}\n";
+        writeBytes(target, old);
+        const bool readOnly = QByteArray(QTest::currentDataTag()).startsWith("read-only");
+        if (readOnly) {
+            QVERIFY(::mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                            options.toLatin1().constData()) == 0);
+        } else {
+            // Fill what is left, so the new file cannot get its bytes.
+            QFile ballast(mountPoint + "/ballast");
+            QVERIFY(ballast.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (ballast.write(block) == block.size() && ballast.flush()) {
+            }
+        }
+
+        pickPreset("Barokluit");
+        typeInto(0, W::ColDiameter, "0,37");
+        const StringSet before = m_window->set();
+        m_dialogs.saveAnswer = target;
+        click("opslaanAls");
+        QCOMPARE(m_dialogs.shown.last(), QString("Message|Kan '%1' niet opslaan: %2").arg(target, reason));
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden).size(), readOnly ? 1 : 2);
+        QVERIFY(m_window->set() == before);
+        QVERIFY(m_window->isModified());
+        QVERIFY(m_window->fileName().isEmpty());
+    }
+
+    void printToPdf()
+    {
+        pickPreset("Barokviool");
+        m_dialogs.pdf = m_dir.filePath("viool.pdf");
+        click("afdrukken");
+        QCOMPARE(m_dialogs.shown.last(), QString("Print"));
+        const QByteArray pdf = readAll(m_dialogs.pdf);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        // Cancelled: nothing.
+        m_dialogs.pdf.clear();
+        click("afdrukken");
+        QCOMPARE(m_dialogs.shown.last(), QString("Print"));
+    }
+
+    void exportCsv()
+    {
+        pickPreset("Keltische harp");
+        const QString path = m_dir.filePath("harp");
+        m_dialogs.saveAnswer = path;
+        click("exporteren");
+        const QByteArray csv = readAll(path + ".csv");
+        QCOMPARE(csv, QByteArray::fromStdString(setCsv(m_window->set(), computeSet(m_window->set()))));
+        QCOMPARE(csv.count("\r\n"), 13);
+        QVERIFY(!m_window->isModified());
+    }
+
+    void unsavedChanges()
+    {
+        pickPreset("Mandoline");
+        typeInto(0, W::ColCount, "1");
+        // Cancel keeps the window open with its set.
+        m_dialogs.questionAnswer = QMessageBox::Cancel;
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_dialogs.shown.last().startsWith("Question|De snarenset 'Mandoline"));
+        QCOMPARE(m_window->set().strings[0].count, 1);
+        // Opening asks too; cancel there shows no file dialog.
+        m_dialogs.shown.clear();
+        click("openen");
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QVERIFY(m_dialogs.shown[0].startsWith("Question|"));
+        // Save first: the save dialog, then the window closes.
+        m_dialogs.questionAnswer = QMessageBox::Save;
+        m_dialogs.saveAnswer = m_dir.filePath("mandoline-1.json");
+        QVERIFY(m_window->close());
+        QCOMPARE(readSetFile(readAll(m_dialogs.saveAnswer).toStdString()).strings[0].count, 1);
+        // Unchanged: no question.
+        init();
+        m_dialogs.shown.clear();
+        QVERIFY(m_window->close());
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void addAndRemoveStrings()
+    {
+        pickPreset("Ukelele");
+        QCOMPARE(table()->rowCount(), 4);
+        table()->setCurrentCell(1, W::ColPitch);
+        click("toevoegen");
+        QCOMPARE(table()->rowCount(), 5);
+        QVERIFY(m_window->set().strings[4] == m_window->set().strings[1]);
+        QCOMPARE(label("totaal").section(',', -1).trimmed(), QString("5 snaren"));
+        table()->setCurrentCell(0, W::ColPitch);
+        click("verwijderen");
+        QCOMPARE(table()->rowCount(), 4);
+        QCOMPARE(m_window->set().strings[0].note, std::string("C4"));
+        for (int i = 0; i < 30; ++i)
+            click("toevoegen");
+        QCOMPARE(table()->rowCount(), MaxSetStrings);
+        QCOMPARE(m_dialogs.shown.last(), QString("Message|Een set heeft hoogstens 24 snaren."));
+    }
+
+    // Every control has a spoken name and is reachable from the keyboard.
+    void accessible()
+    {
+        for (QWidget* w : m_window->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
+            if (qobject_cast<QLabel*>(w) && !w->accessibleName().isEmpty())
+                continue;
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(w->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestStringSetWindow)
+#include "test_stringsetwindow.moc"
