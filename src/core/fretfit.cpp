@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace mensurio {
 
@@ -16,13 +15,6 @@ namespace {
 constexpr long double MaxDistanceMm = 100000.0L;  // 100 m: beyond any instrument
 constexpr long double MaxAccuracyMm = 1000.0L;
 constexpr double MaxNutOffsetFraction = 0.1;
-
-std::string number(long double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6Lg", v);
-    return buf;
-}
 
 // Positions of frets 1..24 for scale length 1; index 0 unused.
 using Coefficients = std::array<long double, FretTotal + 1>;
@@ -315,8 +307,8 @@ void validateFitInput(const FitInput& input)
                                std::to_string(at) + ").");
             at = static_cast<int>(i + 1);
         } else if (i > 0 && !(x.mm > input.frets[i - 1].mm)) {
-            throw FitError(which + "ongenummerde frets staan op volgorde vanaf de topkam; " + number(x.mm) +
-                           " mm ligt niet verder dan de vorige (" + number(input.frets[i - 1].mm) + " mm).");
+            throw FitError(which + "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder "
+                                   "dan de vorige.");
         }
     }
     if (numbered) {
