@@ -1,0 +1,90 @@
+// "Fretten meten": measured fret distances in, the temperament and scale
+// length that fit them best out, with a bar per candidate and the deviation
+// per fret of the best three. The computation is core/fretfit; this window
+// reads the fields, shows the result and hands the winner to the fret
+// template.
+#pragma once
+#include "core/fretfit.h"
+
+#include <QVector>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace mensurio {
+
+// Deviation in cents per fret of up to three candidates.
+class DeviationPlot : public QWidget {
+    Q_OBJECT
+public:
+    struct Series {
+        QString label;
+        std::vector<std::pair<int, double>> points;  // fret, cents
+    };
+    explicit DeviationPlot(QWidget* parent = nullptr);
+    void setSeries(std::vector<Series> series);
+    const std::vector<Series>& series() const { return m_series; }
+    QSize sizeHint() const override { return {520, 230}; }
+    QSize minimumSizeHint() const override { return {300, 160}; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    std::vector<Series> m_series;
+};
+
+class FretMeasureWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FretMeasureWindow(QWidget* parent = nullptr);
+
+    // The last ranking, if the fields gave one.
+    const std::optional<Identification>& result() const { return m_result; }
+    // The temperaments read from .scl files, in the order opened.
+    const std::vector<Temperament>& extraCandidates() const { return m_extra; }
+    // Reads a .scl file as an extra candidate (one of the same name is
+    // replaced). A file that cannot be read or is malformed gets a message
+    // naming the line, and nothing changes; returns false then.
+    bool openScalaFile(const QString& path);
+
+signals:
+    // "Naar Fretmal": the winner and its scale length, with its cents for a
+    // temperament the template may not know (one read from a .scl file).
+    void templateRequested(const QString& temperamentId, double scaleLengthMm, const QVector<double>& cents);
+
+public slots:
+    void recompute();
+
+private:
+    void openClicked();
+    void handOver();
+    void showResult();
+    void clearResult(const QString& message, bool error);
+
+    QPlainTextEdit* m_measurements = nullptr;
+    QComboBox* m_unit = nullptr;
+    QLineEdit* m_accuracy = nullptr;
+    QLineEdit* m_scaleLength = nullptr;
+    QPushButton* m_determine = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_toTemplate = nullptr;
+    QLabel* m_extraLabel = nullptr;
+    QLabel* m_verdict = nullptr;
+    QLabel* m_message = nullptr;
+    QTableWidget* m_ranking = nullptr;
+    DeviationPlot* m_plot = nullptr;
+
+    std::vector<Temperament> m_extra;
+    std::optional<Identification> m_result;
+    bool m_unnumbered = false;  // the fret numbers of the result were found
+    QString m_lastFolder;
+};
+
+}  // namespace mensurio
