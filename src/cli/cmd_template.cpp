@@ -5,15 +5,13 @@
 
 #include "core/mathguard.h"
 #include "io/templatedxf.h"
-#include "io/templatepdf.h"
 #include "io/templatesvg.h"
 
-#include <QGuiApplication>
-
 #include <cctype>
-#include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
 #include <ctime>
-#include <memory>
+#include <stdexcept>
 #include <ostream>
 
 namespace mensurio::cli {
@@ -72,23 +70,37 @@ double widthOption(const Options& options, const std::string& name, double fallb
     return static_cast<double>(w);
 }
 
-// PDF text needs Qt's font machinery; no window is ever shown, so no display.
+using PdfEntry = int (*)(const FretTemplate&, int, int, const std::vector<std::string>&, std::string&,
+                         std::string&);
+
+// The PDF writer needs Qt's font machinery, which takes longer to load than
+// the rest of a command runs: it is a module, loaded only here, from beside
+// the program (a build) or from its library folder (an installation).
 std::string pdfBytes(const FretTemplate& t, Paper paper, Orientation orientation, const std::vector<std::string>& title)
 {
-    std::unique_ptr<QGuiApplication> app;
-    static int argc = 3;
-    static char arg0[] = "mensurio-cli", arg1[] = "-platform", arg2[] = "offscreen";
-    static char* argv[] = {arg0, arg1, arg2, nullptr};
-    if (!QGuiApplication::instance()) {
-        // Qt's start-up notes (a missing runtime folder and the like) are no
-        // business of a command-line user; the errors that matter are ours.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                fprintf(stderr, "mensurio-cli template: %s\n", qPrintable(message));
-        });
-        app = std::make_unique<QGuiApplication>(argc, argv);
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string();
+    dir = dir.substr(0, dir.find_last_of('/') + 1);
+    void* module = nullptr;
+    std::string tried;
+    for (const std::string& place : {dir, dir + MENSURIO_MODULE_DIR "/"}) {
+        const std::string path = place + "mensurio-template-pdf.so";
+        module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module)
+            break;
+        tried += (tried.empty() ? "" : ", ") + path;
     }
-    return templatePdf(t, paper, orientation, title);
+    if (!module)
+        throw std::runtime_error("de PDF-module ontbreekt (gezocht: " + tried + ")");
+    const auto entry = reinterpret_cast<PdfEntry>(dlsym(module, "mensurio_template_pdf"));
+    if (!entry)
+        throw std::runtime_error("de PDF-module is onvolledig");
+    std::string bytes, error;
+    if (entry(t, static_cast<int>(paper), static_cast<int>(orientation), title, bytes, error) != 0)
+        throw std::runtime_error(error);
+    // The module stays loaded: Qt's exit handlers live in it.
+    return bytes;
 }
 
 }  // namespace

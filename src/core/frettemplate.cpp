@@ -27,9 +27,11 @@ bool contains(const std::vector<int>& v, int n)
     return std::find(v.begin(), v.end(), n) != v.end();
 }
 
+// Labels show the position as the files store it, a double; formatting a
+// double is also several times quicker than an extended value.
 std::string mm3(long double v, char sep)
 {
-    return formatFixed(v, 3, sep);
+    return formatFixed(static_cast<double>(v), 3, sep);
 }
 
 }  // namespace
