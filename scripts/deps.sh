@@ -7,6 +7,8 @@ want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl
       qt6-svg-dev qt6-charts-dev libdxflib-dev nlohmann-json3-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
   want+=(poppler-utils clang libclang-rt-14-dev locales)
+  # The package check: entry validators, the .deb's dependencies and lintian.
+  want+=(desktop-file-utils appstream dpkg-dev file lintian)
 fi
 if [ "${1:-}" = "--run" ]; then
   want+=(xvfb xauth)

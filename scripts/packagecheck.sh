@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Checks the program as a Linux desktop package, from an existing build
+# folder (default build/plain): menu and software-centre entries validate,
+# the Debian package builds and lintian finds no errors in it, and a copy
+# installed into a fresh prefix carries no build path, starts and opens its
+# help (and says so when the help is missing).
+#   bash scripts/packagecheck.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+src=$PWD
+build=${1:-build/plain}
+[ -f "$build/CPackConfig.cmake" ] || { echo "packagecheck: $build is not a configured build folder" >&2; exit 2; }
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+echo "-- desktop-file-validate"
+desktop-file-validate packaging/mensurio.desktop || fail "mensurio.desktop"
+echo "-- appstreamcli validate"
+appstreamcli validate --no-net packaging/nl.mensurio.Mensurio.metainfo.xml || fail "metainfo"
+
+echo "-- cpack -G DEB"
+cmake --build "$build" -j "$(nproc)" --target mensurio mensurio-cli mensurio_help mensurio_icons mensurio_docs mensurio_presets
+rm -f "$build"/mensurio_*.deb
+(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack"
+deb=$(ls "$build"/mensurio_*.deb 2>/dev/null | head -n1 || true)
+if [ -n "$deb" ]; then
+  echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
+  dpkg-deb -f "$deb" Depends
+  echo "-- lintian (errors fail, warnings listed)"
+  lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian errors"
+else
+  fail "no .deb built"
+fi
+
+echo "-- install into a fresh prefix"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/mensurio bin/mensurio-cli share/mensurio/MENSURIO.HLP share/mensurio/mensurio.qch \
+         share/applications/mensurio.desktop share/metainfo/nl.mensurio.Mensurio.metainfo.xml \
+         share/icons/hicolor/scalable/apps/mensurio.svg share/man/man1/mensurio.1.gz \
+         share/doc/mensurio/copyright; do
+  [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/mensurio.png
+  file "$png" 2>/dev/null | grep -q "PNG image data, $size x $size" || fail "icon ${size}x${size}"
+done
+# No file may name the folder it was built in (the build folder lies in
+# or beside the source).
+if grep -rlsF -e "$src" -e "$(cd "$build" && pwd)" "$prefix"; then
+  fail "installed files above contain a build path"
+fi
+
+echo "-- the installed program opens its help"
+run_check() {
+  env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/run" \
+    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen MENSURIO_HELP_CHECK=1 \
+    timeout 120 "$prefix/bin/mensurio" 2>"$tmp/log"
+}
+mkdir -p "$tmp/run" && chmod 700 "$tmp/run"
+if run_check && grep -qxF "Help geopend: $prefix/share/mensurio/MENSURIO.HLP" "$tmp/log"; then
+  grep "^Help" "$tmp/log"
+else
+  cat "$tmp/log" >&2
+  fail "installed program did not open its help"
+fi
+# Without its help the same check must fail, with the Dutch message.
+mv "$prefix/share/mensurio/MENSURIO.HLP" "$tmp/MENSURIO.HLP"
+if run_check || ! grep -q "^Help niet geopend: Het helpbestand MENSURIO.HLP is niet gevonden" "$tmp/log"; then
+  cat "$tmp/log" >&2
+  fail "missing help not reported"
+fi
+exit $status
