@@ -82,7 +82,11 @@ void TensionBars::paintEvent(QPaintEvent*)
     for (const Bar& b : m_bars)
         largest = std::max(largest, b.kg);
     const QFontMetrics fm(font());
-    const int top = 6, bottom = height() - fm.height() - 4, left = 6;
+    const int top = fm.height() + 6, bottom = height() - fm.height() - 4, left = 6;
+    // The scale: the top of the tallest bar.
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QRect(left, 3, width() - 2 * left, fm.height()), Qt::AlignLeft,
+               QStringLiteral("hoogste: %1 kg").arg(text(formatFixed(largest, 3, decimalSeparator()))));
     const int slot = std::max(1, (width() - 2 * left) / static_cast<int>(m_bars.size()));
     for (std::size_t i = 0; i < m_bars.size(); ++i) {
         const Bar& b = m_bars[i];
@@ -142,6 +146,7 @@ void StringSetWindow::buildControls()
         head->addWidget(w, 0, column + 1);
     };
     m_name = new QLineEdit(this);
+    m_name->setMinimumWidth(300);
     field(0, QStringLiteral("&Naam:"), m_name, "naam");
     m_reference = new QComboBox(this);
     m_reference->setEditable(true);
@@ -154,7 +159,7 @@ void StringSetWindow::buildControls()
     field(4, QStringLiteral("&Mensuur (cm):"), m_length, "mensuur");
     m_presets = new QComboBox(this);
     field(6, QStringLiteral("&Voorbeeldset:"), m_presets, "voorbeeldsets");
-    head->setColumnStretch(1, 2);
+    head->setColumnStretch(1, 3);
     head->setColumnStretch(7, 2);
     outer->addLayout(head);
 
@@ -196,7 +201,6 @@ void StringSetWindow::buildControls()
          QStringLiteral("Spanning\nN"), QStringLiteral("Spanning\nlb"), QStringLiteral("Breekpunt\nkg"),
          QStringLiteral("Belasting\n%")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setTabKeyNavigation(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -307,6 +311,7 @@ void StringSetWindow::showSet()
 {
     m_filling = true;
     m_name->setText(text(m_set.name));
+    m_name->setCursorPosition(0);
     m_reference->setEditText(numberText(m_set.referencePitchHz));
     m_length->setText(numberText(m_set.scaleLengthCm));
     m_table->setRowCount(static_cast<int>(m_set.strings.size()));
