@@ -1,0 +1,466 @@
+#include "ui/windows/frettemplatewindow.h"
+
+#include "core/numbertext.h"
+#include "io/atomicfile.h"
+#include "io/templatedxf.h"
+#include "io/templatepdf.h"
+#include "io/templatesvg.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/seams.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace mensurio {
+
+namespace {
+
+// mm per unit of the length box, in the order of the unit list.
+constexpr long double MmPerUnit[] = {1.0L, 10.0L, 25.4L};
+const char* const UnitNames[] = {"mm", "cm", "inch"};
+constexpr double MinLengthMm = 10, MaxLengthMm = 2000;
+
+QLocale boxLocale()
+{
+    QLocale l = decimalSeparator() == ',' ? QLocale(QLocale::Dutch, QLocale::Netherlands) : QLocale::c();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+
+QDoubleSpinBox* numberBox(double low, double high, int decimals, double value, const QString& name)
+{
+    auto* box = new QDoubleSpinBox;
+    box->setLocale(boxLocale());
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    box->setKeyboardTracking(false);
+    box->setAccessibleName(name);
+    return box;
+}
+
+QString text(long double v, int decimals)
+{
+    return QString::fromStdString(formatFixed(v, decimals, decimalSeparator()));
+}
+
+QString signedText(long double v, int decimals)
+{
+    const QString s = text(v, decimals);
+    return v > 0 ? QLatin1Char('+') + s : s;
+}
+
+}  // namespace
+
+// --- Preview -----------------------------------------------------------------
+
+TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("voorbeeld"));
+    setAccessibleName(QStringLiteral("Voorbeeld van de fretmal en de bladen"));
+    setFocusPolicy(Qt::TabFocus);
+    setMinimumSize(360, 160);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TemplatePreview::show(const FretTemplate& drawing, const Tiling& tiling)
+{
+    m_drawing = drawing;
+    m_tiling = tiling;
+    update();
+}
+
+void TemplatePreview::clear()
+{
+    m_drawing.reset();
+    update();
+}
+
+void TemplatePreview::paintEvent(QPaintEvent*)
+{
+    ++m_paints;
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!m_drawing || m_tiling.tiles.empty()) {
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Geen fretmal: controleer de invoer."));
+        return;
+    }
+    // Everything the sheets cover, fitted into the widget.
+    QRectF all;
+    for (const Tile& t : m_tiling.tiles)
+        all |= QRectF(t.drawing.x, t.drawing.y, t.drawing.w, t.drawing.h);
+    const double margin = 8;
+    const double scale = qMin((width() - 2 * margin) / all.width(), (height() - 2 * margin) / all.height());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(margin + (width() - 2 * margin - all.width() * scale) / 2 - all.left() * scale,
+                margin + (height() - 2 * margin - all.height() * scale) / 2 - all.top() * scale);
+    p.scale(scale, scale);
+
+    // Sheets first, lightly, so the overlaps show darker.
+    for (const Tile& t : m_tiling.tiles) {
+        const QRectF r(t.drawing.x, t.drawing.y, t.drawing.w, t.drawing.h);
+        p.fillRect(r, QColor(70, 120, 200, 28));
+        QPen pen(QColor(70, 120, 200), 0, Qt::DashLine);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawRect(r);
+        p.save();
+        p.translate(r.topLeft());
+        p.scale(1 / scale, 1 / scale);
+        p.drawText(QPointF(4, 14), QStringLiteral("blad %1").arg(t.page));
+        p.restore();
+    }
+    paintTemplateDrawing(p, *m_drawing, true);
+}
+
+// --- Window --------------------------------------------------------------------
+
+FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Fretmal"));
+    setWindowTitle(QStringLiteral("Fretmal"));
+    setAccessibleName(QStringLiteral("Fretmal"));
+
+    m_length = numberBox(MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"));
+    m_length->setObjectName(QStringLiteral("mensuur"));
+    m_unit = new QComboBox;
+    m_unit->setObjectName(QStringLiteral("eenheid"));
+    m_unit->setAccessibleName(QStringLiteral("Eenheid van de mensuur"));
+    for (const char* u : UnitNames)
+        m_unit->addItem(QString::fromLatin1(u));
+    auto* lengthRow = new QHBoxLayout;
+    lengthRow->addWidget(m_length, 1);
+    lengthRow->addWidget(m_unit);
+
+    m_temperament = new QComboBox;
+    m_temperament->setObjectName(QStringLiteral("stemming"));
+    m_temperament->setAccessibleName(QStringLiteral("Stemming"));
+    for (const Temperament& t : temperamentCatalogue())
+        m_temperament->addItem(QString::fromStdString(t.label));
+
+    m_fretCount = new QSpinBox;
+    m_fretCount->setObjectName(QStringLiteral("aantalFrets"));
+    m_fretCount->setAccessibleName(QStringLiteral("Aantal frets"));
+    m_fretCount->setRange(1, FretTotal);
+    m_fretCount->setValue(FretTotal);
+    m_fretCount->setKeyboardTracking(false);
+
+    auto* fretting = new QGroupBox(QStringLiteral("Fretting"));
+    fretting->setAccessibleName(QStringLiteral("Fretting"));
+    m_chromatic = new QRadioButton(QStringLiteral("&Chromatisch"));
+    m_chromatic->setObjectName(QStringLiteral("chromatisch"));
+    m_chromatic->setAccessibleName(QStringLiteral("Chromatisch"));
+    m_diatonic = new QRadioButton(QStringLiteral("&Diatonisch"));
+    m_diatonic->setObjectName(QStringLiteral("diatonisch"));
+    m_diatonic->setAccessibleName(QStringLiteral("Diatonisch"));
+    m_chromatic->setChecked(true);
+    auto* frettingLayout = new QVBoxLayout(fretting);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(m_chromatic);
+    modeRow->addWidget(m_diatonic);
+    frettingLayout->addLayout(modeRow);
+    frettingLayout->addWidget(new QLabel(QStringLiteral("Toegevoegde frets:")));
+    auto* addedGrid = new QGridLayout;
+    int column = 0;
+    for (int n = 1; n <= FretTotal; ++n) {
+        if (isPatternFret(n))
+            continue;
+        auto* box = new QCheckBox(QString::number(n));
+        box->setObjectName(QStringLiteral("fret%1").arg(n));
+        box->setAccessibleName(QStringLiteral("Fret %1 toevoegen").arg(n));
+        addedGrid->addWidget(box, n > 12 ? 1 : 0, column % 5);
+        ++column;
+        m_added.emplace_back(n, box);
+    }
+    frettingLayout->addLayout(addedGrid);
+
+    m_nutWidth = numberBox(5, 300, 1, 52, QStringLiteral("Breedte bij de topkam in mm"));
+    m_nutWidth->setObjectName(QStringLiteral("breedteTopkam"));
+    m_lastWidth = numberBox(5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"));
+    m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
+
+    m_paper = new QComboBox;
+    m_paper->setObjectName(QStringLiteral("papier"));
+    m_paper->setAccessibleName(QStringLiteral("Papier"));
+    m_paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")});
+    m_orientation = new QComboBox;
+    m_orientation->setObjectName(QStringLiteral("richting"));
+    m_orientation->setAccessibleName(QStringLiteral("Richting van het papier"));
+    m_orientation->addItems({QStringLiteral("Liggend"), QStringLiteral("Staand")});
+    m_pages = new QLabel;
+    m_pages->setObjectName(QStringLiteral("bladen"));
+    m_pages->setAccessibleName(QStringLiteral("Aantal bladen"));
+    m_pages->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    auto* form = new QFormLayout;
+    auto addRow = [&](const QString& label, QWidget* buddy, QLayout* field = nullptr) {
+        auto* l = new QLabel(label);
+        l->setBuddy(buddy);
+        if (field)
+            form->addRow(l, field);
+        else
+            form->addRow(l, buddy);
+    };
+    addRow(QStringLiteral("&Mensuur:"), m_length, lengthRow);
+    addRow(QStringLiteral("&Stemming:"), m_temperament);
+    addRow(QStringLiteral("&Aantal frets:"), m_fretCount);
+    form->addRow(fretting);
+    addRow(QStringLiteral("Breedte bij de &topkam (mm):"), m_nutWidth);
+    addRow(QStringLiteral("Breedte bij de &laatste fret (mm):"), m_lastWidth);
+    addRow(QStringLiteral("&Papier:"), m_paper);
+    addRow(QStringLiteral("&Richting:"), m_orientation);
+    form->addRow(m_pages);
+
+    m_print = new QPushButton(QStringLiteral("Af&drukken…"));
+    m_print->setObjectName(QStringLiteral("afdrukken"));
+    m_print->setAccessibleName(QStringLiteral("Afdrukken"));
+    m_export = new QPushButton(QStringLiteral("&Exporteren…"));
+    m_export->setObjectName(QStringLiteral("exporteren"));
+    m_export->setAccessibleName(QStringLiteral("Exporteren"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_export);
+    form->addRow(buttons);
+
+    m_preview = new TemplatePreview;
+    m_table = new QTableWidget(0, 5);
+    m_table->setObjectName(QStringLiteral("fretTabel"));
+    m_table->setAccessibleName(QStringLiteral("Frets van de mal"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Fret"), QStringLiteral("mm vanaf topkam"),
+                                        QStringLiteral("mm vanaf vorige"), QStringLiteral("cent t.o.v. gelijk"),
+                                        QStringLiteral("mm t.o.v. gelijk")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_preview, 2);
+    right->addWidget(m_table, 3);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(form);
+    main->addLayout(right, 1);
+    resize(1100, 640);
+
+    setTabOrder(m_length, m_unit);
+    setTabOrder(m_unit, m_temperament);
+
+    auto redo = [this] { guarded([this] { recompute(); }); };
+    connect(m_length, &QDoubleSpinBox::valueChanged, this, redo);
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { unitChanged(); }); });
+    connect(m_temperament, &QComboBox::currentIndexChanged, this, redo);
+    connect(m_fretCount, &QSpinBox::valueChanged, this, redo);
+    connect(m_diatonic, &QRadioButton::toggled, this, [this] { guarded([this] { modeChanged(); }); });
+    for (auto& [n, box] : m_added)
+        connect(box, &QCheckBox::toggled, this, redo);
+    connect(m_nutWidth, &QDoubleSpinBox::valueChanged, this, redo);
+    connect(m_lastWidth, &QDoubleSpinBox::valueChanged, this, redo);
+    connect(m_paper, &QComboBox::currentIndexChanged, this, redo);
+    connect(m_orientation, &QComboBox::currentIndexChanged, this, redo);
+    connect(m_print, &QPushButton::clicked, this, [this] { guarded([this] { printTemplate(); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { guarded([this] { exportTemplate(); }); });
+
+    modeChanged();
+}
+
+FretTemplateWindow::~FretTemplateWindow() = default;
+
+void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
+{
+    // One recomputation at the end, not one per control.
+    const QSignalBlocker b1(m_length), b2(m_unit), b3(m_temperament), b4(m_fretCount), b5(m_diatonic),
+        b6(m_chromatic);
+    QString t = start.lengthText.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double cm = t.toDouble(&ok);
+    // A length the fret window could not read leaves the one shown here.
+    const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
+    m_unit->setCurrentIndex(1);
+    m_unitIndex = 1;
+    m_length->setDecimals(4);
+    m_length->setRange(MinLengthMm / 10, MaxLengthMm / 10);
+    m_length->setValue(ok && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm : static_cast<double>(mm / 10));
+    const int count = static_cast<int>(temperamentCatalogue().size());
+    m_temperament->setCurrentIndex(start.temperamentIndex >= 0 && start.temperamentIndex < count
+                                       ? start.temperamentIndex : 0);
+    m_fretCount->setValue(FretTotal);
+    m_diatonic->setChecked(start.diatonic);
+    m_chromatic->setChecked(!start.diatonic);
+    for (auto& [n, box] : m_added) {
+        const QSignalBlocker block(box);
+        box->setChecked(start.diatonic && start.enabledFrets[static_cast<size_t>(n - 1)]);
+    }
+    modeChanged();
+}
+
+void FretTemplateWindow::unitChanged()
+{
+    // The same physical length in the new unit.
+    const int now = m_unit->currentIndex();
+    const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
+    m_unitIndex = now;
+    const QSignalBlocker block(m_length);
+    m_length->setRange(static_cast<double>(MinLengthMm / MmPerUnit[now]), static_cast<double>(MaxLengthMm / MmPerUnit[now]));
+    // Decimals enough to keep the length within 0.001 mm in every unit.
+    m_length->setDecimals(now == 0 ? 3 : now == 1 ? 4 : 5);
+    m_length->setValue(static_cast<double>(mm / MmPerUnit[now]));
+    recompute();
+}
+
+void FretTemplateWindow::modeChanged()
+{
+    const bool diatonic = m_diatonic->isChecked();
+    for (auto& [n, box] : m_added)
+        box->setEnabled(diatonic);
+    recompute();
+}
+
+TemplateInput FretTemplateWindow::currentInput() const
+{
+    TemplateInput in;
+    in.scaleLengthMm = m_length->value() * MmPerUnit[m_unitIndex];
+    in.temperament = temperamentCatalogue()[static_cast<size_t>(qMax(0, m_temperament->currentIndex()))];
+    in.fretCount = m_fretCount->value();
+    in.diatonic = m_diatonic->isChecked();
+    if (in.diatonic)
+        for (const auto& [n, box] : m_added)
+            if (box->isChecked() && n <= in.fretCount)
+                in.addedFrets.push_back(n);
+    in.nutWidthMm = m_nutWidth->value();
+    in.lastFretWidthMm = m_lastWidth->value();
+    return in;
+}
+
+Paper FretTemplateWindow::paper() const
+{
+    return static_cast<Paper>(qBound(0, m_paper->currentIndex(), 2));
+}
+
+Orientation FretTemplateWindow::orientation() const
+{
+    return m_orientation->currentIndex() == 1 ? Orientation::Portrait : Orientation::Landscape;
+}
+
+std::vector<std::string> FretTemplateWindow::title() const
+{
+    return templateTitle(currentInput(), QDate::currentDate().toString(Qt::ISODate).toStdString(), decimalSeparator());
+}
+
+void FretTemplateWindow::recompute()
+{
+    const TemplateInput in = currentInput();
+    const std::string problem = templateInputProblem(in);
+    if (!problem.empty()) {
+        m_drawing.reset();
+        m_tiling = {};
+        m_pages->setText(QString::fromStdString(problem));
+        m_preview->clear();
+        m_print->setEnabled(false);
+        m_export->setEnabled(false);
+        fillTable();
+        return;
+    }
+    m_drawing = computeFretTemplate(in, decimalSeparator());
+    m_tiling = tileTemplate(m_drawing->extents, paper(), orientation());
+    const int pages = static_cast<int>(m_tiling.tiles.size());
+    m_pages->setText(pages == 1 ? QStringLiteral("1 blad") : QStringLiteral("%1 bladen").arg(pages));
+    m_preview->show(*m_drawing, m_tiling);
+    m_print->setEnabled(true);
+    m_export->setEnabled(true);
+    fillTable();
+}
+
+void FretTemplateWindow::fillTable()
+{
+    const std::vector<TemplateFret> none;
+    const std::vector<TemplateFret>& frets = m_drawing ? m_drawing->frets : none;
+    m_table->setRowCount(static_cast<int>(frets.size()));
+    int row = 0;
+    for (const TemplateFret& f : frets) {
+        const QString cells[] = {QString::number(f.fret) + (f.added ? QStringLiteral("*") : QString()),
+                                 text(f.mm, 3), text(f.fromPrevious, 3), signedText(f.centsVsEqual, 2),
+                                 signedText(f.mmVsEqual, 3)};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(row, c, item);
+        }
+        ++row;
+    }
+}
+
+void FretTemplateWindow::printTemplate()
+{
+    if (!m_drawing)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    // The painter's origin at the paper's corner and mm scaled by the
+    // printer's resolution: 100 %, never fitted to a printable area.
+    printer.setFullPage(true);
+    printer.setPageLayout(templatePageLayout(paper(), orientation()));
+    printer.setDocName(QStringLiteral("Fretmal"));
+    if (!execPrintDialog(&printer, this))
+        return;
+    // The sheets were tiled for the paper chosen here; keep it whatever the dialog did.
+    printer.setFullPage(true);
+    printer.setPageLayout(templatePageLayout(paper(), orientation()));
+    if (!paintTemplateSheets(printer, *m_drawing, m_tiling, title()))
+        showErrorDialog(QStringLiteral("De printer kon niet worden gestart."));
+}
+
+void FretTemplateWindow::exportTemplate()
+{
+    if (!m_drawing)
+        return;
+    QString name = askSaveFileName(this, QStringLiteral("Fretmal exporteren"), QStringLiteral("fretmal.pdf"),
+                                   QStringLiteral("PDF (*.pdf);;SVG (*.svg);;DXF (*.dxf)"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pdf");
+    exportTo(name);
+}
+
+bool FretTemplateWindow::exportTo(const QString& path)
+{
+    if (!m_drawing)
+        return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    std::string bytes;
+    if (suffix == QLatin1String("svg")) {
+        bytes = templateSvg(*m_drawing, title());
+    } else if (suffix == QLatin1String("dxf")) {
+        bytes = templateDxf(*m_drawing, title());
+    } else if (suffix == QLatin1String("pdf")) {
+        bytes = templatePdf(*m_drawing, paper(), orientation(), title());
+    } else {
+        showErrorDialog(QStringLiteral("Kies een bestand dat eindigt op .pdf, .svg of .dxf."));
+        return false;
+    }
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+    } catch (const WriteError& e) {
+        showErrorDialog(QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mensurio

@@ -1,0 +1,105 @@
+// "Fretmal": the fret template at full size. Inputs on the left, a live
+// preview of the drawing and of its sheets, the per-fret table beneath, and
+// printing at 100 % or export as PDF, SVG or DXF. The window only paints what
+// the core computes (core/frettemplate.h) and the writers of io/ produce.
+#pragma once
+#include "core/frets.h"
+#include "core/frettemplate.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace mensurio {
+
+// What the fret window hands over when the template window opens.
+struct FretTemplateStart {
+    QString lengthText;             // the fret window's scale length field (cm)
+    int temperamentIndex = 0;       // into the temperament catalogue
+    bool diatonic = false;
+    std::array<bool, FretTotal> enabledFrets{};  // by fret index (fret 1 at 0)
+};
+
+// Paints the drawing scaled to fit, with the sheets it tiles over.
+class TemplatePreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit TemplatePreview(QWidget* parent = nullptr);
+    void show(const FretTemplate& drawing, const Tiling& tiling);
+    void clear();
+    int paintCount() const { return m_paints; }
+    QSize sizeHint() const override { return {720, 220}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<FretTemplate> m_drawing;
+    Tiling m_tiling;
+    int m_paints = 0;
+};
+
+class FretTemplateWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FretTemplateWindow(QWidget* parent = nullptr);
+    ~FretTemplateWindow() override;
+
+    // The current drawing; empty while the input cannot be drawn.
+    const std::optional<FretTemplate>& drawing() const { return m_drawing; }
+    const Tiling& tiling() const { return m_tiling; }
+    TemplatePreview* preview() const { return m_preview; }
+
+    // Writes the template to `path` in the format its extension names
+    // (pdf, svg, dxf); reports a failure in the error dialog. True when written.
+    bool exportTo(const QString& path);
+
+public slots:
+    void setInitialState(const mensurio::FretTemplateStart& start);
+    void printTemplate();
+    void exportTemplate();
+
+private:
+    void recompute();
+    void unitChanged();
+    void modeChanged();
+    TemplateInput currentInput() const;
+    std::vector<std::string> title() const;
+    Paper paper() const;
+    Orientation orientation() const;
+    void fillTable();
+
+    QDoubleSpinBox* m_length;
+    QComboBox* m_unit;
+    QComboBox* m_temperament;
+    QSpinBox* m_fretCount;
+    QRadioButton* m_chromatic;
+    QRadioButton* m_diatonic;
+    std::vector<std::pair<int, QCheckBox*>> m_added;  // optional fret number, its box
+    QDoubleSpinBox* m_nutWidth;
+    QDoubleSpinBox* m_lastWidth;
+    QComboBox* m_paper;
+    QComboBox* m_orientation;
+    QLabel* m_pages;
+    TemplatePreview* m_preview;
+    QTableWidget* m_table;
+    QPushButton* m_print;
+    QPushButton* m_export;
+    int m_unitIndex = 0;  // the unit the length box holds now
+
+    std::optional<FretTemplate> m_drawing;
+    Tiling m_tiling;
+};
+
+}  // namespace mensurio
