@@ -1,0 +1,75 @@
+// A full string set of 24 strings computed: every tension, breaking load and
+// load, and the totals. Target: 20 us per set. Also reading and writing the
+// set's file, and the gauges for one target tension.
+#include "core/setfile.h"
+#include "core/stringset.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace mensurio;
+
+namespace {
+
+// 24 strings: notes and frequencies, every material, mm and inch,
+// courses and own lengths, as a large harp or a theorbo would have.
+StringSet fullSet()
+{
+    StringSet set;
+    set.name = "24 snaren";
+    set.referencePitchHz = 415;
+    set.scaleLengthCm = 65;
+    static const char* const notes[] = {"G4", "D4", "A3", "F3", "C3", "G2", "F2", "E2"};
+    for (int i = 0; i < MaxSetStrings; ++i) {
+        SetString s;
+        if (i % 3 == 2)
+            s.frequencyHz = 55.0 + 17.25 * i;
+        else
+            s.note = notes[i % 8];
+        s.material = i % MaterialCount;
+        s.hasDensity = i % 7 == 0;
+        s.densityKgM3 = 1300;
+        s.inch = i % 2 == 1;
+        s.diameter = s.inch ? 0.012 + 0.002 * i : 0.4 + 0.05 * i;
+        s.hasScaleLength = i % 4 == 3;
+        s.scaleLengthCm = 70 + i;
+        s.count = 1 + i % 2;
+        set.strings.push_back(s);
+    }
+    return set;
+}
+
+void computeFullSet(benchmark::State& state)
+{
+    const StringSet set = fullSet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(computeSet(set));
+}
+BENCHMARK(computeFullSet);
+
+void gaugesFullSet(benchmark::State& state)
+{
+    const StringSet set = fullSet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solveGauges(set, {4.5L}));
+}
+BENCHMARK(gaugesFullSet);
+
+void readFullSet(benchmark::State& state)
+{
+    const std::string text = writeSetFile(fullSet());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readSetFile(text));
+}
+BENCHMARK(readFullSet);
+
+void writeFullSet(benchmark::State& state)
+{
+    const StringSet set = fullSet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeSetFile(set));
+}
+BENCHMARK(writeFullSet);
+
+}  // namespace
+
+BENCHMARK_MAIN();
