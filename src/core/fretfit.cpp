@@ -21,9 +21,13 @@ using Coefficients = std::array<long double, FretTotal + 1>;
 
 Coefficients coefficientsOf(const Temperament& t)
 {
+    // fretDistance(1, t, n), with each degree's ratio computed once.
     Coefficients c{};
-    for (int n = 1; n <= FretTotal; ++n)
-        c[static_cast<std::size_t>(n)] = fretDistance(1.0L, t, n);
+    for (int k = 0; k < 12; ++k) {
+        const double ratio = fretRatio(t, k);
+        c[static_cast<std::size_t>(k + 1)] = fretPosition(1.0L, ratio, k);
+        c[static_cast<std::size_t>(k + 13)] = fretPosition(1.0L, ratio, k + 12);
+    }
     return c;
 }
 
@@ -214,7 +218,7 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
             if (frets == start)
                 break;
             if (std::find(seen.begin(), seen.end(), mask) != seen.end())
-                return;
+                break;  // followed before (or a cycle of ties): keep what we have
             seen.push_back(mask);
             start = frets;
             s.refit(start, L, o, ss);
@@ -234,16 +238,25 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
         return bestFrets.empty() ? anyFrets : bestFrets;
     }
     const double first = s.d.front(), last = s.d.back();
-    for (int a = 1; a + m - 1 <= FretTotal; ++a) {
-        for (int b = a + m - 1; b <= FretTotal; ++b) {
-            const double L = (last - first) / (s.c[static_cast<std::size_t>(b)] - s.c[static_cast<std::size_t>(a)]);
-            const double o = first - L * s.c[static_cast<std::size_t>(a)];
-            const std::uint32_t mask = s.assign(L, o, frets);
-            if (std::find(seen.begin(), seen.end(), mask) != seen.end())
-                continue;
-            seen.push_back(mask);
-            follow(frets);
+    // Starts with the nut far off rarely end near it, so they come only when
+    // no other start gave an answer.
+    for (const bool nearOnly : {true, false}) {
+        for (int a = 1; a + m - 1 <= FretTotal; ++a) {
+            for (int b = a + m - 1; b <= FretTotal; ++b) {
+                const double L =
+                    (last - first) / (s.c[static_cast<std::size_t>(b)] - s.c[static_cast<std::size_t>(a)]);
+                const double o = first - L * s.c[static_cast<std::size_t>(a)];
+                if (nearOnly && std::fabs(o) > 2 * MaxNutOffsetFraction * L)
+                    continue;
+                const std::uint32_t mask = s.assign(L, o, frets);
+                if (std::find(seen.begin(), seen.end(), mask) != seen.end())
+                    continue;
+                seen.push_back(mask);
+                follow(frets);
+            }
         }
+        if (!bestFrets.empty())
+            break;
     }
     return bestFrets.empty() ? anyFrets : bestFrets;
 }
@@ -348,6 +361,8 @@ CandidateFit fitCandidate(const FitInput& input, const Temperament& t)
             frets.push_back(x.fret);
     } else {
         frets = findFretNumbers(input, coef);
+        if (frets.size() != input.frets.size())
+            throw FitError("Geen fretnummers gevonden voor deze metingen.");
     }
     return fitAssigned(input, t, coef, frets);
 }

@@ -120,6 +120,7 @@ private slots:
     void nutOffsetRecovered_data();
     void nutOffsetRecovered();
     void measuredScaleLengthJoinsTheFit();
+    void absurdNutOffsetStillAnswers();
     void tieRuleThreshold_data();
     void tieRuleThreshold();
     void identicalCandidatesAreTied();
@@ -315,6 +316,22 @@ void TestCoreFretFit::measuredScaleLengthJoinsTheFit()
     const Identification result = identify(one, temperamentCatalogue());
     QVERIFY(!result.decided);
     QCOMPARE(result.tied.size(), temperamentCatalogue().size());
+}
+
+void TestCoreFretFit::absurdNutOffsetStillAnswers()
+{
+    // The nut a third of the scale length off: the exact numbers break the
+    // rule of a tenth, so other numbers that keep it are given instead.
+    const FitInput in = exactInput(*findTemperament("equal"), 600, DiatonicFrets, false, 200);
+    const Identification result = identify(in, temperamentCatalogue());
+    QCOMPARE(result.ranking.size(), temperamentCatalogue().size());
+    for (const CandidateFit& f : result.ranking) {
+        QCOMPARE(f.frets.size(), DiatonicFrets.size());
+        for (size_t i = 1; i < f.frets.size(); ++i)
+            QVERIFY(f.frets[i].fret > f.frets[i - 1].fret);
+        QVERIFY(std::isfinite(f.rmsCents) && std::isfinite(f.scaleLengthMm));
+    }
+    QVERIFY(std::fabs(result.ranking[0].nutOffsetMm) <= 0.1L * result.ranking[0].scaleLengthMm + 1e-9L);
 }
 
 void TestCoreFretFit::tieRuleThreshold_data()
