@@ -75,6 +75,8 @@ private slots:
     void exportWritesChosenFile();
     void exportFailureIsReported();
     void everyControlHasANameAndTheKeyboard();
+    void scalaFileThroughDialog();
+    void handOverFromMeasuring();
 
 private:
     std::function<int(const DialogRequest&)> m_answer;
@@ -346,6 +348,61 @@ void TestFretTemplateWindow::everyControlHasANameAndTheKeyboard()
     QTRY_VERIFY(length->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), child<QComboBox>(w, "eenheid"));
+}
+
+void TestFretTemplateWindow::scalaFileThroughDialog()
+{
+    QTemporaryDir dir;
+    const QString scl = dir.filePath("vijfde.scl");
+    QFile f(scl);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("! vijfde.scl\nProef\n12\n90.\n200.\n310.\n400.\n500.\n590.\n700.\n790.\n900.\n1010.\n1100.\n2/1\n");
+    f.close();
+    m_answer = [&](const DialogRequest& r) {
+        if (r.kind == DialogKind::OpenFile)
+            *r.fileName = scl;
+        return 1;
+    };
+    FretTemplateWindow w;
+    w.setInitialState(start(QStringLiteral("64,8"), 0, false));
+    auto* combo = child<QComboBox>(w, "stemming");
+    const int known = combo->count();
+    QTest::mouseClick(child<QPushButton>(w, "scalaBestand"), Qt::LeftButton);
+    QCOMPARE(combo->count(), known + 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("vijfde"));
+    QCOMPARE(w.drawing()->frets[0].centsVsEqual, -10.0L);
+    QCOMPARE(w.drawing()->frets[2].centsVsEqual, 10.0L);
+    QCOMPARE(child<QTableWidget>(w, "fretTabel")->item(0, 3)->text(), QStringLiteral("-10,00"));
+
+    // A broken file: a message naming the line, and nothing changes.
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Proef\n12\n90.\nx\n");
+    f.close();
+    QTest::mouseClick(child<QPushButton>(w, "scalaBestand"), Qt::LeftButton);
+    QCOMPARE(combo->count(), known + 1);
+    QVERIFY2(m_dialogs.last().startsWith(QString::number(int(DialogKind::Error)) + "|vijfde.scl: Regel"),
+             qPrintable(m_dialogs.last()));
+    QCOMPARE(w.drawing()->frets[0].centsVsEqual, -10.0L);
+}
+
+void TestFretTemplateWindow::handOverFromMeasuring()
+{
+    FretTemplateWindow w;
+    w.setInitialState(start(QStringLiteral("64,8"), 0, false));
+    w.setTemperamentRequest(QStringLiteral("pythagoras"), 650.5, {});
+    QCOMPARE(child<QComboBox>(w, "stemming")->currentIndex(), 2);
+    QCOMPARE(child<QComboBox>(w, "eenheid")->currentText(), QStringLiteral("mm"));
+    QCOMPARE(double(w.drawing()->input.scaleLengthMm), 650.5);
+    QCOMPARE(w.drawing()->frets[0].centsVsEqual, 14.0L);
+
+    // A temperament the catalogue does not know comes with its cents.
+    QVector<double> cents;
+    for (int k = 1; k <= 12; ++k)
+        cents << 100.0 * k + (k == 12 ? 0 : 3);
+    w.setTemperamentRequest(QStringLiteral("gemeten.scl"), 600, cents);
+    QCOMPARE(child<QComboBox>(w, "stemming")->currentText(), QStringLiteral("gemeten.scl"));
+    QCOMPARE(double(w.drawing()->input.scaleLengthMm), 600.0);
+    QCOMPARE(w.drawing()->frets[4].centsVsEqual, 3.0L);
 }
 
 QTEST_MAIN(TestFretTemplateWindow)

@@ -1,6 +1,7 @@
 #include "ui/windows/frettemplatewindow.h"
 
 #include "core/numbertext.h"
+#include "core/scala.h"
 #include "io/atomicfile.h"
 #include "io/templatedxf.h"
 #include "io/templatepdf.h"
@@ -155,6 +156,13 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     for (const Temperament& t : temperamentCatalogue())
         m_temperament->addItem(QString::fromStdString(t.label));
 
+    m_scala = new QPushButton(QStringLiteral("S&cala-bestand…"));
+    m_scala->setObjectName(QStringLiteral("scalaBestand"));
+    m_scala->setAccessibleName(QStringLiteral("Stemming uit een Scala-bestand openen"));
+    auto* temperamentRow = new QHBoxLayout;
+    temperamentRow->addWidget(m_temperament, 1);
+    temperamentRow->addWidget(m_scala);
+
     m_fretCount = new QSpinBox;
     m_fretCount->setObjectName(QStringLiteral("aantalFrets"));
     m_fretCount->setAccessibleName(QStringLiteral("Aantal frets"));
@@ -219,7 +227,7 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
             form->addRow(l, buddy);
     };
     addRow(QStringLiteral("&Mensuur:"), m_length, lengthRow);
-    addRow(QStringLiteral("&Stemming:"), m_temperament);
+    addRow(QStringLiteral("&Stemming:"), m_temperament, temperamentRow);
     addRow(QStringLiteral("&Aantal frets:"), m_fretCount);
     form->addRow(fretting);
     addRow(QStringLiteral("Breedte bij de &topkam (mm):"), m_nutWidth);
@@ -275,6 +283,14 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(m_orientation, &QComboBox::currentIndexChanged, this, redo);
     connect(m_print, &QPushButton::clicked, this, [this] { guarded([this] { printTemplate(); }); });
     connect(m_export, &QPushButton::clicked, this, [this] { guarded([this] { exportTemplate(); }); });
+    connect(m_scala, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            const QString path = askOpenFileName(this, QStringLiteral("Stemming uit een Scala-bestand"), QString(),
+                                                 QStringLiteral("Scala-schaal (*.scl)"));
+            if (!path.isEmpty())
+                openScalaFile(path);
+        });
+    });
 
     modeChanged();
 }
@@ -310,6 +326,79 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     modeChanged();
 }
 
+const Temperament& FretTemplateWindow::selectedTemperament() const
+{
+    const auto& catalogue = temperamentCatalogue();
+    const size_t i = static_cast<size_t>(qMax(0, m_temperament->currentIndex()));
+    return i < catalogue.size() ? catalogue[i] : m_extra[i - catalogue.size()];
+}
+
+void FretTemplateWindow::addTemperament(const Temperament& t)
+{
+    // One of the same name is replaced, so reopening a file picks up its changes.
+    const int first = static_cast<int>(temperamentCatalogue().size());
+    for (size_t i = 0; i < m_extra.size(); ++i) {
+        if (m_extra[i].id == t.id) {
+            m_extra[i] = t;
+            const int index = first + static_cast<int>(i);
+            if (m_temperament->currentIndex() == index)
+                recompute();
+            else
+                m_temperament->setCurrentIndex(index);
+            return;
+        }
+    }
+    m_extra.push_back(t);
+    m_temperament->addItem(QString::fromStdString(t.label));
+    m_temperament->setCurrentIndex(m_temperament->count() - 1);
+}
+
+bool FretTemplateWindow::openScalaFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showErrorDialog(QStringLiteral("Kan '%1' niet openen: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(ScalaMaxBytes) + 1);
+    try {
+        addTemperament(parseScala(bytes.toStdString(), QFileInfo(path).completeBaseName().toStdString()));
+    } catch (const ScalaError& e) {
+        showErrorDialog(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(e.what())));
+        return false;
+    }
+    return true;
+}
+
+void FretTemplateWindow::setTemperamentRequest(const QString& temperamentId, double scaleLengthMm,
+                                               const QVector<double>& cents)
+{
+    {
+        const QSignalBlocker b1(m_length), b2(m_unit), b3(m_temperament);
+        m_unit->setCurrentIndex(0);
+        m_unitIndex = 0;
+        m_length->setDecimals(3);
+        m_length->setRange(MinLengthMm, MaxLengthMm);
+        if (scaleLengthMm >= MinLengthMm && scaleLengthMm <= MaxLengthMm)
+            m_length->setValue(scaleLengthMm);
+        const auto& catalogue = temperamentCatalogue();
+        for (size_t i = 0; i < catalogue.size(); ++i)
+            if (catalogue[i].id == temperamentId.toStdString())
+                m_temperament->setCurrentIndex(static_cast<int>(i));
+    }
+    if (!findTemperament(temperamentId.toStdString()) && cents.size() == 12) {
+        Temperament t;
+        t.id = temperamentId.toStdString();
+        t.label = t.id;
+        for (int k = 0; k < 12; ++k)
+            t.cents[static_cast<size_t>(k)] = cents[k];
+        t.source = "Fretten meten";
+        addTemperament(t);  // recomputes
+        return;
+    }
+    recompute();
+}
+
 void FretTemplateWindow::unitChanged()
 {
     // The same physical length in the new unit.
@@ -336,7 +425,7 @@ TemplateInput FretTemplateWindow::currentInput() const
 {
     TemplateInput in;
     in.scaleLengthMm = m_length->value() * MmPerUnit[m_unitIndex];
-    in.temperament = temperamentCatalogue()[static_cast<size_t>(qMax(0, m_temperament->currentIndex()))];
+    in.temperament = selectedTemperament();
     in.fretCount = m_fretCount->value();
     in.diatonic = m_diatonic->isChecked();
     if (in.diatonic)

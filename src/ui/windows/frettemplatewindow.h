@@ -6,6 +6,7 @@
 #include "core/frets.h"
 #include "core/frettemplate.h"
 
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -65,8 +66,17 @@ public:
     // (pdf, svg, dxf); reports a failure in the error dialog. True when written.
     bool exportTo(const QString& path);
 
+    // Reads a .scl file as an extra temperament and selects it. A file that
+    // cannot be read or is malformed gets a message naming the line, and
+    // nothing changes; returns false then.
+    bool openScalaFile(const QString& path);
+
 public slots:
     void setInitialState(const mensurio::FretTemplateStart& start);
+    // From the fret measuring window: a temperament by id, or, when the
+    // catalogue does not know the id (a .scl file), by its twelve cents;
+    // the scale length in mm.
+    void setTemperamentRequest(const QString& temperamentId, double scaleLengthMm, const QVector<double>& cents);
     void printTemplate();
     void exportTemplate();
 
@@ -79,6 +89,8 @@ private:
     Paper paper() const;
     Orientation orientation() const;
     void fillTable();
+    void addTemperament(const Temperament& t);
+    const Temperament& selectedTemperament() const;
 
     QDoubleSpinBox* m_length;
     QComboBox* m_unit;
@@ -96,6 +108,8 @@ private:
     QTableWidget* m_table;
     QPushButton* m_print;
     QPushButton* m_export;
+    QPushButton* m_scala;
+    std::vector<Temperament> m_extra;  // after the catalogue in the temperament list
     int m_unitIndex = 0;  // the unit the length box holds now
 
     std::optional<FretTemplate> m_drawing;
