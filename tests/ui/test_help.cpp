@@ -372,12 +372,13 @@ private slots:
 
     void lookupOrder()
     {
-        const QStringList dirs = helpSearchDirs();
+        // Beside the executable and in its data folder, nowhere else: no
+        // folder named at build time, which anyone could create on another
+        // machine.
         const QString appDir = QCoreApplication::applicationDirPath();
-        QVERIFY(dirs.size() >= 2);
-        QCOMPARE(dirs[0], appDir);
-        QCOMPARE(dirs[1], QDir::cleanPath(appDir + QStringLiteral("/../share/mensurio")));
-        QCOMPARE(QFileInfo(m_helpFile).absolutePath(), QDir(dirs.constLast()).absolutePath());
+        QCOMPARE(helpSearchDirs(),
+                 (QStringList{appDir, QDir::cleanPath(appDir + QStringLiteral("/../share/mensurio"))}));
+        QCOMPARE(QFileInfo(m_helpFile).absolutePath(), QDir(appDir).absolutePath());
 
         QTemporaryDir first, second;
         QFile(second.filePath(QStringLiteral("MENSURIO.HLP"))).open(QIODevice::WriteOnly);

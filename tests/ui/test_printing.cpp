@@ -621,11 +621,12 @@ private slots:
     {
         m_pdf = m_dir.filePath(QStringLiteral("no-such-dir/job.pdf"));
         answerPrintWithPdf(m_pdf);
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        // The missing folder is found before the printer opens, and named.
         guarded([] { printStringReport(nullptr, sampleFields(), 0); });
         QCOMPARE(m_seams.dialogs.size(), 2);
         QVERIFY2(m_seams.dialogs.at(1).startsWith("Error|Mensurio|Afdrukken mislukt"),
                  qPrintable(m_seams.dialogs.at(1)));
+        QVERIFY(m_seams.dialogs.at(1).contains(m_pdf));
         QVERIFY(!QFile::exists(m_pdf));
     }
 

@@ -148,11 +148,11 @@ QStringList helpSearchDirs()
 {
     if (!searchDirOverride().isEmpty())
         return searchDirOverride();
+    // Only folders that come with the program: a folder named at build time
+    // (a build tree under /tmp, say) may be created by anyone on the machine
+    // that runs an installed copy, who could then supply the help it shows.
     const QString appDir = QCoreApplication::applicationDirPath();
     QStringList dirs{appDir, QDir::cleanPath(appDir + QStringLiteral("/../share/mensurio"))};
-#ifdef MENSURIO_HELP_BUILD_DIR
-    dirs << QDir::cleanPath(QStringLiteral(MENSURIO_HELP_BUILD_DIR));
-#endif
     dirs.removeDuplicates();
     return dirs;
 }

@@ -43,8 +43,8 @@ void showHelpContents(QWidget* owner);
 void requestHelp(const HelpRequest& request);
 
 // Where a help file named without a directory is looked for, in this order:
-// next to the executable, in ../share/mensurio relative to it, and in the
-// build tree's help output.
+// next to the executable and in ../share/mensurio relative to it; nowhere
+// else.
 QStringList helpSearchDirs();
 // Tests replace the list; an empty list restores the default.
 void setHelpSearchDirs(const QStringList& dirs);

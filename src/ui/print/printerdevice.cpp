@@ -1,5 +1,8 @@
 #include "ui/print/printerdevice.h"
 
+#include "io/atomicfile.h"
+
+#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -213,6 +216,43 @@ void PrinterTextDevice::finish(bool abortJob)
     const bool ended = painter->end();
     if (!abortJob && (!ended || printer->printerState() == QPrinter::Error))
         throw std::runtime_error("Afdrukken mislukt: de afdruktaak kon niet worden afgesloten");
+}
+
+void printJob(QPrinter& printer, const QString& docName,
+              const std::function<void(PrinterTextDevice&)>& job)
+{
+    printer.setDocName(docName);
+    auto run = [&] {
+        PrinterTextDevice device;
+        device.open(printer);
+        job(device);
+        device.close();
+    };
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+        run();
+        return;
+    }
+    // Qt's PDF writer reports success even when the disk is full, so the
+    // file is checked before it takes the place of the one asked for. The
+    // temporary name has no .pdf suffix, which leaves the format as it is.
+    struct RestoreName {
+        QPrinter& printer;
+        QString name;
+        ~RestoreName() { printer.setOutputFileName(name); }
+    } restore{printer, target};
+    try {
+        produceFileAtomically(
+            QFile::encodeName(target).toStdString(),
+            [&](const std::string& tempPath) {
+                printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(tempPath)));
+                run();
+            },
+            [](const std::string& tempPath) { return checkPdfComplete(tempPath); });
+    } catch (const WriteError& e) {
+        // What failed first, then the file and the reason.
+        throw WriteError(std::string("Afdrukken mislukt: ") + e.what());
+    }
 }
 
 }  // namespace mensurio

@@ -24,6 +24,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -83,5 +84,16 @@ private:
     int m_pendingPages = 0;    // page breaks not yet carried out
     int m_uncaughtAtOpen = 0;
 };
+
+// One whole print job named `docName` (the name the print queue shows):
+// opens a device on `printer`, lets `job` write to it and closes it. When the
+// printer writes a PDF file, the job goes to a temporary file beside it that
+// must come out complete (every write done, flushed, ending in %%EOF) before
+// it replaces the file; otherwise a WriteError ("Afdrukken mislukt: Kan
+// '<file>' niet opslaan: <reden>.") names the file and the reason, no
+// temporary file is left and an existing file is untouched. The printer's
+// output file name is the same afterwards.
+void printJob(QPrinter& printer, const QString& docName,
+              const std::function<void(PrinterTextDevice&)>& job);
 
 }  // namespace mensurio

@@ -32,24 +32,23 @@ const QString UnitDensity = QStringLiteral(" kg/m") + QChar(0x00B3);
 
 }  // namespace
 
-void printReportLines(QPrinter& printer, const ReportLines& lines)
+void printReportLines(QPrinter& printer, const ReportLines& lines, const QString& docName)
 {
-    PrinterTextDevice device;
-    device.open(printer);
-    QString face;
-    int points = 0;
-    for (const ReportLine& line : lines) {
-        if (line.face != face) {
-            face = line.face;
-            device.setFontName(face);
+    printJob(printer, docName, [&](PrinterTextDevice& device) {
+        QString face;
+        int points = 0;
+        for (const ReportLine& line : lines) {
+            if (line.face != face) {
+                face = line.face;
+                device.setFontName(face);
+            }
+            if (line.points != points) {
+                points = line.points;
+                device.setFontSize(points);
+            }
+            device.writeLine(line.text);
         }
-        if (line.points != points) {
-            points = line.points;
-            device.setFontSize(points);
-        }
-        device.writeLine(line.text);
-    }
-    device.close();
+    });
 }
 
 ReportLines stringReportLines(int modus, const StringReportFields& f)
@@ -129,7 +128,7 @@ void printStringReport(QWidget* parent, const StringReportFields& f, int modus)
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, parent))
         return;
-    printReportLines(printer, stringReportLines(modus, f));
+    printReportLines(printer, stringReportLines(modus, f), QStringLiteral("Mensurio – snaarberekening"));
 }
 
 ReportLines fretReportLines(const QString& edit1Text, bool diatonicMode,
@@ -166,7 +165,8 @@ void printFretReport(QWidget* parent, const QString& edit1Text, bool diatonicMod
     if (!execPrintDialog(&printer, parent))
         return;
     printReportLines(printer,
-                     fretReportLines(edit1Text, diatonicMode, temperamentText, memo1Lines, memo2Lines));
+                     fretReportLines(edit1Text, diatonicMode, temperamentText, memo1Lines, memo2Lines),
+                     QStringLiteral("Mensurio – fretafstanden"));
 }
 
 QStringList textLines(const QString& plainText)

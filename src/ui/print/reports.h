@@ -26,9 +26,10 @@ struct ReportLine {
 };
 using ReportLines = QVector<ReportLine>;
 
-// Prints `lines` as one job on `printer` (already chosen): font changes
-// between lines, each text written and followed by a line end.
-void printReportLines(QPrinter& printer, const ReportLines& lines);
+// Prints `lines` as one job named `docName` on `printer` (already chosen):
+// font changes between lines, each text written and followed by a line end.
+// A PDF file comes out whole or not at all (see printJob).
+void printReportLines(QPrinter& printer, const ReportLines& lines, const QString& docName = QString());
 
 // ---- String report (main window, "Afdrukken") ----
 

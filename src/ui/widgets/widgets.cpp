@@ -8,11 +8,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <limits>
 
 namespace mensurio {
 
 NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Qt cuts a longer text at 32767 characters without a word, so a pasted
+    // text that ends in a number would silently lose it. The whole text is
+    // kept and converted like any other.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
 }
 

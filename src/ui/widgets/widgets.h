@@ -14,7 +14,8 @@ namespace mensurio {
 
 // A single-line field holding a number as text in the locale's form. Every
 // change of its text (typed, pasted or set by the program) runs the separator
-// rule; a field with a modified mark sets it after every change.
+// rule; a field with a modified mark sets it after every change. There is no
+// length limit: a pasted text is kept whole.
 class NumericEdit : public QLineEdit {
     Q_OBJECT
 public:
