@@ -81,6 +81,8 @@ namespace {
 
 // A 16 x 16 picture from the resources; pixel art in SVG, so every pixel
 // comes out exactly one colour or transparent.
+const char* const MenuImageFiles[] = {"questionmark.svg", "helpbook.svg"};
+
 QImage menuImage(const char* file)
 {
     return renderSvg(readResource(file), QSize(16, 16)).convertToFormat(QImage::Format_ARGB32);
@@ -90,22 +92,31 @@ QImage menuImage(const char* file)
 
 QImage questionMarkImage()
 {
-    return menuImage("questionmark.svg");
+    return menuImage(MenuImageFiles[0]);
 }
 
 QImage helpBookImage()
 {
-    return menuImage("helpbook.svg");
+    return menuImage(MenuImageFiles[1]);
 }
 
-ImageList::ImageList(QObject* parent) : QObject(parent)
+// Nothing is drawn here: the menu is built at start-up but shown later.
+ImageList::ImageList(QObject* parent) : QObject(parent) {}
+
+QImage ImageList::image(int index) const
 {
-    m_images << questionMarkImage() << helpBookImage();
+    if (index < 0 || index >= count())
+        return QImage();
+    if (m_images.isEmpty())
+        m_images << questionMarkImage() << helpBookImage();
+    return m_images[index];
 }
 
 QIcon ImageList::icon(int index) const
 {
-    return QIcon(QPixmap::fromImage(image(index)));
+    if (index < 0 || index >= count())
+        return QIcon();
+    return QIcon(resourcePath(MenuImageFiles[index]));
 }
 
 }  // namespace mensurio

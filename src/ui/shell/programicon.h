@@ -34,12 +34,14 @@ class ImageList : public QObject {
     Q_OBJECT
 public:
     explicit ImageList(QObject* parent = nullptr);
-    int count() const { return m_images.size(); }
-    QImage image(int index) const { return m_images.value(index); }
+    int count() const { return 2; }
+    // Drawn when first asked for; the null image for an index out of range.
+    QImage image(int index) const;
+    // Drawn by Qt's SVG icon engine when a menu first shows it.
     QIcon icon(int index) const;
 
 private:
-    QList<QImage> m_images;
+    mutable QList<QImage> m_images;
 };
 
 QImage questionMarkImage();
