@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of Mensurio against a bare Qt Widgets window
 # of the same size, side by side in one run. Needs hyperfine, Xvfb and a
-# build in build/plain (bash scripts/test.sh makes one).
+# build of bench_startup (default build/plain, which bash scripts/test.sh
+# makes). A second bench_startup, from an earlier build, joins the same run.
+#
+#   bench/startup.sh [BENCH_STARTUP [EARLIER_BENCH_STARTUP]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=build/plain/bench/bench_startup
-[ -x "$bin" ] || { echo "build first: bash scripts/test.sh"; exit 1; }
+bin=$(realpath -m "${1:-build/plain/bench/bench_startup}")
+earlier=${2:+$(realpath -m "$2")}
+for b in "$bin" ${earlier:+"$earlier"}; do
+  [ -x "$b" ] || { echo "bench_startup not found: $b (build first: bash scripts/test.sh)" >&2; exit 1; }
+done
 for p in hyperfine xvfb time; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
     { apt-get update -qq && apt-get install -y -qq "$p" >/dev/null; }
 done
-run() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
-    hyperfine -N --warmup 3 --runs ${RUNS:-20} '$bin bare' '$bin'
-    for v in bare mensurio; do
-      arg=\$v; [ \$v = mensurio ] && arg=
-      /usr/bin/time -f \"\$v peak RSS: %M KiB\" $bin \$arg
-    done"
-}
-run
+commands=("$bin bare" "$bin")
+[ -z "$earlier" ] || commands+=("$earlier")
+export STARTUP_RUNS=${RUNS:-20}
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
+  hyperfine -N --warmup 3 --runs "$STARTUP_RUNS" "$@"
+  for c in "$@"; do
+    # a binary, possibly followed by the argument "bare"
+    /usr/bin/time -f "$c: peak RSS %M KiB" $c
+  done' startup "${commands[@]}"

@@ -13,6 +13,10 @@ fi
 if [ "${1:-}" = "--run" ]; then
   want+=(xvfb xauth)
 fi
+# scripts/compare-screens.sh: a display, a hand on keyboard and mouse, a camera.
+if [ "${1:-}" = "--screens" ]; then
+  want+=(xvfb xauth xdotool imagemagick poppler-utils)
+fi
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
