@@ -480,6 +480,36 @@ private slots:
         QCOMPARE(m_dialogs.shown.last(), QString("Message|Een set heeft hoogstens 24 snaren."));
     }
 
+    // One target for all: each string gets the gauge of the diameter core,
+    // and a target that does not read changes nothing.
+    void gaugesForTarget()
+    {
+        pickPreset("Renaissanceluit");
+        const StringSet before = m_window->set();
+        QLineEdit* target = m_window->findChild<QLineEdit*>("doelspanning");
+        target->setFocus();
+        QTest::keyClicks(target, "3,5");
+        click("dikten");
+        const std::vector<GaugeResult> expected = solveGauges(before, {3.5L});
+        for (int row = 0; row < 6; ++row) {
+            QCOMPARE(m_window->set().strings[row].diameter, expected[row].gauge);
+            QCOMPARE(cell(row, W::ColDiameter), QString::number(expected[row].gauge).replace('.', ','));
+            QVERIFY(std::fabs(m_window->result().strings[row].tensionKg - 3.5) < 0.1);
+        }
+        QVERIFY(m_window->isModified());
+        const StringSet after = m_window->set();
+        target->clear();
+        QTest::keyClicks(target, "3,5kg");
+        click("dikten");
+        QCOMPARE(m_dialogs.shown.last(), QString("Message|'3,5kg' is geen geldige floating point waarde."));
+        QVERIFY(m_window->set() == after);
+        target->clear();
+        QTest::keyClicks(target, "-1");
+        click("dikten");
+        QCOMPARE(m_dialogs.shown.last(), QString("Message|Geen dikten gekozen. Snaar 1: Invalid floating point operation"));
+        QVERIFY(m_window->set() == after);
+    }
+
     // Every control has a spoken name and is reachable from the keyboard.
     void accessible()
     {

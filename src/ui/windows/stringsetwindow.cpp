@@ -173,15 +173,25 @@ void StringSetWindow::buildControls()
         connect(b, &QPushButton::clicked, this, [action] { guarded(action); });
         buttons->addWidget(b);
     };
-    button(QStringLiteral("&Nieuw"), "nieuw", [this] {
+    button(QStringLiteral("Nie&uw"), "nieuw", [this] {
         if (confirmDiscard())
             newSet();
     });
     button(QStringLiteral("&Openen…"), "openen", [this] { openFile(); });
-    button(QStringLiteral("Op&slaan"), "opslaan", [this] { save(); });
+    button(QStringLiteral("O&pslaan"), "opslaan", [this] { save(); });
     button(QStringLiteral("Opslaan a&ls…"), "opslaanAls", [this] { saveAs(); });
     button(QStringLiteral("Af&drukken…"), "afdrukken", [this] { print(); });
     button(QStringLiteral("&Exporteren als CSV…"), "exporteren", [this] { exportCsv(); });
+    buttons->addStretch();
+    auto* targetLabel = new QLabel(QStringLiteral("Doelspann&ing (kg):"), this);
+    m_target = new QLineEdit(this);
+    m_target->setObjectName(QStringLiteral("doelspanning"));
+    m_target->setAccessibleName(QStringLiteral("Doelspanning in kg"));
+    m_target->setMaximumWidth(70);
+    targetLabel->setBuddy(m_target);
+    buttons->addWidget(targetLabel);
+    buttons->addWidget(m_target);
+    button(QStringLiteral("Di&kten kiezen"), "dikten", [this] { gaugesForTarget(); });
     buttons->addStretch();
     button(QStringLiteral("Snaar &toevoegen"), "toevoegen", [this] { addString(); });
     button(QStringLiteral("Snaar ve&rwijderen"), "verwijderen", [this] { removeString(); });
@@ -629,6 +639,30 @@ void StringSetWindow::removeString()
     m_set.strings.erase(m_set.strings.begin() + row);
     m_cellErrors.erase(m_cellErrors.begin() + row);
     m_table->removeRow(row);
+    setModified(true);
+    recompute();
+}
+
+void StringSetWindow::gaugesForTarget()
+{
+    double target = 0;
+    if (!parseCellNumber(m_target->text(), target)) {
+        showErrorDialog(text(ConversionError(m_target->text().toStdString()).message()));
+        return;
+    }
+    // Computed aside and applied only when every string has its gauge, so a
+    // failure leaves the set as it was.
+    const std::vector<GaugeResult> gauges = solveGauges(m_set, {target});
+    for (int row = 0; row < static_cast<int>(gauges.size()); ++row) {
+        const QString problem = !rowError(row).isEmpty() ? rowError(row) : text(gauges[row].error);
+        if (!problem.isEmpty()) {
+            showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2").arg(row + 1).arg(problem));
+            return;
+        }
+    }
+    for (int row = 0; row < static_cast<int>(gauges.size()); ++row)
+        m_set.strings[row].diameter = gauges[row].gauge;
+    showSet();
     setModified(true);
     recompute();
 }

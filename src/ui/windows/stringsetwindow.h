@@ -75,6 +75,9 @@ public:
     void addString();
     void removeString();
     bool loadPreset(int index);             // index into the preset list
+    // Every string gets the nearest gauge that gives it the tension in the
+    // "Doelspanning" field.
+    void gaugesForTarget();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +114,7 @@ private:
     QComboBox* m_reference = nullptr;
     QLineEdit* m_length = nullptr;
     QComboBox* m_presets = nullptr;
+    QLineEdit* m_target = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_totalKg = nullptr;
     QLabel* m_mean = nullptr;
