@@ -13,9 +13,7 @@ int main(int argc, char* argv[])
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     mensurio::initApplication();
-    mensurio::createWindows();
-    InvoerForm->show();
-    QApplication::exec();
-    mensurio::destroyWindows();
-    return 0;
+    mensurio::WindowSet windows;
+    windows.mainWindow()->show();
+    return QApplication::exec();
 }

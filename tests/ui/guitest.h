@@ -1,14 +1,28 @@
 // Shared set-up for the tests that drive the real windows: the application
-// settings, a fresh window set per test, and the beeps and dialogs recorded
-// instead of shown.
+// settings, a fresh window set per test, the controls found by their layout
+// names, and the beeps and dialogs recorded instead of shown.
 #pragma once
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
 #include "ui/shell/windowset.h"
+#include "ui/widgets/widgets.h"
+#include "ui/windows/aboutbox.h"
+#include "ui/windows/chartwindow.h"
+#include "ui/windows/fretwindow.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QToolButton>
 #include <functional>
+#include <iterator>
 
 namespace testing {
 
@@ -41,13 +55,71 @@ struct SeamRecorder {
     }
 };
 
+// The window set under test. Deliberately never deleted at exit: the
+// application object is gone by then.
+inline mensurio::WindowSet*& windowSet()
+{
+    static mensurio::WindowSet* set = nullptr;
+    return set;
+}
+inline mensurio::MainWindow* mainWindow() { return windowSet() ? windowSet()->mainWindow() : nullptr; }
+inline mensurio::FretWindow* fretWindow() { return windowSet() ? windowSet()->fretWindow() : nullptr; }
+inline mensurio::ChartWindow* chartWindow() { return windowSet() ? windowSet()->chartWindow() : nullptr; }
+inline mensurio::AboutBox* aboutBox() { return windowSet() ? windowSet()->aboutBox() : nullptr; }
+
+inline void destroyWindows()
+{
+    delete windowSet();
+    windowSet() = nullptr;
+}
+
 // A fresh set of windows with the given separator.
 inline void freshWindows(char sep = ',')
 {
-    mensurio::destroyWindows();
+    destroyWindows();
     mensurio::initApplication();
     mensurio::setDecimalSeparator(sep);
-    mensurio::createWindows();
+    windowSet() = new mensurio::WindowSet();
+}
+
+// The control of type T with the layout name `name` below `parent`. A name
+// that is missing, of another type or not unique stops the run: every later
+// check would test the wrong thing.
+template <class T = QWidget>
+T* control(const QObject* parent, const char* name)
+{
+    if (!parent)
+        qFatal("no window to look for control '%s' in", name);
+    const QList<T*> found = parent->findChildren<T*>(QString::fromLatin1(name));
+    if (found.size() != 1)
+        qFatal("%s has %d controls named '%s' of the expected type", qPrintable(parent->objectName()),
+               static_cast<int>(found.size()), name);
+    return found.first();
+}
+
+// The chart's glyph button of class c (0 red ... 5 maroon, the core's class order).
+inline QToolButton* classButton(int c)
+{
+    static const char* const names[] = {"redbutton",   "bluebutton",   "greenbutton",
+                                        "blackbutton", "purplebutton", "maroonbutton"};
+    if (c < 0 || c >= int(std::size(names)))
+        qFatal("no class button %d", c);
+    return control<QToolButton>(chartWindow(), names[c]);
 }
 
 }  // namespace testing
+
+// The names every window test uses, in one place.
+using mensurio::AboutBox;
+using mensurio::ChartPicture;
+using mensurio::ChartWindow;
+using mensurio::FretWindow;
+using mensurio::ImageControl;
+using mensurio::MainWindow;
+using mensurio::NumericEdit;
+using mensurio::RadioGroup;
+using testing::aboutBox;
+using testing::chartWindow;
+using testing::control;
+using testing::fretWindow;
+using testing::mainWindow;

@@ -42,27 +42,27 @@ ModalView runModal(const std::function<void()>& open, const std::function<void(M
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != AboutBox || !AboutBox->isVisible())
+        if (QApplication::activeModalWidget() != aboutBox() || !aboutBox()->isVisible())
             return;
         poll.stop();
-        view.shown = QTest::qWaitForWindowActive(AboutBox);
-        view.modal = AboutBox->isModal() && QApplication::activeModalWidget() == AboutBox;
-        view.focusOnOk = QApplication::focusWidget() == AboutBox->OKButton;
-        view.frame = AboutBox->frameGeometry();
-        view.picture = AboutBox->grab().toImage();
+        view.shown = QTest::qWaitForWindowActive(aboutBox());
+        view.modal = aboutBox()->isModal() && QApplication::activeModalWidget() == aboutBox();
+        view.focusOnOk = QApplication::focusWidget() == control<QPushButton>(aboutBox(), "OKButton");
+        view.frame = aboutBox()->frameGeometry();
+        view.picture = aboutBox()->grab().toImage();
         inside(view);
-        if (AboutBox->isVisible()) {
+        if (aboutBox()->isVisible()) {
             view.closedByTest = false;
-            AboutBox->done(0);
+            aboutBox()->done(0);
         }
     });
     poll.start();
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (AboutBox->isVisible()) {
+        if (aboutBox()->isVisible()) {
             view.closedByTest = false;
-            AboutBox->done(0);
+            aboutBox()->done(0);
         }
     });
     guard.start(20000);
@@ -70,13 +70,13 @@ ModalView runModal(const std::function<void()>& open, const std::function<void(M
     return view;
 }
 
-QMenu* helpMenu() { return InvoerForm->findChild<QMenu*>(QStringLiteral("Help1")); }
-QAction* infoAction() { return InvoerForm->findChild<QAction*>(QStringLiteral("Info1")); }
+QMenu* helpMenu() { return mainWindow()->findChild<QMenu*>(QStringLiteral("Help1")); }
+QAction* infoAction() { return mainWindow()->findChild<QAction*>(QStringLiteral("Info1")); }
 
 // "Help    " in the menu bar, then "Info", with the mouse.
 void clickInfo()
 {
-    QMenuBar* bar = InvoerForm->menuBar();
+    QMenuBar* bar = mainWindow()->menuBar();
     QMenu* help = helpMenu();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
     QVERIFY(QTest::qWaitFor([help] { return help->isVisible(); }));
@@ -85,7 +85,7 @@ void clickInfo()
 
 QPoint screenCentre()
 {
-    const QRect area = InvoerForm->screen()->geometry();
+    const QRect area = mainWindow()->screen()->geometry();
     return area.center();
 }
 
@@ -118,21 +118,21 @@ private slots:
     {
         m_seams.install();
         testing::freshWindows(',');
-        buildMainMenu(InvoerForm);
+        mensurio::buildMainMenu(mainWindow());
         setHelpHook([](const HelpRequest&) {});
-        InvoerForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
 
     void cleanup()
     {
-        if (AboutBox && AboutBox->isVisible())
-            AboutBox->done(0);
+        if (aboutBox() && aboutBox()->isVisible())
+            aboutBox()->done(0);
         setHelpHook({});
         m_seams.uninstall();
     }
 
-    void cleanupTestCase() { destroyWindows(); }
+    void cleanupTestCase() { testing::destroyWindows(); }
 
     // ---- the About window as laid out ------------------------------------
 
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QRect, rect);
         // Before the creation step the controls stand where the table puts
         // them at 120 pixels per inch.
-        TAboutBox box;
+        AboutBox box;
         auto* control = box.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -164,67 +164,67 @@ private slots:
 
     void scaledGeometryIsApplied()
     {
-        const WindowGeometry& g = AboutBox->layout().geometry();
-        QCOMPARE(AboutBox->size(), QSize(g.clientWidth, g.clientHeight));
-        QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());  // fixed size
-        QCOMPARE(AboutBox->font().pixelSize(), g.fontPixels);
+        const WindowGeometry& g = aboutBox()->formLayout().geometry();
+        QCOMPARE(aboutBox()->size(), QSize(g.clientWidth, g.clientHeight));
+        QCOMPARE(aboutBox()->minimumSize(), aboutBox()->maximumSize());  // fixed size
+        QCOMPARE(aboutBox()->font().pixelSize(), g.fontPixels);
         for (const char* name : {"Panel1", "ProgramIcon", "OKButton"}) {
             const ControlGeometry* c = g.find(name);
             QVERIFY2(c, name);
-            auto* w = AboutBox->findChild<QWidget*>(QLatin1String(name));
+            auto* w = aboutBox()->findChild<QWidget*>(QLatin1String(name));
             QCOMPARE(w->geometry(), QRect(c->left, c->top, c->width, c->height));
         }
         for (const char* name : {"ProductName", "Version", "Copyright"}) {
             const ControlGeometry* c = g.find(name);
-            auto* label = AboutBox->findChild<QLabel*>(QLatin1String(name));
+            auto* label = aboutBox()->findChild<QLabel*>(QLatin1String(name));
             QCOMPARE(label->pos(), QPoint(c->left, c->top));
-            QCOMPARE(label->font(), AboutBox->font());  // labels use the window font
+            QCOMPARE(label->font(), aboutBox()->font());  // labels use the window font
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
             // Wholly inside the panel, clear of its bevel.
-            QVERIFY2(label->geometry().right() < AboutBox->Panel1->width() - 2, name);
+            QVERIFY2(label->geometry().right() < control<QWidget>(aboutBox(), "Panel1")->width() - 2, name);
         }
     }
 
     void windowKindAndTexts()
     {
-        const Qt::WindowFlags f = AboutBox->windowFlags();
+        const Qt::WindowFlags f = aboutBox()->windowFlags();
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(!(f & Qt::WindowContextHelpButtonHint));
         QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(AboutBox->windowTitle(), QStringLiteral("Mensurio"));
-        QCOMPARE(AboutBox->ProductName->text(), QStringLiteral("Mensurio"));
-        QCOMPARE(AboutBox->Version->text(), QStringLiteral("Version 0.9"));
-        QVERIFY(!AboutBox->Copyright->text().trimmed().isEmpty());
-        QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("OK"));
-        QVERIFY(AboutBox->OKButton->isDefault());
-        for (QWidget* w : {static_cast<QWidget*>(AboutBox->ProductName), static_cast<QWidget*>(AboutBox->Version),
-                           static_cast<QWidget*>(AboutBox->Copyright), AboutBox->ProgramIcon,
-                           static_cast<QWidget*>(AboutBox->OKButton)})
+        QCOMPARE(aboutBox()->windowTitle(), QStringLiteral("Mensurio"));
+        QCOMPARE(control<QLabel>(aboutBox(), "ProductName")->text(), QStringLiteral("Mensurio"));
+        QCOMPARE(control<QLabel>(aboutBox(), "Version")->text(), QStringLiteral("Version 0.9"));
+        QVERIFY(!control<QLabel>(aboutBox(), "Copyright")->text().trimmed().isEmpty());
+        QCOMPARE(control<QPushButton>(aboutBox(), "OKButton")->text(), QStringLiteral("OK"));
+        QVERIFY(control<QPushButton>(aboutBox(), "OKButton")->isDefault());
+        for (QWidget* w : {static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")), static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright")), control<QWidget>(aboutBox(), "ProgramIcon"),
+                           static_cast<QWidget*>(control<QPushButton>(aboutBox(), "OKButton"))})
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         // The four pictures and texts lie inside the panel.
-        for (QWidget* w : {AboutBox->ProgramIcon, static_cast<QWidget*>(AboutBox->ProductName),
-                           static_cast<QWidget*>(AboutBox->Version), static_cast<QWidget*>(AboutBox->Copyright)})
-            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(AboutBox->Panel1));
+        for (QWidget* w : {control<QWidget>(aboutBox(), "ProgramIcon"), static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")), static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright"))})
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(control<QWidget>(aboutBox(), "Panel1")));
     }
 
     void onlyOkTakesTheFocus()
     {
         QList<QWidget*> focusable;
-        for (QWidget* w : AboutBox->findChildren<QWidget*>())
+        for (QWidget* w : aboutBox()->findChildren<QWidget*>())
             if (w->focusPolicy() != Qt::NoFocus)
                 focusable << w;
-        QCOMPARE(focusable, QList<QWidget*>{AboutBox->OKButton});
+        QCOMPARE(focusable, QList<QWidget*>{control<QPushButton>(aboutBox(), "OKButton")});
     }
 
     void panelHasADoubleBevel()
     {
-        QWidget* panel = AboutBox->Panel1;
+        QWidget* panel = control<QWidget>(aboutBox(), "Panel1");
         const QImage img = panel->grab().toImage();
         const int w = img.width(), h = img.height();
         const QRgb shadow = panel->palette().color(QPalette::Dark).rgb();
         const QRgb light = panel->palette().color(QPalette::Light).rgb();
-        const QRgb face = AboutBox->palette().color(QPalette::Window).rgb();
+        const QRgb face = aboutBox()->palette().color(QPalette::Window).rgb();
         QVERIFY(shadow != light);
         // Outer bevel lowered: dark above and left, light below and right.
         QCOMPARE(img.pixel(w / 2, 0), shadow);
@@ -242,12 +242,12 @@ private slots:
 
     void iconControlShowsTheProgramIcon()
     {
-        const QImage picture = AboutBox->programIconPicture();
+        const QImage picture = aboutBox()->programIconPicture();
         QVERIFY(!picture.isNull());
-        QVERIFY(picture.width() >= AboutBox->ProgramIcon->width());
+        QVERIFY(picture.width() >= control<QWidget>(aboutBox(), "ProgramIcon")->width());
         // Stretched over the whole control: the guitar's yellow body shows.
-        const QImage shown = AboutBox->ProgramIcon->grab().toImage();
-        QCOMPARE(shown.size(), AboutBox->ProgramIcon->size() * AboutBox->devicePixelRatio());
+        const QImage shown = control<QWidget>(aboutBox(), "ProgramIcon")->grab().toImage();
+        QCOMPARE(shown.size(), control<QWidget>(aboutBox(), "ProgramIcon")->size() * aboutBox()->devicePixelRatio());
         QVERIFY(countPixels(shown, isYellow) > shown.width() * shown.height() / 20);
     }
 
@@ -256,20 +256,20 @@ private slots:
     void infoShowsItModalCentredWithFocusOnOk()
     {
         // Away from the middle, so that centring on the owner would show.
-        InvoerForm->move(0, 0);
+        mainWindow()->move(0, 0);
         bool returned = false;
         const ModalView view = runModal(
             [&] {
                 clickInfo();
                 returned = true;
             },
-            [](ModalView&) { QTest::keyClick(AboutBox->OKButton, Qt::Key_Space); });
+            [](ModalView&) { QTest::keyClick(control<QPushButton>(aboutBox(), "OKButton"), Qt::Key_Space); });
         QVERIFY(view.shown);
         QVERIFY(view.modal);
         QVERIFY(view.focusOnOk);
         QVERIFY(view.closedByTest);
         QVERIFY(returned);
-        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(!aboutBox()->isVisible());
         QVERIFY(qAbs(view.frame.center().x() - screenCentre().x()) <= 1);
         QVERIFY(qAbs(view.frame.center().y() - screenCentre().y()) <= 1);
         QVERIFY(m_seams.dialogs.isEmpty());
@@ -289,32 +289,32 @@ private slots:
         QFETCH(bool, toDialog);
         const ModalView view = runModal([] { infoAction()->trigger(); },
                                         [&](ModalView& v) {
-                                            QTest::keyClick(AboutBox->OKButton, Qt::Key_Escape);
-                                            v.openAfterEscape = AboutBox->isVisible();
-                                            QWidget* target = toDialog ? static_cast<QWidget*>(AboutBox)
-                                                                       : AboutBox->OKButton;
+                                            QTest::keyClick(control<QPushButton>(aboutBox(), "OKButton"), Qt::Key_Escape);
+                                            v.openAfterEscape = aboutBox()->isVisible();
+                                            QWidget* target = toDialog ? static_cast<QWidget*>(aboutBox())
+                                                                       : control<QPushButton>(aboutBox(), "OKButton");
                                             QTest::keyClick(target, Qt::Key(key));
                                         });
         QVERIFY(view.shown);
         QVERIFY2(view.openAfterEscape, "Escape closed the About window");
         QVERIFY2(view.closedByTest, "the key did not close the About window");
-        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(!aboutBox()->isVisible());
     }
 
     void closeBoxClosesIt()
     {
-        const ModalView view = runModal([] { Info2Click(); }, [](ModalView&) { AboutBox->close(); });
+        const ModalView view = runModal([] { testing::windowSet()->showAbout(); }, [](ModalView&) { aboutBox()->close(); });
         QVERIFY(view.shown);
         QVERIFY(view.closedByTest);
-        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(!aboutBox()->isVisible());
     }
 
     void everyShowingLooksTheSame()
     {
-        const ModalView first = runModal([] { Info2Click(); }, [](ModalView&) { AboutBox->accept(); });
+        const ModalView first = runModal([] { testing::windowSet()->showAbout(); }, [](ModalView&) { aboutBox()->accept(); });
         // The user dragged it away last time; it comes back centred.
-        AboutBox->move(3, 5);
-        const ModalView second = runModal([] { infoAction()->trigger(); }, [](ModalView&) { AboutBox->accept(); });
+        aboutBox()->move(3, 5);
+        const ModalView second = runModal([] { infoAction()->trigger(); }, [](ModalView&) { aboutBox()->accept(); });
         QVERIFY(first.shown && second.shown);
         QCOMPARE(second.frame, first.frame);
         QVERIFY(second.focusOnOk);
@@ -325,7 +325,7 @@ private slots:
 
     void menuEntries()
     {
-        QMenuBar* bar = InvoerForm->menuBar();
+        QMenuBar* bar = mainWindow()->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         QCOMPARE(bar->actions().size(), 1);
         QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("Help    "));
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(items[1]->shortcut().isEmpty());
 
         // Each entry carries its image from the image list.
-        auto* images = InvoerForm->findChild<ImageList*>(QStringLiteral("ImageList1"));
+        auto* images = mainWindow()->findChild<ImageList*>(QStringLiteral("ImageList1"));
         QVERIFY(images);
         QCOMPARE(items[0]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
                  images->image(1).convertToFormat(QImage::Format_ARGB32));
@@ -352,30 +352,30 @@ private slots:
 
     void buildingTwiceChangesNothing()
     {
-        const QSize before = InvoerForm->size();
-        buildMainMenu(InvoerForm);
-        QCOMPARE(InvoerForm->findChildren<QMenu*>(QStringLiteral("Help1")).size(), 1);
-        QCOMPARE(InvoerForm->findChildren<ImageList*>().size(), 1);
-        QCOMPARE(InvoerForm->menuBar()->actions().size(), 1);
+        const QSize before = mainWindow()->size();
+        mensurio::buildMainMenu(mainWindow());
+        QCOMPARE(mainWindow()->findChildren<QMenu*>(QStringLiteral("Help1")).size(), 1);
+        QCOMPARE(mainWindow()->findChildren<ImageList*>().size(), 1);
+        QCOMPARE(mainWindow()->menuBar()->actions().size(), 1);
         QCOMPARE(helpMenu()->actions().size(), 2);
-        QCOMPARE(InvoerForm->size(), before);
+        QCOMPARE(mainWindow()->size(), before);
     }
 
     void clientAreaKeepsItsSizeBelowTheMenu()
     {
         // A fresh window measured without and with its menu.
         testing::freshWindows(',');
-        QWidget* client = InvoerForm->centralWidget();
+        QWidget* client = mainWindow()->centralWidget();
         if (!client)
             QSKIP("the main window has no client area yet");
-        InvoerForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(InvoerForm));
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         const QSize clientBefore = client->size();
-        buildMainMenu(InvoerForm);
+        mensurio::buildMainMenu(mainWindow());
         QTest::qWait(20);
         QCOMPARE(client->size(), clientBefore);
-        QVERIFY(InvoerForm->menuBar()->isVisible());
-        QVERIFY(client->geometry().top() >= InvoerForm->menuBar()->geometry().bottom());
+        QVERIFY(mainWindow()->menuBar()->isVisible());
+        QVERIFY(client->geometry().top() >= mainWindow()->menuBar()->geometry().bottom());
     }
 
     // ---- pictures ----------------------------------------------------------
@@ -458,7 +458,7 @@ private slots:
     {
         QVERIFY(!QApplication::windowIcon().isNull());
         const QImage expected = programIconImage(32).convertToFormat(QImage::Format_ARGB32);
-        for (QWidget* w : {static_cast<QWidget*>(InvoerForm), static_cast<QWidget*>(AboutBox)}) {
+        for (QWidget* w : {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(aboutBox())}) {
             const QImage got = w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(got, expected);
         }
@@ -506,3 +506,4 @@ private slots:
 
 QTEST_MAIN(TestAbout)
 #include "test_about.moc"
+

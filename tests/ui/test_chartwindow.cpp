@@ -61,33 +61,33 @@ class TestChartWindow : public QObject {
 private:
     testing::SeamRecorder seams;
 
-    static QImage picture() { return GrafiekForm->Image1->picture().convertToFormat(QImage::Format_RGB32); }
+    static QImage picture() { return control<ChartPicture>(chartWindow(), "Image1")->picture().convertToFormat(QImage::Format_RGB32); }
 
     void showChart()
     {
-        GrafiekForm->show();
-        GrafiekForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(GrafiekForm));
+        chartWindow()->show();
+        chartWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(chartWindow()));
         QCoreApplication::processEvents();
     }
 
-    QToolButton* buttonOf(int c) { return GrafiekForm->classButton(c); }
+    QToolButton* buttonOf(int c) { return testing::classButton(c); }
 
     // Mouse input goes in through the chart window's platform window, so Qt
     // routes it as it routes the user's: to the widget under the pointer, or
     // to the one holding it while a button is down. p is in picture pixels.
-    static QWindow* chartWindow() { return GrafiekForm->windowHandle(); }
-    static QPoint inWindow(QPoint p) { return GrafiekForm->Image1->mapTo(GrafiekForm, p); }
+    static QWindow* chartHandle() { return chartWindow()->windowHandle(); }
+    static QPoint inWindow(QPoint p) { return control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p); }
     // Qt drops a move to where the pointer already is (a fresh window set in
     // the same place), so the pointer comes from one pixel to the left.
     static void moveTo(QPoint p)
     {
-        QTest::mouseMove(chartWindow(), inWindow(p - QPoint(1, 0)));
-        QTest::mouseMove(chartWindow(), inWindow(p));
+        QTest::mouseMove(chartHandle(), inWindow(p - QPoint(1, 0)));
+        QTest::mouseMove(chartHandle(), inWindow(p));
     }
-    static void press(Qt::MouseButton b, QPoint p) { QTest::mousePress(chartWindow(), b, {}, inWindow(p)); }
-    static void release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(chartWindow(), b, {}, inWindow(p)); }
-    static void click(Qt::MouseButton b, QPoint p) { QTest::mouseClick(chartWindow(), b, {}, inWindow(p)); }
+    static void press(Qt::MouseButton b, QPoint p) { QTest::mousePress(chartHandle(), b, {}, inWindow(p)); }
+    static void release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(chartHandle(), b, {}, inWindow(p)); }
+    static void click(Qt::MouseButton b, QPoint p) { QTest::mouseClick(chartHandle(), b, {}, inWindow(p)); }
 
 private slots:
     void initTestCase()
@@ -102,42 +102,42 @@ private slots:
     }
     void cleanupTestCase()
     {
-        destroyWindows();
+        testing::destroyWindows();
         seams.uninstall();
     }
 
     void layout()
     {
-        QVERIFY(GrafiekForm);
-        QVERIFY(!GrafiekForm->isVisible());
-        QCOMPARE(GrafiekForm->windowTitle(), QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
-        const Qt::WindowFlags f = GrafiekForm->windowFlags();
+        QVERIFY(chartWindow());
+        QVERIFY(!chartWindow()->isVisible());
+        QCOMPARE(chartWindow()->windowTitle(), QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
+        const Qt::WindowFlags f = chartWindow()->windowFlags();
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(GrafiekForm->minimumSize(), GrafiekForm->maximumSize());
+        QCOMPARE(chartWindow()->minimumSize(), chartWindow()->maximumSize());
         if (screenPixelsPerInch() == 96 || screenPixelsPerInch() == 120) {
-            QCOMPARE(GrafiekForm->size(), QSize(578, 566));
-            QCOMPARE(GrafiekForm->Image1->geometry(), QRect(48, 114, 480, 400));
+            QCOMPARE(chartWindow()->size(), QSize(578, 566));
+            QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->geometry(), QRect(48, 114, 480, 400));
         }
-        QCOMPARE(GrafiekForm->Image1->picture().size(), GrafiekForm->Image1->size());
-        QCOMPARE(GrafiekForm->Image1->cursor().shape(), Qt::CrossCursor);
-        QVERIFY(GrafiekForm->Image1->hasMouseTracking());
+        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->picture().size(), control<ChartPicture>(chartWindow(), "Image1")->size());
+        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->cursor().shape(), Qt::CrossCursor);
+        QVERIFY(control<ChartPicture>(chartWindow(), "Image1")->hasMouseTracking());
         // Labels beside their buttons, in the window's 8 or 10 point font.
-        QCOMPARE(GrafiekForm->Label25->text(), QStringLiteral("Mandoline,Mandola,Viool - staal"));
-        QCOMPARE(GrafiekForm->Label11->text(), QStringLiteral("kg"));
-        QCOMPARE(GrafiekForm->font().pixelSize(),
+        QCOMPARE(control<QLabel>(chartWindow(), "Label25")->text(), QStringLiteral("Mandoline,Mandola,Viool - staal"));
+        QCOMPARE(control<QLabel>(chartWindow(), "Label11")->text(), QStringLiteral("kg"));
+        QCOMPARE(chartWindow()->font().pixelSize(),
                  pixelsFromPoints(screenPixelsPerInch() >= 100 ? 8 : 10, screenPixelsPerInch()));
-        QVERIFY(GrafiekForm->Edit1->isReadOnly());
-        QVERIFY(GrafiekForm->Edit2->isReadOnly());
-        QVERIFY(GrafiekForm->Edit1->text().isEmpty());
-        QVERIFY(GrafiekForm->Edit2->text().isEmpty());
+        QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->isReadOnly());
+        QVERIFY(control<QLineEdit>(chartWindow(), "Edit2")->isReadOnly());
+        QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->text().isEmpty());
+        QVERIFY(control<QLineEdit>(chartWindow(), "Edit2")->text().isEmpty());
         for (int c = 0; c < ClassCount; ++c)
-            QVERIFY(GrafiekForm->state().ClassShown[size_t(c)]);
-        for (bool b : GrafiekForm->state().PointShown)
+            QVERIFY(chartWindow()->state().ClassShown[size_t(c)]);
+        for (bool b : chartWindow()->state().PointShown)
             QVERIFY(b);
         // Nothing drawn before the first showing.
-        QCOMPARE(GrafiekForm->state().ChartPixelsPerKg, 0.0L);
+        QCOMPARE(chartWindow()->state().ChartPixelsPerKg, 0.0L);
     }
 
     void glyphButtons_data()
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(qAlpha(g.pixel(12, 12)), 0);
         // The class's label stands just right of its button.
         const QLabel* label = nullptr;
-        for (QLabel* l : GrafiekForm->findChildren<QLabel*>())
+        for (QLabel* l : chartWindow()->findChildren<QLabel*>())
             if (l->text() == caption)
                 label = l;
         QVERIFY(label);
@@ -191,7 +191,7 @@ private slots:
             QTest::mouseClick(buttonOf(c), Qt::LeftButton);
         for (int c = 0; c < ClassCount; ++c)
             QVERIFY(!buttonOf(c)->isChecked());
-        for (bool b : GrafiekForm->state().PointShown)
+        for (bool b : chartWindow()->state().PointShown)
             QVERIFY(!b);
         const QImage img = picture();
         QCOMPARE(img.size(), QSize(480, 400));
@@ -295,7 +295,7 @@ private slots:
         const ChartPoint g1 = PointPosition(1, 400, 4.0L, 40.0L);
         QCOMPARE(g0.y, g1.y);
         QVERIFY(darkPixels(picture(), QRect(g1.x + 7, g1.y + 6, 30, 12)) > 20);
-        QTest::mouseClick(GrafiekForm->bluebutton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(chartWindow(), "bluebutton"), Qt::LeftButton);
         QCOMPARE(darkPixels(picture(), QRect(g1.x + 7, g1.y + 6, 30, 12)), 0);
     }
 
@@ -305,22 +305,22 @@ private slots:
         const QImage before = picture();
         for (int p = 3; p <= 5; ++p)
             QVERIFY(darkPixels(before, pointBox(p)) > 20);
-        QTest::mouseClick(GrafiekForm->blackbutton, Qt::LeftButton);
-        QVERIFY(!GrafiekForm->blackbutton->isChecked());
-        QVERIFY(!GrafiekForm->state().ClassShown[3]);
+        QTest::mouseClick(control<QToolButton>(chartWindow(), "blackbutton"), Qt::LeftButton);
+        QVERIFY(!control<QToolButton>(chartWindow(), "blackbutton")->isChecked());
+        QVERIFY(!chartWindow()->state().ClassShown[3]);
         const QImage hidden = picture();
         for (int p = 3; p <= 5; ++p) {
-            QVERIFY(!GrafiekForm->state().PointShown[size_t(p)]);
+            QVERIFY(!chartWindow()->state().PointShown[size_t(p)]);
             QCOMPARE(darkPixels(hidden, pointBox(p)), 0);
         }
         // The other points stay.
         for (int p : {0, 1, 2, 6, 7}) {
-            QVERIFY(GrafiekForm->state().PointShown[size_t(p)]);
+            QVERIFY(chartWindow()->state().PointShown[size_t(p)]);
             const ChartPoint c = PointPosition(p, 400, 4.0L, 40.0L);
             QCOMPARE(hidden.pixel(c.x - 5, c.y), Black);
         }
-        QTest::mouseClick(GrafiekForm->blackbutton, Qt::LeftButton);
-        QVERIFY(GrafiekForm->blackbutton->isChecked());
+        QTest::mouseClick(control<QToolButton>(chartWindow(), "blackbutton"), Qt::LeftButton);
+        QVERIFY(control<QToolButton>(chartWindow(), "blackbutton")->isChecked());
         QCOMPARE(picture(), before);
     }
 
@@ -328,9 +328,9 @@ private slots:
     {
         showChart();
         const QImage first = picture();
-        GrafiekForm->tekenen();
+        chartWindow()->drawChart();
         QCOMPARE(picture(), first);
-        GrafiekForm->FormActivate();
+        chartWindow()->drawChart();
         QCOMPARE(picture(), first);
     }
 
@@ -338,26 +338,26 @@ private slots:
     {
         showChart();
         const QImage drawn = picture();
-        GrafiekForm->Image1->picture().fill(Qt::red);
-        InvoerForm->show();
-        InvoerForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
-        QCOMPARE(GrafiekForm->Image1->picture().pixel(200, 200), qRgb(255, 0, 0));
-        GrafiekForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(GrafiekForm));
+        control<ChartPicture>(chartWindow(), "Image1")->picture().fill(Qt::red);
+        mainWindow()->show();
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->picture().pixel(200, 200), qRgb(255, 0, 0));
+        chartWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chartWindow()));
         QCOMPARE(picture(), drawn);
     }
 
     void axisNumbers()
     {
         showChart();
-        const QImage win = GrafiekForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QFontMetrics fm(GrafiekForm->font());
+        const QImage win = chartWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QFontMetrics fm(chartWindow()->font());
         const int w0 = fm.horizontalAdvance(QLatin1Char('0'));
         const int w00 = fm.horizontalAdvance(QStringLiteral("00"));
         const int h0 = fm.height();
-        const QRect img = GrafiekForm->Image1->geometry();
-        const ChartState& s = GrafiekForm->state();
+        const QRect img = control<ChartPicture>(chartWindow(), "Image1")->geometry();
+        const ChartState& s = chartWindow()->state();
         for (int k = 0; k < 10; ++k) {
             const int y = img.top() + s.CmLinePositions[size_t(k)] - h0 / 2;
             const QRect left(img.left() - 4 * w0, y, w00, h0);
@@ -365,7 +365,7 @@ private slots:
             QVERIFY2(darkPixels(win, left) > 3, qPrintable(QString::number(k)));
             QVERIFY2(darkPixels(win, right) > 3, qPrintable(QString::number(k)));
         }
-        const int top = GrafiekForm->Label11->y();
+        const int top = control<QLabel>(chartWindow(), "Label11")->y();
         for (int k = 0; k <= 11; ++k) {
             const QRect box(img.left() + s.KgLinePositions[size_t(k)] - w0, top, w00, h0);
             QVERIFY2(darkPixels(win, box) > 3, qPrintable(QString::number(k)));
@@ -396,8 +396,8 @@ private slots:
         showChart();
         moveTo(QPoint(100, 100));
         moveTo(pos);
-        QCOMPARE(GrafiekForm->Edit1->text(), kg);
-        QCOMPARE(GrafiekForm->Edit2->text(), cm);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), kg);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->text(), cm);
     }
 
     void leftDragHoldsPointer()
@@ -406,11 +406,11 @@ private slots:
         moveTo(QPoint(10, 10));
         press(Qt::LeftButton, QPoint(10, 10));
         moveTo(QPoint(-20, -8));
-        const QString kgOut = GrafiekForm->Edit1->text();
-        const QString cmOut = GrafiekForm->Edit2->text();
+        const QString kgOut = control<QLineEdit>(chartWindow(), "Edit1")->text();
+        const QString cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
         moveTo(QPoint(520, 410));
-        const QString kgFar = GrafiekForm->Edit1->text();
-        const QString cmFar = GrafiekForm->Edit2->text();
+        const QString kgFar = control<QLineEdit>(chartWindow(), "Edit1")->text();
+        const QString cmFar = control<QLineEdit>(chartWindow(), "Edit2")->text();
         release(Qt::LeftButton, QPoint(520, 410));
         QCOMPARE(kgOut, QStringLiteral("-0,500"));
         QCOMPARE(cmOut, QStringLiteral("102,00"));
@@ -418,17 +418,17 @@ private slots:
         QCOMPARE(cmFar, QStringLiteral("-2,50"));
         // Released, the pointer is free again.
         moveTo(QPoint(-30, -8));
-        QCOMPARE(GrafiekForm->Edit1->text(), QStringLiteral("13,000"));
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), QStringLiteral("13,000"));
 
         // Right and middle presses do not follow the pointer out.
         for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
             moveTo(QPoint(10, 10));
             press(b, QPoint(10, 10));
             moveTo(QPoint(-20, -8));
-            const QString kgHeld = GrafiekForm->Edit1->text();
-            const QString cmHeld = GrafiekForm->Edit2->text();
+            const QString kgHeld = control<QLineEdit>(chartWindow(), "Edit1")->text();
+            const QString cmHeld = control<QLineEdit>(chartWindow(), "Edit2")->text();
             moveTo(QPoint(12, 10));
-            const QString kgBack = GrafiekForm->Edit1->text();
+            const QString kgBack = control<QLineEdit>(chartWindow(), "Edit1")->text();
             release(b, QPoint(12, 10));
             QCOMPARE(kgHeld, QStringLiteral("0,250"));
             QCOMPARE(cmHeld, QStringLiteral("97,50"));
@@ -456,25 +456,25 @@ private slots:
         testing::freshWindows(sep);
         seams.install();
         // Results from a calculation, which the copy must leave alone.
-        guarded([] { InvoerForm->BerekenenClick(); });
-        const QStringList results = {InvoerForm->mm->text(), InvoerForm->Inch->text(),
-                                     InvoerForm->breekpuntbox->text(), InvoerForm->percentage->text()};
-        const QString kgBefore = InvoerForm->Kg->text();
-        const QString lengthBefore = InvoerForm->lengte->text();
-        QVERIFY(!InvoerForm->Kg->isEnabled());  // tension is the computed quantity
+        guarded([] { mainWindow()->calculate(); });
+        const QStringList results = {control<QLineEdit>(mainWindow(), "mm")->text(), control<QLineEdit>(mainWindow(), "Inch")->text(),
+                                     control<QLineEdit>(mainWindow(), "breekpuntbox")->text(), control<QLineEdit>(mainWindow(), "percentage")->text()};
+        const QString kgBefore = control<NumericEdit>(mainWindow(), "Kg")->text();
+        const QString lengthBefore = control<NumericEdit>(mainWindow(), "lengte")->text();
+        QVERIFY(!control<NumericEdit>(mainWindow(), "Kg")->isEnabled());  // tension is the computed quantity
 
         showChart();
         moveTo(QPoint(300, 120));
         const QString kg = sep == ',' ? QStringLiteral("7,500") : QStringLiteral("7.500");
         const QString cm = sep == ',' ? QStringLiteral("70,00") : QStringLiteral("70.00");
-        QCOMPARE(GrafiekForm->Edit1->text(), kg);
-        QCOMPARE(GrafiekForm->Edit2->text(), cm);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), kg);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->text(), cm);
         click(Qt::MouseButton(button), QPoint(300, 120));
 
-        QCOMPARE(InvoerForm->Kg->text(), copiesKg ? kg : kgBefore);
-        QCOMPARE(InvoerForm->lengte->text(), copiesLength ? cm : lengthBefore);
-        const QStringList after = {InvoerForm->mm->text(), InvoerForm->Inch->text(),
-                                   InvoerForm->breekpuntbox->text(), InvoerForm->percentage->text()};
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), copiesKg ? kg : kgBefore);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), copiesLength ? cm : lengthBefore);
+        const QStringList after = {control<QLineEdit>(mainWindow(), "mm")->text(), control<QLineEdit>(mainWindow(), "Inch")->text(),
+                                   control<QLineEdit>(mainWindow(), "breekpuntbox")->text(), control<QLineEdit>(mainWindow(), "percentage")->text()};
         QCOMPARE(after, results);
         QVERIFY(seams.dialogs.isEmpty());
         QCOMPARE(seams.beeps, 0);
@@ -483,63 +483,64 @@ private slots:
     void copyIntoDisabledLength()
     {
         // Length mode: the length field is the disabled one and still takes it.
-        InvoerForm->Modus->setItemIndex(3);
-        guarded([] { InvoerForm->ModusClick(); });
-        QVERIFY(!InvoerForm->lengte->isEnabled());
+        control<RadioGroup>(mainWindow(), "Modus")->setItemIndex(3);
+        guarded([] { mainWindow()->selectMode(); });
+        QVERIFY(!control<NumericEdit>(mainWindow(), "lengte")->isEnabled());
         showChart();
         moveTo(QPoint(40, 200));
         click(Qt::RightButton, QPoint(40, 200));
-        QCOMPARE(InvoerForm->lengte->text(), QStringLiteral("50,00"));
-        QCOMPARE(InvoerForm->mm->text(), QString());
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), QStringLiteral("50,00"));
+        QCOMPARE(control<QLineEdit>(mainWindow(), "mm")->text(), QString());
         // A double click copies twice, with the same text.
-        InvoerForm->lengte->setText(QStringLiteral("64,8"));
-        QTest::mouseDClick(chartWindow(), Qt::RightButton, {}, inWindow(QPoint(40, 200)));
-        QCOMPARE(InvoerForm->lengte->text(), QStringLiteral("50,00"));
+        control<NumericEdit>(mainWindow(), "lengte")->setText(QStringLiteral("64,8"));
+        QTest::mouseDClick(chartHandle(), Qt::RightButton, {}, inWindow(QPoint(40, 200)));
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), QStringLiteral("50,00"));
     }
 
     void pressBeforeAnyMoveCopiesEmptyText()
     {
         showChart();
-        QVERIFY(GrafiekForm->Edit1->text().isEmpty());
-        QVERIFY(!InvoerForm->Kg->text().isEmpty());
-        GrafiekForm->Image1MouseDown(Qt::MiddleButton, 5, 5);
-        QCOMPARE(InvoerForm->Kg->text(), QString());
-        QCOMPARE(InvoerForm->lengte->text(), QString());
+        QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->text().isEmpty());
+        QVERIFY(!control<NumericEdit>(mainWindow(), "Kg")->text().isEmpty());
+        chartWindow()->pick(Qt::MiddleButton);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), QString());
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), QString());
     }
 
     void hideAndShowKeepsState()
     {
         showChart();
-        QTest::mouseClick(GrafiekForm->blackbutton, Qt::LeftButton);
-        QTest::mouseClick(GrafiekForm->redbutton, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(chartWindow(), "blackbutton"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(chartWindow(), "redbutton"), Qt::LeftButton);
         moveTo(QPoint(80, 40));
         const QImage before = picture();
-        QVERIFY(GrafiekForm->close());
-        QVERIFY(!GrafiekForm->isVisible());
-        QVERIFY(GrafiekForm == qobject_cast<TGrafiekForm*>(GrafiekForm));
+        QVERIFY(chartWindow()->close());
+        QVERIFY(!chartWindow()->isVisible());
+        QVERIFY(chartWindow() == qobject_cast<ChartWindow*>(chartWindow()));
         showChart();
-        QVERIFY(!GrafiekForm->blackbutton->isChecked());
-        QVERIFY(!GrafiekForm->redbutton->isChecked());
-        QVERIFY(GrafiekForm->bluebutton->isChecked());
-        QVERIFY(!GrafiekForm->state().ClassShown[0]);
-        QVERIFY(!GrafiekForm->state().ClassShown[3]);
-        QVERIFY(!GrafiekForm->state().PointShown[4]);
-        QCOMPARE(GrafiekForm->Edit1->text(), QStringLiteral("2,000"));
-        QCOMPARE(GrafiekForm->Edit2->text(), QStringLiteral("90,00"));
-        GrafiekForm->FormActivate();
+        QVERIFY(!control<QToolButton>(chartWindow(), "blackbutton")->isChecked());
+        QVERIFY(!control<QToolButton>(chartWindow(), "redbutton")->isChecked());
+        QVERIFY(control<QToolButton>(chartWindow(), "bluebutton")->isChecked());
+        QVERIFY(!chartWindow()->state().ClassShown[0]);
+        QVERIFY(!chartWindow()->state().ClassShown[3]);
+        QVERIFY(!chartWindow()->state().PointShown[4]);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), QStringLiteral("2,000"));
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->text(), QStringLiteral("90,00"));
+        chartWindow()->drawChart();
         QCOMPARE(picture(), before);
     }
 
     void readoutFocusOrder()
     {
         showChart();
-        GrafiekForm->Edit1->setFocus();
-        QTest::keyClick(GrafiekForm->Edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(GrafiekForm->Edit2));
-        QCOMPARE(GrafiekForm->Edit1->accessibleName(), QStringLiteral("Spanning in kg"));
-        QCOMPARE(GrafiekForm->Edit2->accessibleName(), QStringLiteral("Lengte in cm"));
+        control<QLineEdit>(chartWindow(), "Edit1")->setFocus();
+        QTest::keyClick(control<QLineEdit>(chartWindow(), "Edit1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(control<QLineEdit>(chartWindow(), "Edit2")));
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->accessibleName(), QStringLiteral("Spanning in kg"));
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->accessibleName(), QStringLiteral("Lengte in cm"));
     }
 };
 
 QTEST_MAIN(TestChartWindow)
 #include "test_chartwindow.moc"
+

@@ -19,8 +19,6 @@
 #include <QTextBlock>
 #include <QtTest>
 
-using mensurio::ImageControl;
-
 namespace {
 
 const int EqualColumns[24] = {36,  71,  103, 134, 163, 190, 216, 240, 263, 285, 305, 325,
@@ -41,9 +39,9 @@ QRgb pixel(const ImageControl* image, int x, int y)
     return image->image().pixel(x, y);
 }
 
-QRgb face() { return FretsForm->palette().color(QPalette::Button).rgb(); }
-QRgb shadow() { return FretsForm->palette().color(QPalette::Dark).rgb(); }
-QRgb highlight() { return FretsForm->palette().color(QPalette::Light).rgb(); }
+QRgb face() { return fretWindow()->palette().color(QPalette::Button).rgb(); }
+QRgb shadow() { return fretWindow()->palette().color(QPalette::Dark).rgb(); }
+QRgb highlight() { return fretWindow()->palette().color(QPalette::Light).rgb(); }
 const QRgb red = qRgb(255, 0, 0);
 const QRgb maroon = qRgb(128, 0, 0);
 
@@ -58,8 +56,8 @@ bool activate(QWidget* w)
 QList<int> ridges()
 {
     QList<int> xs;
-    for (int x = 1; x < FretsForm->Image1->image().width() - 3; ++x)
-        if (pixel(FretsForm->Image1, x, 20) == highlight() && pixel(FretsForm->Image1, x + 1, 20) == shadow())
+    for (int x = 1; x < control<ImageControl>(fretWindow(), "Image1")->image().width() - 3; ++x)
+        if (pixel(control<ImageControl>(fretWindow(), "Image1"), x, 20) == highlight() && pixel(control<ImageControl>(fretWindow(), "Image1"), x + 1, 20) == shadow())
             xs << x;
     return xs;
 }
@@ -67,8 +65,8 @@ QList<int> ridges()
 QList<int> redDots()
 {
     QList<int> xs;
-    for (int x = 0; x < FretsForm->Image3->image().width(); ++x)
-        if (pixel(FretsForm->Image3, x, 2) == red && (xs.isEmpty() || xs.last() < x - 3))
+    for (int x = 0; x < control<ImageControl>(fretWindow(), "Image3")->image().width(); ++x)
+        if (pixel(control<ImageControl>(fretWindow(), "Image3"), x, 2) == red && (xs.isEmpty() || xs.last() < x - 3))
             xs << x + 2;  // the dot spans x - 2 .. x + 1
     return xs;
 }
@@ -82,23 +80,23 @@ private:
 
     bool openFrets()
     {
-        return activate(FretsForm);
+        return activate(fretWindow());
     }
     void chooseDiatonic()
     {
-        QTest::mouseClick(FretsForm->RadioGroup1->button(1), Qt::LeftButton);
+        QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(1), Qt::LeftButton);
     }
     void clickBoard(int x, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(FretsForm->Image1, button, {}, QPoint(x, 20));
+        QTest::mouseClick(control<ImageControl>(fretWindow(), "Image1"), button, {}, QPoint(x, 20));
     }
     void typeLength(const QString& text)
     {
-        FretsForm->Edit1->selectAll();
+        control<NumericEdit>(fretWindow(), "Edit1")->selectAll();
         if (text.isEmpty())
-            QTest::keyClick(FretsForm->Edit1, Qt::Key_Backspace);
+            QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Backspace);
         else
-            QTest::keyClicks(FretsForm->Edit1, text);
+            QTest::keyClicks(control<NumericEdit>(fretWindow(), "Edit1"), text);
     }
 
 private slots:
@@ -108,7 +106,7 @@ private slots:
         seams.install();
     }
     void cleanup() { seams.uninstall(); }
-    void cleanupTestCase() { mensurio::destroyWindows(); }
+    void cleanupTestCase() { testing::destroyWindows(); }
 
     void windowAndControls();
     void focusOrder();
@@ -131,78 +129,79 @@ private slots:
     void newLengthKeepsBoard();
     void refusedLengthAtFirstActivation();
     void stopHidesAndKeepsState();
+    void stateForOtherWindows();
 };
 
 void TestFretWindow::windowAndControls()
 {
-    QCOMPARE(FretsForm->windowTitle(), QStringLiteral("Fretafstanden in cm en Inch"));
-    QCOMPARE(FretsForm->size(), QSize(651, 580));
-    QCOMPARE(FretsForm->minimumSize(), FretsForm->maximumSize());
-    QCOMPARE(FretsForm->pos(), QPoint(188, 66));
-    const Qt::WindowFlags flags = FretsForm->windowFlags();
+    QCOMPARE(fretWindow()->windowTitle(), QStringLiteral("Fretafstanden in cm en Inch"));
+    QCOMPARE(fretWindow()->size(), QSize(651, 580));
+    QCOMPARE(fretWindow()->minimumSize(), fretWindow()->maximumSize());
+    QCOMPARE(fretWindow()->pos(), QPoint(188, 66));
+    const Qt::WindowFlags flags = fretWindow()->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(FretsForm->Image2->geometry(), QRect(16, 160, 502, 11));
-    QCOMPARE(FretsForm->Image1->geometry(), QRect(16, 176, 502, 52));
-    QCOMPARE(FretsForm->Image3->geometry(), QRect(16, 233, 502, 8));
-    QCOMPARE(FretsForm->Image1->image().size(), QSize(502, 52));
-    QCOMPARE(FretsForm->Memo1->geometry(), QRect(16, 288, 297, 273));
-    QCOMPARE(FretsForm->Memo2->geometry(), QRect(336, 288, 297, 273));
-    QCOMPARE(FretsForm->GroupBox1->geometry(), QRect(16, 16, 497, 122));
-    QCOMPARE(FretsForm->RadioGroup1->geometry(), QRect(320, 24, 161, 74));
-    QCOMPARE(FretsForm->Berekenen->geometry(), QRect(528, 24, 107, 25));
-    QCOMPARE(FretsForm->Stop->geometry(), QRect(528, 113, 107, 25));
-    QCOMPARE(FretsForm->Oktaafcheckbox->geometry(), QRect(533, 184, 96, 34));
-    QCOMPARE(FretsForm->Edit1->pos(), QPoint(16, 33));
-    QCOMPARE(FretsForm->Label1->pos(), QPoint(120, 256));
+    QCOMPARE(control<ImageControl>(fretWindow(), "Image2")->geometry(), QRect(16, 160, 502, 11));
+    QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->geometry(), QRect(16, 176, 502, 52));
+    QCOMPARE(control<ImageControl>(fretWindow(), "Image3")->geometry(), QRect(16, 233, 502, 8));
+    QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->image().size(), QSize(502, 52));
+    QCOMPARE(control<QPlainTextEdit>(fretWindow(), "Memo1")->geometry(), QRect(16, 288, 297, 273));
+    QCOMPARE(control<QPlainTextEdit>(fretWindow(), "Memo2")->geometry(), QRect(336, 288, 297, 273));
+    QCOMPARE(control<QGroupBox>(fretWindow(), "GroupBox1")->geometry(), QRect(16, 16, 497, 122));
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->geometry(), QRect(320, 24, 161, 74));
+    QCOMPARE(control<QPushButton>(fretWindow(), "Berekenen")->geometry(), QRect(528, 24, 107, 25));
+    QCOMPARE(control<QPushButton>(fretWindow(), "Stop")->geometry(), QRect(528, 113, 107, 25));
+    QCOMPARE(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->geometry(), QRect(533, 184, 96, 34));
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->pos(), QPoint(16, 33));
+    QCOMPARE(control<QLabel>(fretWindow(), "Label1")->pos(), QPoint(120, 256));
     // Own fonts as the scaling gave them; the lists in a bold fixed-pitch face.
-    const mensurio::WindowGeometry& g = FretsForm->formLayout().geometry();
+    const mensurio::WindowGeometry& g = fretWindow()->formLayout().geometry();
     for (const char* name : {"Memo1", "Label1", "Berekenen", "Edit1", "GroupBox1"}) {
-        const QWidget* w = FretsForm->findChild<QWidget*>(QString::fromLatin1(name));
+        const QWidget* w = fretWindow()->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY(w && g.find(name));
         QCOMPARE(w->font().pixelSize(), g.find(name)->fontPixels);
     }
     QVERIFY(g.find("Memo1")->fontPixels > g.find("Berekenen")->fontPixels);
-    QVERIFY(FretsForm->Memo1->font().bold());
-    QVERIFY(QFontInfo(FretsForm->Memo1->font()).fixedPitch());
+    QVERIFY(control<QPlainTextEdit>(fretWindow(), "Memo1")->font().bold());
+    QVERIFY(QFontInfo(control<QPlainTextEdit>(fretWindow(), "Memo1")->font()).fixedPitch());
 
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8"));
-    QCOMPARE(FretsForm->Label5->text(), QStringLiteral("Mensuurlengte in cm"));
-    QCOMPARE(FretsForm->Label6->text(), QStringLiteral("Stemming "));
-    QCOMPARE(FretsForm->GroupBox1->title(), QStringLiteral("Invoer"));
-    QCOMPARE(FretsForm->RadioGroup1->title(), QStringLiteral("Modus"));
-    QCOMPARE(FretsForm->RadioGroup1->items(), QStringList({"Chromatisch", "Diatonisch"}));
-    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 0);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("64,8"));
+    QCOMPARE(control<QLabel>(fretWindow(), "Label5")->text(), QStringLiteral("Mensuurlengte in cm"));
+    QCOMPARE(control<QLabel>(fretWindow(), "Label6")->text(), QStringLiteral("Stemming "));
+    QCOMPARE(control<QGroupBox>(fretWindow(), "GroupBox1")->title(), QStringLiteral("Invoer"));
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->title(), QStringLiteral("Modus"));
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->items(), QStringList({"Chromatisch", "Diatonisch"}));
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex(), 0);
     QStringList names;
-    for (int i = 0; i < FretsForm->ComboBox1->count(); ++i)
-        names << FretsForm->ComboBox1->itemText(i);
+    for (int i = 0; i < control<QComboBox>(fretWindow(), "ComboBox1")->count(); ++i)
+        names << control<QComboBox>(fretWindow(), "ComboBox1")->itemText(i);
     QCOMPARE(names, QStringList({"Getempereerd", "Dowland/Gerle (1610)", "Pythagoras ", "Bermudo 1 (1555)",
                                  "Bermudo 2"}));
-    QCOMPARE(FretsForm->ComboBox1->currentIndex(), 0);
-    QVERIFY(!FretsForm->ComboBox1->isEditable());
-    QCOMPARE(FretsForm->Oktaafcheckbox->text(), QStringLiteral(" Oktaaf"));
-    QVERIFY(!FretsForm->Oktaafcheckbox->isEnabled());
-    QVERIFY(!FretsForm->Oktaafcheckbox->isChecked());
-    QCOMPARE(FretsForm->Berekenen->text(), QStringLiteral("&Berekenen"));
-    QCOMPARE(FretsForm->Afdrukken->text(), QStringLiteral("&Afdrukken"));
-    QCOMPARE(FretsForm->Stop->text(), QStringLiteral("&Stop"));
-    QVERIFY(FretsForm->Memo1->isReadOnly());
-    QCOMPARE(FretsForm->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(lines(FretsForm->Memo1).isEmpty());
-    QVERIFY(!FretsForm->Edit1->accessibleName().isEmpty());
+    QCOMPARE(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex(), 0);
+    QVERIFY(!control<QComboBox>(fretWindow(), "ComboBox1")->isEditable());
+    QCOMPARE(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->text(), QStringLiteral(" Oktaaf"));
+    QVERIFY(!control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled());
+    QVERIFY(!control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isChecked());
+    QCOMPARE(control<QPushButton>(fretWindow(), "Berekenen")->text(), QStringLiteral("&Berekenen"));
+    QCOMPARE(control<QPushButton>(fretWindow(), "Afdrukken")->text(), QStringLiteral("&Afdrukken"));
+    QCOMPARE(control<QPushButton>(fretWindow(), "Stop")->text(), QStringLiteral("&Stop"));
+    QVERIFY(control<QPlainTextEdit>(fretWindow(), "Memo1")->isReadOnly());
+    QCOMPARE(control<QPlainTextEdit>(fretWindow(), "Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).isEmpty());
+    QVERIFY(!control<NumericEdit>(fretWindow(), "Edit1")->accessibleName().isEmpty());
 
     // The start text follows the locale.
     testing::freshWindows('.');
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64.8"));
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("64.8"));
 }
 
 void TestFretWindow::focusOrder()
 {
     QVERIFY(openFrets());
     chooseDiatonic();  // enables the check box
-    FretsForm->Berekenen->setFocus();
+    control<QPushButton>(fretWindow(), "Berekenen")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -234,16 +233,16 @@ void TestFretWindow::chromaticLists()
     QFETCH(QString, inchLast);
     testing::freshWindows(sep);
     QVERIFY(openFrets());
-    const QStringList cm = lines(FretsForm->Memo1);
-    const QStringList inch = lines(FretsForm->Memo2);
+    const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
+    const QStringList inch = lines(control<QPlainTextEdit>(fretWindow(), "Memo2"));
     QCOMPARE(cm.size(), 12);
     QCOMPARE(inch.size(), 12);
     QCOMPARE(cm.first(), cmFirst);
     QCOMPARE(cm.last(), cmLast);
     QCOMPARE(inch.first(), inchFirst);
     QCOMPARE(inch.last(), inchLast);
-    QCOMPARE(FretsForm->Memo1->textCursor().position(), 0);
-    QVERIFY(FretsForm->updatesEnabled());
+    QCOMPARE(control<QPlainTextEdit>(fretWindow(), "Memo1")->textCursor().position(), 0);
+    QVERIFY(fretWindow()->updatesEnabled());
     QCOMPARE(seams.beeps, 0);
     QVERIFY(seams.dialogs.isEmpty());
 }
@@ -252,9 +251,9 @@ void TestFretWindow::modeSwitching()
 {
     QVERIFY(openFrets());
     chooseDiatonic();
-    QVERIFY(FretsForm->Oktaafcheckbox->isEnabled());
-    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 1);
-    QStringList cm = lines(FretsForm->Memo1);
+    QVERIFY(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled());
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex(), 1);
+    QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
     QCOMPARE(cm.size(), 7);
     QCOMPARE(cm.first(), QStringLiteral("F 1:   7,07    F 8:  35,93 "));
     QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
@@ -262,16 +261,16 @@ void TestFretWindow::modeSwitching()
 
     // Tick, add a fret, back to chromatic: 24 entries without a star, the
     // check box disabled with its tick kept.
-    FretsForm->Oktaafcheckbox->setChecked(true);
+    control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->setChecked(true);
     clickBoard(90);
-    QVERIFY(lines(FretsForm->Memo1).join(QString()).contains(QLatin1Char('*')));
-    QTest::mouseClick(FretsForm->RadioGroup1->button(0), Qt::LeftButton);
-    QVERIFY(!FretsForm->Oktaafcheckbox->isEnabled());
-    QVERIFY(FretsForm->Oktaafcheckbox->isChecked());
-    cm = lines(FretsForm->Memo1);
+    QVERIFY(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
+    QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(0), Qt::LeftButton);
+    QVERIFY(!control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled());
+    QVERIFY(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isChecked());
+    cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
     QCOMPARE(cm.size(), 12);
     QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
-    QVERIFY(!lines(FretsForm->Memo2).join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(!lines(control<QPlainTextEdit>(fretWindow(), "Memo2")).join(QString()).contains(QLatin1Char('*')));
     QCOMPARE(ridges().size(), 24);
     QVERIFY(redDots().isEmpty());
 }
@@ -305,22 +304,22 @@ void TestFretWindow::boardClickAddsFret()
     QVERIFY(openFrets());
     chooseDiatonic();
     if (octave)
-        QTest::mouseClick(FretsForm->Oktaafcheckbox, Qt::LeftButton);
-    QCOMPARE(FretsForm->Oktaafcheckbox->isChecked(), octave);
+        QTest::mouseClick(control<QCheckBox>(fretWindow(), "Oktaafcheckbox"), Qt::LeftButton);
+    QCOMPARE(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isChecked(), octave);
     clickBoard(90);
-    const QStringList gotCm = lines(FretsForm->Memo1);
-    const QStringList gotInch = lines(FretsForm->Memo2);
+    const QStringList gotCm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
+    const QStringList gotInch = lines(control<QPlainTextEdit>(fretWindow(), "Memo2"));
     QCOMPARE(gotCm.size(), 8);
     QCOMPARE((QStringList{gotCm[0], gotCm[1], gotCm[7]}), cm);
     QCOMPARE((QStringList{gotInch[0], gotInch[1], gotInch[7]}), inch);
     QCOMPARE(redDots(), dots);
     // The dot: 4 wide, 5 high, corners cut, under the fret's column.
     for (int x : dots) {
-        QCOMPARE(pixel(FretsForm->Image3, x, 0), red);
-        QCOMPARE(pixel(FretsForm->Image3, x - 2, 2), red);
-        QCOMPARE(pixel(FretsForm->Image3, x + 1, 4), face());
-        QCOMPARE(pixel(FretsForm->Image3, x + 2, 2), face());
-        QCOMPARE(pixel(FretsForm->Image3, x, 5), face());
+        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x, 0), red);
+        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x - 2, 2), red);
+        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x + 1, 4), face());
+        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x + 2, 2), face());
+        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x, 5), face());
         QVERIFY(ridges().contains(x));
     }
     QCOMPARE(ridges().size(), 14 + dots.size());
@@ -346,11 +345,11 @@ void TestFretWindow::clicksThatChangeNothing()
     QVERIFY(openFrets());
     if (diatonic)
         chooseDiatonic();
-    const QStringList cm = lines(FretsForm->Memo1);
-    const QImage board = FretsForm->Image1->image();
+    const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
+    const QImage board = control<ImageControl>(fretWindow(), "Image1")->image();
     clickBoard(x, Qt::MouseButton(button));
-    QCOMPARE(lines(FretsForm->Memo1), cm);
-    QCOMPARE(FretsForm->Image1->image(), board);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")), cm);
+    QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->image(), board);
     QVERIFY(redDots().isEmpty());
 }
 
@@ -358,16 +357,16 @@ void TestFretWindow::rightClickRemovesFretAndOctave()
 {
     QVERIFY(openFrets());
     chooseDiatonic();
-    QTest::mouseClick(FretsForm->Oktaafcheckbox, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(fretWindow(), "Oktaafcheckbox"), Qt::LeftButton);
     clickBoard(90);
-    QCOMPARE(lines(FretsForm->Memo1).size(), 8);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);
     clickBoard(100, Qt::RightButton);
-    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
-    QVERIFY(!lines(FretsForm->Memo1).join(QString()).contains(QLatin1Char('*')));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 7);
+    QVERIFY(!lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
     QVERIFY(redDots().isEmpty());
     QVERIFY(!ridges().contains(103));
     QVERIFY(!ridges().contains(376));
-    QCOMPARE(pixel(FretsForm->Image1, 103, 20), face());
+    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 103, 20), face());
 }
 
 void TestFretWindow::enterKeepsAddedFretBerekenenDropsIt()
@@ -375,14 +374,14 @@ void TestFretWindow::enterKeepsAddedFretBerekenenDropsIt()
     QVERIFY(openFrets());
     chooseDiatonic();
     clickBoard(90);
-    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8"));
-    QCOMPARE(lines(FretsForm->Memo1).size(), 8);
-    QCOMPARE(lines(FretsForm->Memo1)[1], QStringLiteral("F 2:  10,31*   F10:  39,08 "));
+    QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("64,8"));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1"))[1], QStringLiteral("F 2:  10,31*   F10:  39,08 "));
 
-    QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
-    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
-    QVERIFY(!lines(FretsForm->Memo1).join(QString()).contains(QLatin1Char('*')));
+    QTest::mouseClick(control<QPushButton>(fretWindow(), "Berekenen"), Qt::LeftButton);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 7);
+    QVERIFY(!lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
     // The board is not redrawn by the button: it still shows fret 3.
     QVERIFY(ridges().contains(103));
     QCOMPARE(redDots(), QList<int>{103});
@@ -391,71 +390,71 @@ void TestFretWindow::enterKeepsAddedFretBerekenenDropsIt()
 void TestFretWindow::refusedScaleLength()
 {
     QVERIFY(openFrets());
-    const QStringList cm = lines(FretsForm->Memo1);
-    const QStringList inch = lines(FretsForm->Memo2);
+    const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
+    const QStringList inch = lines(control<QPlainTextEdit>(fretWindow(), "Memo2"));
     typeLength(QStringLiteral("abc"));
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("abc"));
-    QTest::keyClick(FretsForm->Edit1, Qt::Key_Enter);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("abc"));
+    QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Enter);
     QCOMPARE(seams.beeps, 1);
     QCOMPARE(seams.dialogs, QStringList{"Message|Mensurio|Verkeerd floating-point formaat"});
-    QCOMPARE(FretsForm->Edit1->text(), QString());
-    QCOMPARE(lines(FretsForm->Memo1), cm);
-    QCOMPARE(lines(FretsForm->Memo2), inch);
-    QVERIFY(FretsForm->updatesEnabled());
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QString());
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")), cm);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo2")), inch);
+    QVERIFY(fretWindow()->updatesEnabled());
 
     // Two separators are refused too.
     typeLength(QStringLiteral("64.8.1"));
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8,1"));
-    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("64,8,1"));
+    QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
     QCOMPARE(seams.beeps, 2);
-    QCOMPARE(lines(FretsForm->Memo1), cm);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")), cm);
 }
 
 void TestFretWindow::emptyFieldComputesZero()
 {
     QVERIFY(openFrets());
     typeLength(QString());
-    QCOMPARE(FretsForm->Edit1->text(), QString());
-    QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("0"));
-    const QStringList cm = lines(FretsForm->Memo1);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QString());
+    QTest::mouseClick(control<QPushButton>(fretWindow(), "Berekenen"), Qt::LeftButton);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("0"));
+    const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
     QCOMPARE(cm.size(), 12);
     for (const QString& line : cm) {
         QCOMPARE(line.mid(4, 7), QStringLiteral("   0,00"));
         QCOMPARE(line.mid(19, 7), QStringLiteral("   0,00"));
     }
-    QCOMPARE(lines(FretsForm->Memo2).last(), QStringLiteral("F12:  0,000    F24:  0,000"));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo2")).last(), QStringLiteral("F12:  0,000    F24:  0,000"));
     QCOMPARE(seams.beeps, 0);
 }
 
 void TestFretWindow::arithmeticErrorKeepsLists()
 {
     QVERIFY(openFrets());
-    const QStringList cm = lines(FretsForm->Memo1);
+    const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
     typeLength(QStringLiteral("1e400"));
-    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
+    QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
     QCOMPARE(seams.dialogs, QStringList{"Error|Mensurio|Floating point overflow."});
-    QCOMPARE(lines(FretsForm->Memo1), cm);
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("1e400"));
-    QVERIFY(FretsForm->updatesEnabled());
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")), cm);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("1e400"));
+    QVERIFY(fretWindow()->updatesEnabled());
 }
 
 void TestFretWindow::reactivationResetsSelection()
 {
     QVERIFY(openFrets());
     chooseDiatonic();
-    QTest::mouseClick(FretsForm->Oktaafcheckbox, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(fretWindow(), "Oktaafcheckbox"), Qt::LeftButton);
     clickBoard(90);
     QCOMPARE(redDots().size(), 2);
-    QVERIFY(activate(InvoerForm));
-    QVERIFY(activate(FretsForm));
-    const QStringList cm = lines(FretsForm->Memo1);
+    QVERIFY(activate(mainWindow()));
+    QVERIFY(activate(fretWindow()));
+    const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
     QCOMPARE(cm.size(), 7);
     QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
     QVERIFY(redDots().isEmpty());
     QCOMPARE(ridges().size(), 14);
-    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 1);
-    QVERIFY(FretsForm->Oktaafcheckbox->isChecked());
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex(), 1);
+    QVERIFY(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isChecked());
 }
 
 void TestFretWindow::dialogDoesNotResetSelection()
@@ -468,19 +467,19 @@ void TestFretWindow::dialogDoesNotResetSelection()
         QVERIFY(activate(&box));
         box.close();
     }
-    QVERIFY(activate(FretsForm));
-    QCOMPARE(lines(FretsForm->Memo1).size(), 8);
+    QVERIFY(activate(fretWindow()));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);
     QCOMPARE(redDots(), QList<int>{103});
 }
 
 void TestFretWindow::boardAndDefaultMarkers()
 {
     QVERIFY(openFrets());
-    QVERIFY(FretsForm->frets().DefaultsDrawn);
-    QCOMPARE(FretsForm->BoardRect.right, 501);
-    QCOMPARE(FretsForm->BoardRect.bottom, 51);
-    const ImageControl* board = FretsForm->Image1;
-    const ImageControl* strip = FretsForm->Image2;
+    QVERIFY(fretWindow()->frets().DefaultsDrawn);
+    QCOMPARE(fretWindow()->boardRect().right, 501);
+    QCOMPARE(fretWindow()->boardRect().bottom, 51);
+    const ImageControl* board = control<ImageControl>(fretWindow(), "Image1");
+    const ImageControl* strip = control<ImageControl>(fretWindow(), "Image2");
     QList<int> expected;
     for (int x : EqualColumns) {
         expected << x;
@@ -514,79 +513,109 @@ void TestFretWindow::boardAndDefaultMarkers()
 void TestFretWindow::temperamentMovesFretsNotMarkers()
 {
     QVERIFY(openFrets());
-    const QImage markers = FretsForm->Image2->image();
-    FretsForm->ComboBox1->setFocus();
-    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Down);
-    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Down);
-    QCOMPARE(FretsForm->ComboBox1->currentIndex(), 2);
-    QCOMPARE(lines(FretsForm->Memo1).first(), QStringLiteral("F 1:   4,13    F13:  34,46 "));
+    const QImage markers = control<ImageControl>(fretWindow(), "Image2")->image();
+    control<QComboBox>(fretWindow(), "ComboBox1")->setFocus();
+    QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
+    QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
+    QCOMPARE(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex(), 2);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).first(), QStringLiteral("F 1:   4,13    F13:  34,46 "));
     const QList<int> xs = ridges();
     QCOMPARE(xs.size(), 24);
     QCOMPARE(xs.first(), 41);
     QCOMPARE(xs[11], 325);
-    QCOMPARE(pixel(FretsForm->Image1, 36, 20), face());
-    QCOMPARE(FretsForm->Image2->image(), markers);
+    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 36, 20), face());
+    QCOMPARE(control<ImageControl>(fretWindow(), "Image2")->image(), markers);
 }
 
 void TestFretWindow::newLengthKeepsBoard()
 {
     QVERIFY(openFrets());
     typeLength(QStringLiteral("30"));
-    QTest::keyClick(FretsForm->Edit1, Qt::Key_Return);
-    QCOMPARE(lines(FretsForm->Memo1).last(), QStringLiteral("F12:  15,00    F24:  22,50 "));
+    QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).last(), QStringLiteral("F12:  15,00    F24:  22,50 "));
     // A redraw (new temperament and back) still shows the 64,8 board.
-    FretsForm->ComboBox1->setFocus();
-    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Down);
-    QTest::keyClick(FretsForm->ComboBox1, Qt::Key_Up);
-    QCOMPARE(FretsForm->ComboBox1->currentIndex(), 0);
+    control<QComboBox>(fretWindow(), "ComboBox1")->setFocus();
+    QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
+    QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Up);
+    QCOMPARE(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex(), 0);
     QCOMPARE(ridges(), QList<int>(std::begin(EqualColumns), std::end(EqualColumns)));
 }
 
 void TestFretWindow::refusedLengthAtFirstActivation()
 {
-    FretsForm->Edit1->setText(QStringLiteral("abc"));
+    control<NumericEdit>(fretWindow(), "Edit1")->setText(QStringLiteral("abc"));
     QVERIFY(openFrets());
     QCOMPARE(seams.beeps, 1);
     QCOMPARE(seams.dialogs, QStringList{"Message|Mensurio|Verkeerd floating-point formaat"});
-    QVERIFY(lines(FretsForm->Memo1).isEmpty());
+    QVERIFY(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).isEmpty());
     // Nothing to draw yet: a bare frame, no fret at the left edge, no markers,
     // and the pixel table stays open.
     QVERIFY(ridges().isEmpty());
-    QCOMPARE(pixel(FretsForm->Image1, 0, 20), highlight());
-    QCOMPARE(pixel(FretsForm->Image1, 1, 20), face());
-    QVERIFY(!FretsForm->frets().DefaultsDrawn);
+    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 0, 20), highlight());
+    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 1, 20), face());
+    QVERIFY(!fretWindow()->frets().DefaultsDrawn);
     for (int x = 0; x < 502; ++x)
-        QCOMPARE(pixel(FretsForm->Image2, x, 5), face());
+        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image2"), x, 5), face());
 
     // A left click on the bare board: the click zones see all-zero frets.
     chooseDiatonic();
     QCOMPARE(seams.beeps, 1);  // the emptied field computes as 0
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("0"));
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("0"));
     clickBoard(200);
-    QCOMPARE(lines(FretsForm->Memo1).size(), 8);  // fret 1 added at the zero position
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);  // fret 1 added at the zero position
 
     typeLength(QStringLiteral("64,8"));
-    QTest::mouseClick(FretsForm->RadioGroup1->button(0), Qt::LeftButton);
-    QCOMPARE(lines(FretsForm->Memo1).first(), QStringLiteral("F 1:   3,64    F13:  34,22 "));
-    QVERIFY(activate(InvoerForm));
-    QVERIFY(activate(FretsForm));
-    QVERIFY(FretsForm->frets().DefaultsDrawn);
-    QCOMPARE(pixel(FretsForm->Image2, 325, 0), red);
-    QCOMPARE(pixel(FretsForm->Image2, 326, 0), maroon);
+    QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(0), Qt::LeftButton);
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).first(), QStringLiteral("F 1:   3,64    F13:  34,22 "));
+    QVERIFY(activate(mainWindow()));
+    QVERIFY(activate(fretWindow()));
+    QVERIFY(fretWindow()->frets().DefaultsDrawn);
+    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image2"), 325, 0), red);
+    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image2"), 326, 0), maroon);
 }
 
 void TestFretWindow::stopHidesAndKeepsState()
 {
     QVERIFY(openFrets());
     chooseDiatonic();
-    QTest::mouseClick(FretsForm->Stop, Qt::LeftButton);
-    QVERIFY(!FretsForm->isVisible());
-    QVERIFY(FretsForm);  // hidden, not destroyed
-    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
-    QCOMPARE(FretsForm->RadioGroup1->itemIndex(), 1);
+    QTest::mouseClick(control<QPushButton>(fretWindow(), "Stop"), Qt::LeftButton);
+    QVERIFY(!fretWindow()->isVisible());
+    QVERIFY(fretWindow());  // hidden, not destroyed
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 7);
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex(), 1);
     QVERIFY(openFrets());
-    QCOMPARE(lines(FretsForm->Memo1).size(), 7);
-    QCOMPARE(FretsForm->Edit1->text(), QStringLiteral("64,8"));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 7);
+    QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("64,8"));
+}
+
+// What the window hands to windows that build on it: the field as it stands,
+// the temperament, the mode and the selection including added frets.
+void TestFretWindow::stateForOtherWindows()
+{
+    QVERIFY(openFrets());
+    auto enabled = [](const mensurio::FretWindowState& s) {
+        QList<int> frets;  // fret numbers
+        for (size_t i = 0; i < s.enabledFrets.size(); ++i)
+            if (s.enabledFrets[i])
+                frets << int(i) + 1;
+        return frets;
+    };
+    mensurio::FretWindowState s = fretWindow()->currentState();
+    QCOMPARE(s.lengthText, QStringLiteral("64,8"));
+    QCOMPARE(s.temperamentIndex, 0);
+    QVERIFY(!s.diatonic);
+    QCOMPARE(enabled(s).size(), 24);
+
+    chooseDiatonic();
+    clickBoard(90);  // adds fret 3
+    control<QComboBox>(fretWindow(), "ComboBox1")->setFocus();
+    QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
+    typeLength("70");  // not yet confirmed with Enter
+    s = fretWindow()->currentState();
+    QCOMPARE(s.lengthText, QStringLiteral("70"));
+    QCOMPARE(s.temperamentIndex, 1);
+    QVERIFY(s.diatonic);
+    QCOMPARE(enabled(s), (QList<int>{2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24}));
 }
 
 QTEST_MAIN(TestFretWindow)

@@ -75,8 +75,8 @@ class TestHelp : public QObject {
     HelpViewer* openRealHelp()
     {
         setHelpHook({});
-        Helponderwerpen1Click(InvoerForm);
-        return viewerOf(InvoerForm);
+        showHelpContents(mainWindow());
+        return viewerOf(mainWindow());
     }
 
     QByteArray page(const QString& name) const
@@ -108,9 +108,9 @@ private slots:
         m_seams.install();
         setHelpSearchDirs({});
         testing::freshWindows(',');
-        buildMainMenu(InvoerForm);
-        InvoerForm->show();
-        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
+        mensurio::buildMainMenu(mainWindow());
+        mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
 
     void cleanup()
@@ -120,23 +120,23 @@ private slots:
         m_seams.uninstall();
     }
 
-    void cleanupTestCase() { destroyWindows(); }
+    void cleanupTestCase() { testing::destroyWindows(); }
 
     // ---- the request -------------------------------------------------------
 
     void f1AndTheMenuEntryMakeTheSameRequest()
     {
         recordRequests();
-        QTest::keyClick(InvoerForm, Qt::Key_F1);
+        QTest::keyClick(mainWindow(), Qt::Key_F1);
         QCOMPARE(m_requests.size(), 1);
 
         // F1 with the focus on a control inside the window.
         QWidget* focusable = nullptr;
-        for (QLineEdit* edit : InvoerForm->findChildren<QLineEdit*>())
+        for (QLineEdit* edit : mainWindow()->findChildren<QLineEdit*>())
             if (edit->isEnabled() && edit->isVisible())
                 focusable = edit;
         if (!focusable) {
-            focusable = new QLineEdit(InvoerForm->centralWidget() ? InvoerForm->centralWidget() : InvoerForm);
+            focusable = new QLineEdit(mainWindow()->centralWidget() ? mainWindow()->centralWidget() : mainWindow());
             focusable->show();
         }
         focusable->setFocus();
@@ -145,15 +145,15 @@ private slots:
         QCOMPARE(m_requests.size(), 2);
 
         // "Help    ", then "Help onderwerpen", with the mouse.
-        QMenuBar* bar = InvoerForm->menuBar();
-        QMenu* help = InvoerForm->findChild<QMenu*>(QStringLiteral("Help1"));
+        QMenuBar* bar = mainWindow()->menuBar();
+        QMenu* help = mainWindow()->findChild<QMenu*>(QStringLiteral("Help1"));
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
         QTRY_VERIFY(help->isVisible());
-        auto* topics = InvoerForm->findChild<QAction*>(QStringLiteral("Helponderwerpen1"));
+        auto* topics = mainWindow()->findChild<QAction*>(QStringLiteral("Helponderwerpen1"));
         QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(topics).center());
         QCOMPARE(m_requests.size(), 3);
 
-        const HelpRequest expected{QStringLiteral("MENSURIO.HLP"), HelpCommand::Contents, 0, InvoerForm};
+        const HelpRequest expected{QStringLiteral("MENSURIO.HLP"), HelpCommand::Contents, 0, mainWindow()};
         for (const HelpRequest& r : m_requests)
             QVERIFY(r == expected);
         QCOMPARE(int(m_requests.constFirst().command), 11);
@@ -162,9 +162,9 @@ private slots:
 
     void f1TriggersOnceAfterTheMenuWasBuiltTwice()
     {
-        buildMainMenu(InvoerForm);
+        mensurio::buildMainMenu(mainWindow());
         recordRequests();
-        QTest::keyClick(InvoerForm, Qt::Key_F1);
+        QTest::keyClick(mainWindow(), Qt::Key_F1);
         QCOMPARE(m_requests.size(), 1);
     }
 
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
         QVERIFY(viewer->isWindow());
-        QCOMPARE(viewer->parentWidget(), static_cast<QWidget*>(InvoerForm));
+        QCOMPARE(viewer->parentWidget(), static_cast<QWidget*>(mainWindow()));
 
         QTabWidget* tabs = viewer->tabs();
         QCOMPARE(tabs->count(), 3);
@@ -207,9 +207,9 @@ private slots:
         viewer->tabs()->setCurrentIndex(1);
         viewer->close();
 
-        QTest::keyClick(InvoerForm, Qt::Key_F1);
-        QCOMPARE(viewerOf(InvoerForm), viewer);
-        QCOMPARE(InvoerForm->findChildren<HelpViewer*>().size(), 1);
+        QTest::keyClick(mainWindow(), Qt::Key_F1);
+        QCOMPARE(viewerOf(mainWindow()), viewer);
+        QCOMPARE(mainWindow()->findChildren<HelpViewer*>().size(), 1);
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->tabs()->currentIndex(), 0);
         QCOMPARE(viewer->browser()->source().fileName(), QStringLiteral("inhoud.html"));
@@ -392,10 +392,10 @@ private slots:
     {
         QTemporaryDir empty;
         setHelpSearchDirs({empty.path()});
-        QTest::keyClick(InvoerForm, Qt::Key_F1);
+        QTest::keyClick(mainWindow(), Qt::Key_F1);
         QCOMPARE(m_seams.dialogs,
                  QStringList{QStringLiteral("Error|Mensurio|Het helpbestand MENSURIO.HLP is niet gevonden.")});
-        QVERIFY(!viewerOf(InvoerForm));
+        QVERIFY(!viewerOf(mainWindow()));
     }
 
     void unreadableFileIsReported_data()
@@ -420,10 +420,10 @@ private slots:
             f.write(content);
         }
         setHelpSearchDirs({dir.path()});
-        Helponderwerpen1Click(InvoerForm);
+        showHelpContents(mainWindow());
         QCOMPARE(m_seams.dialogs,
                  QStringList{QStringLiteral("Error|Mensurio|Het helpbestand MENSURIO.HLP kan niet worden gelezen.")});
-        QVERIFY(!viewerOf(InvoerForm));
+        QVERIFY(!viewerOf(mainWindow()));
         if (!copyCollection)
             QCOMPARE(QFile(hlp).size(), qint64(content.size()));  // left as it was
     }
@@ -432,7 +432,7 @@ private slots:
     {
         QTemporaryDir empty;
         setHelpSearchDirs({empty.path()});
-        Helponderwerpen1Click(InvoerForm);
+        showHelpContents(mainWindow());
         QCOMPARE(m_seams.dialogs.size(), 1);
         setHelpSearchDirs({});
         HelpViewer* viewer = openRealHelp();
@@ -443,3 +443,4 @@ private slots:
 
 QTEST_MAIN(TestHelp)
 #include "test_help.moc"
+

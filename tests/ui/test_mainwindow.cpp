@@ -24,12 +24,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-using mensurio::NumericEdit;
-using mensurio::RadioGroup;
-
 namespace {
 
-TInvoerForm* win() { return InvoerForm; }
+MainWindow* win() { return mainWindow(); }
 
 // Clicks list item i where a user would: on its round indicator.
 void clickItem(RadioGroup* group, int i)
@@ -59,11 +56,11 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QStringList outputs()
 {
-    return {win()->mm->text(), win()->Inch->text(), win()->breekpuntbox->text(), win()->percentage->text()};
+    return {control<QLineEdit>(win(), "mm")->text(), control<QLineEdit>(win(), "Inch")->text(), control<QLineEdit>(win(), "breekpuntbox")->text(), control<QLineEdit>(win(), "percentage")->text()};
 }
 
-QColor percentageColour() { return win()->percentage->palette().color(QPalette::Active, QPalette::Text); }
-QColor windowTextColour() { return win()->GroupBox1->palette().color(QPalette::Active, QPalette::Text); }
+QColor percentageColour() { return control<QLineEdit>(win(), "percentage")->palette().color(QPalette::Active, QPalette::Text); }
+QColor windowTextColour() { return control<QGroupBox>(win(), "GroupBox1")->palette().color(QPalette::Active, QPalette::Text); }
 
 const QStringList kStartItems = {"A : 440,00", "G#: 415,36", "G : 392,00", "F#: 370,00", "F : 349,36",
                                  "E : 329,56", "D#: 311,00", "D : 293,92", "C#: 277,20", "C : 261,80",
@@ -105,7 +102,7 @@ private slots:
     void init() { fresh(','); }
     void cleanupTestCase()
     {
-        mensurio::destroyWindows();
+        testing::destroyWindows();
         rec.uninstall();
     }
 
@@ -113,61 +110,61 @@ private slots:
 
     void startState()
     {
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         QCOMPARE(rec.dialogs, QStringList());
         QCOMPARE(rec.beeps, 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("Mensurio"));
-        QCOMPARE(w->Modus->itemIndex(), 0);
-        QCOMPARE(w->Kg->text(), QStringLiteral("8,945"));
-        QVERIFY(!w->Kg->isEnabled());
-        QVERIFY(!w->Spanning->isEnabled());
-        QCOMPARE(w->Spanning->itemIndex(), 2);
-        QCOMPARE(w->mmlabel->text(), QStringLiteral("Spanning"));
-        QCOMPARE(w->cmlabel->text(), QStringLiteral("kg"));
-        QCOMPARE(w->Inchlabel->text(), QStringLiteral("Lbs"));
-        QCOMPARE(w->Diktelabel->text(), QStringLiteral("Inch"));
+        QCOMPARE(control<RadioGroup>(w, "Modus")->itemIndex(), 0);
+        QCOMPARE(control<NumericEdit>(w, "Kg")->text(), QStringLiteral("8,945"));
+        QVERIFY(!control<NumericEdit>(w, "Kg")->isEnabled());
+        QVERIFY(!control<RadioGroup>(w, "Spanning")->isEnabled());
+        QCOMPARE(control<RadioGroup>(w, "Spanning")->itemIndex(), 2);
+        QCOMPARE(control<QLabel>(w, "mmlabel")->text(), QStringLiteral("Spanning"));
+        QCOMPARE(control<QLabel>(w, "cmlabel")->text(), QStringLiteral("kg"));
+        QCOMPARE(control<QLabel>(w, "Inchlabel")->text(), QStringLiteral("Lbs"));
+        QCOMPARE(control<QLabel>(w, "Diktelabel")->text(), QStringLiteral("Inch"));
         QCOMPARE(outputs(), QStringList({"", "", "", ""}));
-        QCOMPARE(w->lengte->text(), QStringLiteral("64,8"));
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,011"));
-        QVERIFY(!w->cminchbox->modifiedMark());
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
-        QCOMPARE(w->kgm->text(), QStringLiteral("7830,000"));
-        QCOMPARE(w->cminchgroup->itemIndex(), 1);
-        QCOMPARE(w->Snaartype->itemIndex(), 0);
-        QCOMPARE(w->noten->items(), kStartItems);
-        QCOMPARE(w->noten->itemIndex(), 5);
-        QCOMPARE(w->Notes.OctaveCounter, 1);
-        QCOMPARE(w->DiameterValue, 0.011);
-        for (QWidget* c : {static_cast<QWidget*>(w->percentage), static_cast<QWidget*>(w->PercentLabel),
-                           static_cast<QWidget*>(w->breekpuntbox), static_cast<QWidget*>(w->breekpuntlabel),
-                           static_cast<QWidget*>(w->brpkglabel), static_cast<QWidget*>(w->Inch),
-                           static_cast<QWidget*>(w->Inchlabel)})
+        QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64,8"));
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0,011"));
+        QVERIFY(!control<NumericEdit>(w, "cminchbox")->modifiedMark());
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("329,56"));
+        QCOMPARE(control<NumericEdit>(w, "kgm")->text(), QStringLiteral("7830,000"));
+        QCOMPARE(control<RadioGroup>(w, "cminchgroup")->itemIndex(), 1);
+        QCOMPARE(control<RadioGroup>(w, "Snaartype")->itemIndex(), 0);
+        QCOMPARE(control<RadioGroup>(w, "noten")->items(), kStartItems);
+        QCOMPARE(control<RadioGroup>(w, "noten")->itemIndex(), 5);
+        QCOMPARE(w->notes().OctaveCounter, 1);
+        QCOMPARE(w->diameterValue(), 0.011);
+        for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "percentage")), static_cast<QWidget*>(control<QLabel>(w, "PercentLabel")),
+                           static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")), static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")),
+                           static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")), static_cast<QWidget*>(control<QLineEdit>(w, "Inch")),
+                           static_cast<QWidget*>(control<QLabel>(w, "Inchlabel"))})
             QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
-        for (QWidget* c : {static_cast<QWidget*>(w->lengte), static_cast<QWidget*>(w->cminchbox),
-                           static_cast<QWidget*>(w->cminchgroup), static_cast<QWidget*>(w->Frequentie),
-                           static_cast<QWidget*>(w->noten), static_cast<QWidget*>(w->kgm),
-                           static_cast<QWidget*>(w->Snaartype), static_cast<QWidget*>(w->SpeedButton1),
-                           static_cast<QWidget*>(w->SpeedButton2), static_cast<QWidget*>(w->GrafiekButton)})
+        for (QWidget* c : {static_cast<QWidget*>(control<NumericEdit>(w, "lengte")), static_cast<QWidget*>(control<NumericEdit>(w, "cminchbox")),
+                           static_cast<QWidget*>(control<RadioGroup>(w, "cminchgroup")), static_cast<QWidget*>(control<NumericEdit>(w, "Frequentie")),
+                           static_cast<QWidget*>(control<RadioGroup>(w, "noten")), static_cast<QWidget*>(control<NumericEdit>(w, "kgm")),
+                           static_cast<QWidget*>(control<RadioGroup>(w, "Snaartype")), static_cast<QWidget*>(control<QToolButton>(w, "SpeedButton1")),
+                           static_cast<QWidget*>(control<QToolButton>(w, "SpeedButton2")), static_cast<QWidget*>(control<QPushButton>(w, "GrafiekButton"))})
             QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
-        for (QLineEdit* out : {w->mm, w->Inch, w->percentage, w->breekpuntbox})
+        for (QLineEdit* out : {control<QLineEdit>(w, "mm"), control<QLineEdit>(w, "Inch"), control<QLineEdit>(w, "percentage"), control<QLineEdit>(w, "breekpuntbox")})
             QVERIFY(out->isReadOnly());
-        for (QPushButton* b : {w->GrafiekButton, w->Button1, w->Berekenen, w->PrintButton, w->Stop})
+        for (QPushButton* b : {control<QPushButton>(w, "GrafiekButton"), control<QPushButton>(w, "Button1"), control<QPushButton>(w, "Berekenen"), control<QPushButton>(w, "PrintButton"), control<QPushButton>(w, "Stop")})
             QVERIFY(!b->autoDefault() && !b->isDefault());
-        QCOMPARE(w->GrafiekButton->text(), QStringLiteral("&Grafiek"));
-        QCOMPARE(w->Button1->text(), QStringLiteral("&Frets"));
-        QCOMPARE(w->PrintButton->text(), QStringLiteral("Afdrukken"));
-        QCOMPARE(w->Spanning->title(), QStringLiteral("Gitaar - staal"));
-        QCOMPARE(w->Spanning->items(),
+        QCOMPARE(control<QPushButton>(w, "GrafiekButton")->text(), QStringLiteral("&Grafiek"));
+        QCOMPARE(control<QPushButton>(w, "Button1")->text(), QStringLiteral("&Frets"));
+        QCOMPARE(control<QPushButton>(w, "PrintButton")->text(), QStringLiteral("Afdrukken"));
+        QCOMPARE(control<RadioGroup>(w, "Spanning")->title(), QStringLiteral("Gitaar - staal"));
+        QCOMPARE(control<RadioGroup>(w, "Spanning")->items(),
                  QStringList({"Extra light", "Light", "Medium/Light", "Medium", "Hard"}));
-        QCOMPARE(w->Snaartype->items(), QStringList({"Staal", "Nylon", "Darm", "Messing", "Carbon"}));
-        QCOMPARE(w->Modus->items(),
+        QCOMPARE(control<RadioGroup>(w, "Snaartype")->items(), QStringList({"Staal", "Nylon", "Darm", "Messing", "Carbon"}));
+        QCOMPARE(control<RadioGroup>(w, "Modus")->items(),
                  QStringList({"Spanning", "Diameter", "Frequentie", "Lengte", "Dichtheid"}));
-        QCOMPARE(w->cminchgroup->items(), QStringList({"mm", "Inch"}));
+        QCOMPARE(control<RadioGroup>(w, "cminchgroup")->items(), QStringList({"mm", "Inch"}));
     }
 
     void windowFrame()
     {
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         // Not resizable, no minimise or maximise box.
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -180,7 +177,7 @@ private slots:
         QVERIFY(qAbs(w->frameGeometry().center().y() - avail.center().y()) <= 1);
         // Scaled for the screen and fixed at that size.
         const auto& g = w->formLayout().geometry();
-        QCOMPARE(w->ClientArea->size(), QSize(g.clientWidth, g.clientHeight));
+        QCOMPARE(control<QWidget>(w, "ClientArea")->size(), QSize(g.clientWidth, g.clientHeight));
     }
 
     // The layout table as written down at 120 pixels per inch.
@@ -242,8 +239,8 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, rect);
         win()->formLayout().apply(120);
-        QCOMPARE(win()->ClientArea->size(), QSize(677, 475));
-        auto* c = win()->ClientArea->findChild<QWidget*>(name);
+        QCOMPARE(control<QWidget>(win(), "ClientArea")->size(), QSize(677, 475));
+        auto* c = control<QWidget>(win(), "ClientArea")->findChild<QWidget*>(name);
         QVERIFY(c);
         QCOMPARE(c->parentWidget()->objectName(), parent);
         QCOMPARE(c->pos(), rect.topLeft());
@@ -256,24 +253,24 @@ private slots:
 
     void fonts()
     {
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         w->formLayout().apply(120);
-        QCOMPARE(w->ClientArea->font().pixelSize(), 10);
-        QCOMPARE(w->Freqbox->font().pixelSize(), 15);
-        QCOMPARE(w->Frequentie->font().pixelSize(), 15);  // children inherit the group's font
-        QCOMPARE(w->Label3->font().pixelSize(), 15);
-        QCOMPARE(w->noten->font().pixelSize(), 15);
-        QCOMPARE(w->noten->font().family(), QStringLiteral("Courier New"));
-        QVERIFY(QFontInfo(w->noten->button(0)->font()).fixedPitch());
-        QCOMPARE(w->lengte->font().pixelSize(), 10);
+        QCOMPARE(control<QWidget>(w, "ClientArea")->font().pixelSize(), 10);
+        QCOMPARE(control<QGroupBox>(w, "Freqbox")->font().pixelSize(), 15);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->font().pixelSize(), 15);  // children inherit the group's font
+        QCOMPARE(control<QLabel>(w, "Label3")->font().pixelSize(), 15);
+        QCOMPARE(control<RadioGroup>(w, "noten")->font().pixelSize(), 15);
+        QCOMPARE(control<RadioGroup>(w, "noten")->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(QFontInfo(control<RadioGroup>(w, "noten")->button(0)->font()).fixedPitch());
+        QCOMPARE(control<NumericEdit>(w, "lengte")->font().pixelSize(), 10);
         // Labels are as wide as their caption.
-        QCOMPARE(w->PercentLabel->width(), w->PercentLabel->sizeHint().width());
+        QCOMPARE(control<QLabel>(w, "PercentLabel")->width(), control<QLabel>(w, "PercentLabel")->sizeHint().width());
     }
 
     void tabOrder()
     {
-        TInvoerForm* w = win();
-        w->lengte->setFocus();
+        MainWindow* w = win();
+        control<NumericEdit>(w, "lengte")->setFocus();
         QStringList visited;
         auto controlOf = [w](QWidget* f) -> QString {
             for (QWidget* p = f; p && p != w; p = p->parentWidget())
@@ -286,7 +283,7 @@ private slots:
             if (visited.isEmpty() || visited.last() != name)
                 visited << name;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == w->lengte)
+            if (QApplication::focusWidget() == control<NumericEdit>(w, "lengte"))
                 break;
         }
         // Kg and the preset list are disabled in mode Spanning.
@@ -298,36 +295,36 @@ private slots:
 
     void accessibleNames()
     {
-        TInvoerForm* w = win();
-        QCOMPARE(w->lengte->accessibleName(), QStringLiteral("Lengte in cm"));
-        QCOMPARE(w->cminchbox->accessibleName(), QStringLiteral("Diameter in Inch"));
-        QCOMPARE(w->Frequentie->accessibleName(), QStringLiteral("Frequentie in Hz"));
-        QCOMPARE(w->Kg->accessibleName(), QStringLiteral("Spanning in kg"));
-        QCOMPARE(w->kgm->accessibleName(), QStringLiteral("Dichtheid in kg/m3"));
-        QCOMPARE(w->Inch->accessibleName(), QStringLiteral("Lbs"));
-        QCOMPARE(w->percentage->accessibleName(), QStringLiteral("% belasting"));
-        QCOMPARE(w->breekpuntbox->accessibleName(), QStringLiteral("Breekpunt kg"));
-        QCOMPARE(w->SpeedButton1->accessibleName(), QStringLiteral("Oktaaf omhoog"));
-        QCOMPARE(w->SpeedButton2->accessibleName(), QStringLiteral("Oktaaf omlaag"));
-        for (QWidget* c : w->ClientArea->findChildren<QWidget*>()) {
+        MainWindow* w = win();
+        QCOMPARE(control<NumericEdit>(w, "lengte")->accessibleName(), QStringLiteral("Lengte in cm"));
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->accessibleName(), QStringLiteral("Diameter in Inch"));
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->accessibleName(), QStringLiteral("Frequentie in Hz"));
+        QCOMPARE(control<NumericEdit>(w, "Kg")->accessibleName(), QStringLiteral("Spanning in kg"));
+        QCOMPARE(control<NumericEdit>(w, "kgm")->accessibleName(), QStringLiteral("Dichtheid in kg/m3"));
+        QCOMPARE(control<QLineEdit>(w, "Inch")->accessibleName(), QStringLiteral("Lbs"));
+        QCOMPARE(control<QLineEdit>(w, "percentage")->accessibleName(), QStringLiteral("% belasting"));
+        QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->accessibleName(), QStringLiteral("Breekpunt kg"));
+        QCOMPARE(control<QToolButton>(w, "SpeedButton1")->accessibleName(), QStringLiteral("Oktaaf omhoog"));
+        QCOMPARE(control<QToolButton>(w, "SpeedButton2")->accessibleName(), QStringLiteral("Oktaaf omlaag"));
+        for (QWidget* c : control<QWidget>(w, "ClientArea")->findChildren<QWidget*>()) {
             if (qobject_cast<QLineEdit*>(c) || qobject_cast<RadioGroup*>(c) || qobject_cast<QAbstractButton*>(c))
                 QVERIFY2(!c->accessibleName().isEmpty() || qobject_cast<QRadioButton*>(c),
                          qPrintable(c->objectName()));
         }
-        clickItem(w->Modus, 1);
-        QCOMPARE(w->mm->accessibleName(), QStringLiteral("Diameter : mm"));
-        QCOMPARE(w->Inch->accessibleName(), QStringLiteral("Inch"));
-        clickItem(w->Modus, 0);
-        QCOMPARE(w->mm->accessibleName(), QStringLiteral("Spanning : kg"));
-        QCOMPARE(w->Inch->accessibleName(), QStringLiteral("Lbs"));
-        clickItem(w->cminchgroup, 0);
-        QCOMPARE(w->cminchbox->accessibleName(), QStringLiteral("Diameter in mm"));
+        clickItem(control<RadioGroup>(w, "Modus"), 1);
+        QCOMPARE(control<QLineEdit>(w, "mm")->accessibleName(), QStringLiteral("Diameter : mm"));
+        QCOMPARE(control<QLineEdit>(w, "Inch")->accessibleName(), QStringLiteral("Inch"));
+        clickItem(control<RadioGroup>(w, "Modus"), 0);
+        QCOMPARE(control<QLineEdit>(w, "mm")->accessibleName(), QStringLiteral("Spanning : kg"));
+        QCOMPARE(control<QLineEdit>(w, "Inch")->accessibleName(), QStringLiteral("Lbs"));
+        clickItem(control<RadioGroup>(w, "cminchgroup"), 0);
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->accessibleName(), QStringLiteral("Diameter in mm"));
     }
 
     void octaveGlyphs()
     {
         // Up arrow: head 15 wide and 8 rows high over a shaft 7 wide and 7 high.
-        const QImage up = TInvoerForm::arrowGlyph(true).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage up = MainWindow::arrowGlyph(true).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(up.size(), QSize(16, 16));
         auto rowColumns = [](const QImage& img, int y) {
             QList<int> cols;
@@ -349,11 +346,11 @@ private slots:
             QCOMPARE(rowColumns(up, y), QList<int>({4, 10}));
         QCOMPARE(rowColumns(up, 14), QList<int>({4, 5, 6, 7, 8, 9, 10}));
         QCOMPARE(rowColumns(up, 15), QList<int>());
-        const QImage down = TInvoerForm::arrowGlyph(false).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage down = MainWindow::arrowGlyph(false).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(down, up.mirrored(false, true));
-        QVERIFY(win()->SpeedButton1->autoRaise());
-        QCOMPARE(win()->SpeedButton1->iconSize(), QSize(16, 16));
-        QVERIFY(!win()->SpeedButton1->icon().isNull());
+        QVERIFY(control<QToolButton>(win(), "SpeedButton1")->autoRaise());
+        QCOMPARE(control<QToolButton>(win(), "SpeedButton1")->iconSize(), QSize(16, 16));
+        QVERIFY(!control<QToolButton>(win(), "SpeedButton1")->icon().isNull());
     }
 
     // --- results ---------------------------------------------------------------------
@@ -376,18 +373,18 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QStringList, expected);
         QFETCH(bool, red);
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         if (setup == "freq 440")
-            typeInto(w->Frequentie, "440");
+            typeInto(control<NumericEdit>(w, "Frequentie"), "440");
         else if (setup == "nylon")
-            clickItem(w->Snaartype, 1);  // recalculates by itself
+            clickItem(control<RadioGroup>(w, "Snaartype"), 1);  // recalculates by itself
         else if (setup == "density 940")
-            typeInto(w->kgm, "940");
+            typeInto(control<NumericEdit>(w, "kgm"), "940");
         else if (setup == "mm 0,2794") {
-            clickItem(w->cminchgroup, 0);
-            typeInto(w->cminchbox, "0,2794");
+            clickItem(control<RadioGroup>(w, "cminchgroup"), 0);
+            typeInto(control<NumericEdit>(w, "cminchbox"), "0,2794");
         }
-        click(w->Berekenen);
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(outputs(), expected);
         QCOMPARE(percentageColour(), red ? QColor(255, 0, 0) : windowTextColour());
         QCOMPARE(rec.dialogs, QStringList());
@@ -395,13 +392,13 @@ private slots:
 
     void percentageColourFollowsLoad()
     {
-        TInvoerForm* w = win();
-        typeInto(w->Frequentie, "440");
-        click(w->Berekenen);
+        MainWindow* w = win();
+        typeInto(control<NumericEdit>(w, "Frequentie"), "440");
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(percentageColour(), QColor(255, 0, 0));
-        typeInto(w->Frequentie, "329,56");
-        click(w->Berekenen);
-        QCOMPARE(w->percentage->text(), QStringLiteral("63,7"));
+        typeInto(control<NumericEdit>(w, "Frequentie"), "329,56");
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(control<QLineEdit>(w, "percentage")->text(), QStringLiteral("63,7"));
         QCOMPARE(percentageColour(), windowTextColour());
     }
 
@@ -420,21 +417,21 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        TInvoerForm* w = win();
-        clickItem(w->Modus, mode);
-        click(w->Berekenen);
-        QCOMPARE(w->mm->text(), first);
-        QCOMPARE(w->Inch->text(), second);
-        QCOMPARE(w->breekpuntbox->text(), QString());
-        QCOMPARE(w->percentage->text(), QString());
+        MainWindow* w = win();
+        clickItem(control<RadioGroup>(w, "Modus"), mode);
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), first);
+        QCOMPARE(control<QLineEdit>(w, "Inch")->text(), second);
+        QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->text(), QString());
+        QCOMPARE(control<QLineEdit>(w, "percentage")->text(), QString());
         QCOMPARE(rec.dialogs, QStringList());
         // No input field is written by a calculation.
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,011"));
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
-        QCOMPARE(w->lengte->text(), QStringLiteral("64,8"));
-        QCOMPARE(w->Kg->text(), QStringLiteral("8,945"));
-        QCOMPARE(w->kgm->text(), QStringLiteral("7830,000"));
-        QCOMPARE(w->DiameterValue, 0.011);
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0,011"));
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("329,56"));
+        QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64,8"));
+        QCOMPARE(control<NumericEdit>(w, "Kg")->text(), QStringLiteral("8,945"));
+        QCOMPARE(control<NumericEdit>(w, "kgm")->text(), QStringLiteral("7830,000"));
+        QCOMPARE(w->diameterValue(), 0.011);
     }
 
     // --- mode list ---------------------------------------------------------------------
@@ -463,50 +460,50 @@ private slots:
         QFETCH(QString, inchCaption);
         QFETCH(QString, caption);
         QFETCH(QString, unit);
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         // Come from another mode with results showing and the percentage red.
-        typeInto(w->Frequentie, "440");
-        click(w->Berekenen);
+        typeInto(control<NumericEdit>(w, "Frequentie"), "440");
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(percentageColour(), QColor(255, 0, 0));
         if (mode == 0) {
-            clickItem(w->Modus, 3);
-            click(w->Berekenen);
+            clickItem(control<RadioGroup>(w, "Modus"), 3);
+            click(control<QPushButton>(w, "Berekenen"));
         }
-        QVERIFY(!w->mm->text().isEmpty());
-        const QStringList inputsBefore = {w->lengte->text(), w->cminchbox->text(), w->Kg->text(),
-                                          w->Frequentie->text(), w->kgm->text()};
+        QVERIFY(!control<QLineEdit>(w, "mm")->text().isEmpty());
+        const QStringList inputsBefore = {control<NumericEdit>(w, "lengte")->text(), control<NumericEdit>(w, "cminchbox")->text(), control<NumericEdit>(w, "Kg")->text(),
+                                          control<NumericEdit>(w, "Frequentie")->text(), control<NumericEdit>(w, "kgm")->text()};
 
-        clickItem(w->Modus, mode);
-        QCOMPARE(w->Modus->itemIndex(), mode);
+        clickItem(control<RadioGroup>(w, "Modus"), mode);
+        QCOMPARE(control<RadioGroup>(w, "Modus")->itemIndex(), mode);
 
-        const QList<QWidget*> fields = {w->Kg, w->cminchbox, w->Frequentie, w->lengte, w->kgm};
-        const QList<QWidget*> lists = {w->Spanning, w->cminchgroup, w->noten, nullptr, w->Snaartype};
+        const QList<QWidget*> fields = {control<NumericEdit>(w, "Kg"), control<NumericEdit>(w, "cminchbox"), control<NumericEdit>(w, "Frequentie"), control<NumericEdit>(w, "lengte"), control<NumericEdit>(w, "kgm")};
+        const QList<QWidget*> lists = {control<RadioGroup>(w, "Spanning"), control<RadioGroup>(w, "cminchgroup"), control<RadioGroup>(w, "noten"), nullptr, control<RadioGroup>(w, "Snaartype")};
         for (int i = 0; i < 5; ++i) {
             const bool on = enabledMask[i] == QLatin1Char('1');
             QCOMPARE(fields[i]->isEnabled(), on);
             if (lists[i])
                 QCOMPARE(lists[i]->isEnabled(), on);
         }
-        for (QWidget* c : {static_cast<QWidget*>(w->breekpuntbox), static_cast<QWidget*>(w->brpkglabel),
-                           static_cast<QWidget*>(w->breekpuntlabel), static_cast<QWidget*>(w->percentage),
-                           static_cast<QWidget*>(w->PercentLabel)})
+        for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")), static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
+                           static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")), static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
+                           static_cast<QWidget*>(control<QLabel>(w, "PercentLabel"))})
             QCOMPARE(c->isVisible(), loadShown);
-        QCOMPARE(w->Inch->isVisible(), inchShown);
-        QCOMPARE(w->Inchlabel->isVisible(), inchShown);
-        QCOMPARE(w->Inchlabel->text(), inchCaption);
-        QCOMPARE(w->mmlabel->text(), caption);
-        QCOMPARE(w->cmlabel->text(), unit);
-        QCOMPARE(w->mmlabel->width(), w->mmlabel->sizeHint().width());
+        QCOMPARE(control<QLineEdit>(w, "Inch")->isVisible(), inchShown);
+        QCOMPARE(control<QLabel>(w, "Inchlabel")->isVisible(), inchShown);
+        QCOMPARE(control<QLabel>(w, "Inchlabel")->text(), inchCaption);
+        QCOMPARE(control<QLabel>(w, "mmlabel")->text(), caption);
+        QCOMPARE(control<QLabel>(w, "cmlabel")->text(), unit);
+        QCOMPARE(control<QLabel>(w, "mmlabel")->width(), control<QLabel>(w, "mmlabel")->sizeHint().width());
         // Outputs cleared, nothing calculated, inputs kept.
         QCOMPARE(outputs(), QStringList({"", "", "", ""}));
-        QCOMPARE(QStringList({w->lengte->text(), w->cminchbox->text(), w->Kg->text(), w->Frequentie->text(),
-                              w->kgm->text()}),
+        QCOMPARE(QStringList({control<NumericEdit>(w, "lengte")->text(), control<NumericEdit>(w, "cminchbox")->text(), control<NumericEdit>(w, "Kg")->text(), control<NumericEdit>(w, "Frequentie")->text(),
+                              control<NumericEdit>(w, "kgm")->text()}),
                  inputsBefore);
         QCOMPARE(rec.dialogs, QStringList());
         // Untouched by the mode: octave buttons, chart button, group boxes, colour.
-        QVERIFY(w->SpeedButton1->isEnabled() && w->SpeedButton2->isEnabled());
-        QVERIFY(w->GrafiekButton->isEnabled());
-        QVERIFY(w->Tension->isEnabled() && w->Freqbox->isEnabled() && w->Gewicht->isEnabled());
+        QVERIFY(control<QToolButton>(w, "SpeedButton1")->isEnabled() && control<QToolButton>(w, "SpeedButton2")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "GrafiekButton")->isEnabled());
+        QVERIFY(control<QGroupBox>(w, "Tension")->isEnabled() && control<QGroupBox>(w, "Freqbox")->isEnabled() && control<QGroupBox>(w, "Gewicht")->isEnabled());
         QCOMPARE(percentageColour(), QColor(255, 0, 0));
     }
 
@@ -514,53 +511,53 @@ private slots:
 
     void unitSwitch()
     {
-        TInvoerForm* w = win();
-        clickItem(w->cminchgroup, 0);
-        QCOMPARE(w->Diktelabel->text(), QStringLiteral("mm"));
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,279"));
-        QVERIFY(!w->cminchbox->modifiedMark());
-        QCOMPARE(w->DiameterValue, startDiameterMm());
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));  // the switch recalculates
+        MainWindow* w = win();
+        clickItem(control<RadioGroup>(w, "cminchgroup"), 0);
+        QCOMPARE(control<QLabel>(w, "Diktelabel")->text(), QStringLiteral("mm"));
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0,279"));
+        QVERIFY(!control<NumericEdit>(w, "cminchbox")->modifiedMark());
+        QCOMPARE(w->diameterValue(), startDiameterMm());
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));  // the switch recalculates
         // Later requests use the converted value, not the three decimals shown
         // (0,279 mm would give 8,898).
-        click(w->Berekenen);
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
-        QCOMPARE(w->DiameterValue, startDiameterMm());
-        clickItem(w->cminchgroup, 1);
-        QCOMPARE(w->Diktelabel->text(), QStringLiteral("Inch"));
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,011"));
-        QVERIFY(!w->cminchbox->modifiedMark());
-        QCOMPARE(w->DiameterValue,
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
+        QCOMPARE(w->diameterValue(), startDiameterMm());
+        clickItem(control<RadioGroup>(w, "cminchgroup"), 1);
+        QCOMPARE(control<QLabel>(w, "Diktelabel")->text(), QStringLiteral("Inch"));
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0,011"));
+        QVERIFY(!control<NumericEdit>(w, "cminchbox")->modifiedMark());
+        QCOMPARE(w->diameterValue(),
                  static_cast<double>(static_cast<long double>(startDiameterMm()) / mensurio::MmPerInch));
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
         QCOMPARE(rec.dialogs, QStringList());
     }
 
     void unitSwitchOverwritesTypedDiameter()
     {
-        TInvoerForm* w = win();
-        typeInto(w->cminchbox, "0,5");
-        QVERIFY(w->cminchbox->modifiedMark());
-        clickItem(w->cminchgroup, 0);
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0,279"));
-        QVERIFY(!w->cminchbox->modifiedMark());
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        MainWindow* w = win();
+        typeInto(control<NumericEdit>(w, "cminchbox"), "0,5");
+        QVERIFY(control<NumericEdit>(w, "cminchbox")->modifiedMark());
+        clickItem(control<RadioGroup>(w, "cminchgroup"), 0);
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0,279"));
+        QVERIFY(!control<NumericEdit>(w, "cminchbox")->modifiedMark());
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
     }
 
     void typedDiameterIsReadByEveryRequest()
     {
-        TInvoerForm* w = win();
-        typeInto(w->cminchbox, "0,5");
-        pressEnter(w->cminchbox);
-        QCOMPARE(w->DiameterValue, 0.5);
-        QVERIFY(w->cminchbox->modifiedMark());  // stays set
+        MainWindow* w = win();
+        typeInto(control<NumericEdit>(w, "cminchbox"), "0,5");
+        pressEnter(control<NumericEdit>(w, "cminchbox"));
+        QCOMPARE(w->diameterValue(), 0.5);
+        QVERIFY(control<NumericEdit>(w, "cminchbox")->modifiedMark());  // stays set
         const auto load = mensurio::SolveTensionLoad(329.56, 0.648, 0.5 * 25.4L, 7830, 22850);
-        QCOMPARE(w->mm->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
-        QVERIFY(w->mm->text() != QStringLiteral("8,923"));
-        typeInto(w->cminchbox, "0,011");
-        click(w->Berekenen);
-        QCOMPARE(w->DiameterValue, 0.011);
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
+        QVERIFY(control<QLineEdit>(w, "mm")->text() != QStringLiteral("8,923"));
+        typeInto(control<NumericEdit>(w, "cminchbox"), "0,011");
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(w->diameterValue(), 0.011);
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
     }
 
     // --- numeric fields -------------------------------------------------------------------------
@@ -575,16 +572,16 @@ private slots:
     {
         QFETCH(char, sep);
         fresh(sep);
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         const QChar other = sep == ',' ? QLatin1Char('.') : QLatin1Char(',');
-        typeInto(w->lengte, "64");
-        QTest::keyClicks(w->lengte, QString(other));
-        QCOMPARE(w->lengte->text(), QStringLiteral("64") + QLatin1Char(sep));
-        QCOMPARE(w->lengte->cursorPosition(), 3);
-        QTest::keyClicks(w->lengte, "8");
-        QCOMPARE(w->lengte->text(), QStringLiteral("64") + QLatin1Char(sep) + QLatin1Char('8'));
+        typeInto(control<NumericEdit>(w, "lengte"), "64");
+        QTest::keyClicks(control<NumericEdit>(w, "lengte"), QString(other));
+        QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64") + QLatin1Char(sep));
+        QCOMPARE(control<NumericEdit>(w, "lengte")->cursorPosition(), 3);
+        QTest::keyClicks(control<NumericEdit>(w, "lengte"), "8");
+        QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64") + QLatin1Char(sep) + QLatin1Char('8'));
         // Editing never calculates.
-        QCOMPARE(w->mm->text(), QString());
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
     }
 
     void parseErrors_data()
@@ -608,45 +605,45 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, diameterFirst);
         QFETCH(double, diameterAfter);
-        TInvoerForm* w = win();
-        click(w->Berekenen);
+        MainWindow* w = win();
+        click(control<QPushButton>(w, "Berekenen"));
         const QStringList before = outputs();
         QCOMPARE(before, QStringList({"8,923", "19,671", "14,003", "63,7"}));
         if (!diameterFirst.isEmpty())
-            typeInto(w->cminchbox, diameterFirst);
-        auto* edit = w->ClientArea->findChild<NumericEdit*>(field);
+            typeInto(control<NumericEdit>(w, "cminchbox"), diameterFirst);
+        auto* edit = control<QWidget>(w, "ClientArea")->findChild<NumericEdit*>(field);
         QVERIFY(edit);
         typeInto(edit, text);
-        click(w->Berekenen);
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(rec.dialogs, QStringList({QStringLiteral("Error|Mensurio|'") + text +
                                            QStringLiteral("' is geen geldige floating point waarde.")}));
         QCOMPARE(outputs(), before);
-        QCOMPARE(w->DiameterValue, diameterAfter);
+        QCOMPARE(w->diameterValue(), diameterAfter);
         // The window carries on.
         QVERIFY(w->isVisible());
         typeInto(edit, field == "lengte" ? "64,8" : field == "Frequentie" ? "329,56"
                                       : field == "kgm"                 ? "7830"
                                                                        : "0,011");
-        typeInto(w->cminchbox, "0,011");
-        click(w->Berekenen);
+        typeInto(control<NumericEdit>(w, "cminchbox"), "0,011");
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(outputs(), before);
         QCOMPARE(rec.dialogs.size(), 1);
     }
 
     void zeroDiameterInSpanning()
     {
-        TInvoerForm* w = win();
-        typeInto(w->Frequentie, "440");
-        click(w->Berekenen);
-        QCOMPARE(w->percentage->text(), QStringLiteral("113,6"));
-        typeInto(w->cminchbox, "0");
-        click(w->Berekenen);
-        QCOMPARE(w->mm->text(), QStringLiteral("0,000"));
-        QCOMPARE(w->Inch->text(), QStringLiteral("0,000"));
-        QCOMPARE(w->breekpuntbox->text(), QStringLiteral("0,000"));
+        MainWindow* w = win();
+        typeInto(control<NumericEdit>(w, "Frequentie"), "440");
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(control<QLineEdit>(w, "percentage")->text(), QStringLiteral("113,6"));
+        typeInto(control<NumericEdit>(w, "cminchbox"), "0");
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("0,000"));
+        QCOMPARE(control<QLineEdit>(w, "Inch")->text(), QStringLiteral("0,000"));
+        QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->text(), QStringLiteral("0,000"));
         QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|Invalid floating point operation."}));
         // The percentage keeps its text and its colour.
-        QCOMPARE(w->percentage->text(), QStringLiteral("113,6"));
+        QCOMPARE(control<QLineEdit>(w, "percentage")->text(), QStringLiteral("113,6"));
         QCOMPARE(percentageColour(), QColor(255, 0, 0));
     }
 
@@ -668,15 +665,15 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        TInvoerForm* w = win();
-        clickItem(w->Modus, mode);
-        click(w->Berekenen);
+        MainWindow* w = win();
+        clickItem(control<RadioGroup>(w, "Modus"), mode);
+        click(control<QPushButton>(w, "Berekenen"));
         const QStringList before = outputs();
         QVERIFY(!before[0].isEmpty());
         if (QString(QTest::currentDataTag()).contains("tension 0"))
-            typeInto(w->Kg, "0");
-        typeInto(w->ClientArea->findChild<NumericEdit*>(field), text);
-        click(w->Berekenen);
+            typeInto(control<NumericEdit>(w, "Kg"), "0");
+        typeInto(control<QWidget>(w, "ClientArea")->findChild<NumericEdit*>(field), text);
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(rec.dialogs, QStringList({QStringLiteral("Error|Mensurio|") + message}));
         QCOMPARE(outputs(), before);
     }
@@ -697,8 +694,8 @@ private slots:
     void enterCalculates()
     {
         QFETCH(QString, focus);
-        TInvoerForm* w = win();
-        auto* target = w->ClientArea->findChild<QWidget*>(focus);
+        MainWindow* w = win();
+        auto* target = control<QWidget>(w, "ClientArea")->findChild<QWidget*>(focus);
         QVERIFY(target);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
@@ -711,7 +708,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
 
         // Exactly one calculation per Enter: a failing request shows one dialog.
-        typeInto(w->lengte, "abc");
+        typeInto(control<NumericEdit>(w, "lengte"), "abc");
         target->setFocus();
         pressEnter(target);
         QCOMPARE(rec.dialogs.size(), 1);
@@ -719,135 +716,135 @@ private slots:
 
     void enterOnPushButtonClicksIt()
     {
-        TInvoerForm* w = win();
-        QVERIFY(!FretsForm->isVisible());
-        w->Button1->setFocus();
-        pressEnter(w->Button1);
-        QVERIFY(FretsForm->isVisible());
-        QCOMPARE(w->mm->text(), QString());  // no calculation
+        MainWindow* w = win();
+        QVERIFY(!fretWindow()->isVisible());
+        control<QPushButton>(w, "Button1")->setFocus();
+        pressEnter(control<QPushButton>(w, "Button1"));
+        QVERIFY(fretWindow()->isVisible());
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());  // no calculation
 
         w->activateWindow();
-        w->GrafiekButton->setFocus();
-        pressEnter(w->GrafiekButton);
-        QVERIFY(GrafiekForm->isVisible());
-        QCOMPARE(w->mm->text(), QString());
+        control<QPushButton>(w, "GrafiekButton")->setFocus();
+        pressEnter(control<QPushButton>(w, "GrafiekButton"));
+        QVERIFY(chartWindow()->isVisible());
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
 
         // Enter on "Berekenen" is one calculation, not two.
-        typeInto(w->lengte, "abc");
-        w->Berekenen->setFocus();
-        pressEnter(w->Berekenen);
+        typeInto(control<NumericEdit>(w, "lengte"), "abc");
+        control<QPushButton>(w, "Berekenen")->setFocus();
+        pressEnter(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(rec.dialogs.size(), 1);
 
-        w->Stop->setFocus();
-        pressEnter(w->Stop);
+        control<QPushButton>(w, "Stop")->setFocus();
+        pressEnter(control<QPushButton>(w, "Stop"));
         QVERIFY(!w->isVisible());
     }
 
     void otherKeysPass()
     {
-        TInvoerForm* w = win();
-        typeInto(w->Frequentie, "440");
-        QTest::keyClick(w->Frequentie, Qt::Key_Backspace);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("44"));
-        QTest::keyClick(w->Frequentie, Qt::Key_Escape);
-        QCOMPARE(w->mm->text(), QString());
+        MainWindow* w = win();
+        typeInto(control<NumericEdit>(w, "Frequentie"), "440");
+        QTest::keyClick(control<NumericEdit>(w, "Frequentie"), Qt::Key_Backspace);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("44"));
+        QTest::keyClick(control<NumericEdit>(w, "Frequentie"), Qt::Key_Escape);
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
     }
 
     // --- notes and octaves ----------------------------------------------------------------------
 
     void notePick()
     {
-        TInvoerForm* w = win();
-        clickItem(w->noten, 0);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("440"));
-        QCOMPARE(w->mm->text(), QStringLiteral("15,905"));
-        clickItem(w->noten, 12);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("220"));
-        clickItem(w->noten, 5);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+        MainWindow* w = win();
+        clickItem(control<RadioGroup>(w, "noten"), 0);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("440"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("15,905"));
+        clickItem(control<RadioGroup>(w, "noten"), 12);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("220"));
+        clickItem(control<RadioGroup>(w, "noten"), 5);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("329,56"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
         QCOMPARE(rec.dialogs, QStringList());
     }
 
     void octaveUpLimit()
     {
-        TInvoerForm* w = win();
-        click(w->SpeedButton1);
-        QCOMPARE(w->noten->items().first(), QStringLiteral("A : 880,00"));
-        QCOMPARE(w->noten->items().last(), QStringLiteral("A : 440,00"));
-        QCOMPARE(w->noten->itemIndex(), 5);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("659,12"));
-        QVERIFY(!w->mm->text().isEmpty());
-        QCOMPARE(w->Notes.OctaveCounter, 2);
-        click(w->SpeedButton1);
-        QCOMPARE(w->Notes.OctaveCounter, 3);
-        QCOMPARE(w->noten->items().first(), QStringLiteral("A : 1760,00"));
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("1318,24"));
+        MainWindow* w = win();
+        click(control<QToolButton>(w, "SpeedButton1"));
+        QCOMPARE(control<RadioGroup>(w, "noten")->items().first(), QStringLiteral("A : 880,00"));
+        QCOMPARE(control<RadioGroup>(w, "noten")->items().last(), QStringLiteral("A : 440,00"));
+        QCOMPARE(control<RadioGroup>(w, "noten")->itemIndex(), 5);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("659,12"));
+        QVERIFY(!control<QLineEdit>(w, "mm")->text().isEmpty());
+        QCOMPARE(w->notes().OctaveCounter, 2);
+        click(control<QToolButton>(w, "SpeedButton1"));
+        QCOMPARE(w->notes().OctaveCounter, 3);
+        QCOMPARE(control<RadioGroup>(w, "noten")->items().first(), QStringLiteral("A : 1760,00"));
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("1318,24"));
         QCOMPARE(rec.beeps, 0);
 
         // Clear the outputs (a mode pick does), then the refused shift.
-        clickItem(w->Modus, 1);
-        clickItem(w->Modus, 0);
-        const QStringList items = w->noten->items();
-        click(w->SpeedButton1);
+        clickItem(control<RadioGroup>(w, "Modus"), 1);
+        clickItem(control<RadioGroup>(w, "Modus"), 0);
+        const QStringList items = control<RadioGroup>(w, "noten")->items();
+        click(control<QToolButton>(w, "SpeedButton1"));
         QCOMPARE(rec.beeps, 1);
-        QCOMPARE(w->Notes.OctaveCounter, 3);
-        QCOMPARE(w->noten->items(), items);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("1318,24"));
-        QCOMPARE(w->mm->text(), QString());  // no calculation
+        QCOMPARE(w->notes().OctaveCounter, 3);
+        QCOMPARE(control<RadioGroup>(w, "noten")->items(), items);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("1318,24"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());  // no calculation
         QCOMPARE(rec.dialogs, QStringList());
     }
 
     void octaveDownLimit()
     {
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         for (int i = 0; i < 3; ++i)
-            click(w->SpeedButton2);
+            click(control<QToolButton>(w, "SpeedButton2"));
         QCOMPARE(rec.beeps, 0);
-        QCOMPARE(w->Notes.OctaveCounter, -2);
-        QCOMPARE(w->noten->items(),
+        QCOMPARE(w->notes().OctaveCounter, -2);
+        QCOMPARE(control<RadioGroup>(w, "noten")->items(),
                  QStringList({"A : 55,00", "G#: 51,92", "G : 49,00", "F#: 46,25", "F : 43,67", "E : 41,20",
                               "D#: 38,88", "D : 36,74", "C#: 34,65", "C : 32,73", "B : 30,86", "A#: 29,15",
                               "A : 27,50"}));
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("41,195"));
-        clickItem(w->Modus, 1);
-        clickItem(w->Modus, 0);
-        click(w->SpeedButton2);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("41,195"));
+        clickItem(control<RadioGroup>(w, "Modus"), 1);
+        clickItem(control<RadioGroup>(w, "Modus"), 0);
+        click(control<QToolButton>(w, "SpeedButton2"));
         QCOMPARE(rec.beeps, 1);
-        QCOMPARE(w->Notes.OctaveCounter, -2);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("41,195"));
-        QCOMPARE(w->mm->text(), QString());
-        clickItem(w->noten, 12);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("27,5"));
+        QCOMPARE(w->notes().OctaveCounter, -2);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("41,195"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
+        clickItem(control<RadioGroup>(w, "noten"), 12);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("27,5"));
     }
 
     void octaveUpAndDownRestoresStart()
     {
-        TInvoerForm* w = win();
-        click(w->SpeedButton1);
-        click(w->SpeedButton1);
-        click(w->SpeedButton2);
-        click(w->SpeedButton2);
-        click(w->SpeedButton2);
-        click(w->SpeedButton1);
-        QCOMPARE(w->Notes.OctaveCounter, 1);
-        QCOMPARE(w->noten->items(), kStartItems);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("329,56"));
+        MainWindow* w = win();
+        click(control<QToolButton>(w, "SpeedButton1"));
+        click(control<QToolButton>(w, "SpeedButton1"));
+        click(control<QToolButton>(w, "SpeedButton2"));
+        click(control<QToolButton>(w, "SpeedButton2"));
+        click(control<QToolButton>(w, "SpeedButton2"));
+        click(control<QToolButton>(w, "SpeedButton1"));
+        QCOMPARE(w->notes().OctaveCounter, 1);
+        QCOMPARE(control<RadioGroup>(w, "noten")->items(), kStartItems);
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("329,56"));
         for (int i = 0; i < mensurio::NoteCount; ++i)
-            QCOMPARE(w->Notes.NoteFrequencies[i], mensurio::BaseNoteFrequencies[i]);
-        QCOMPARE(w->mm->text(), QStringLiteral("8,923"));
+            QCOMPARE(w->notes().NoteFrequencies[i], mensurio::BaseNoteFrequencies[i]);
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
         QCOMPARE(rec.beeps, 0);
     }
 
     void octaveShiftInFrequencyMode()
     {
-        TInvoerForm* w = win();
-        clickItem(w->Modus, 2);
-        QVERIFY(!w->noten->isEnabled() && !w->Frequentie->isEnabled());
-        click(w->SpeedButton1);
+        MainWindow* w = win();
+        clickItem(control<RadioGroup>(w, "Modus"), 2);
+        QVERIFY(!control<RadioGroup>(w, "noten")->isEnabled() && !control<NumericEdit>(w, "Frequentie")->isEnabled());
+        click(control<QToolButton>(w, "SpeedButton1"));
         // The disabled field is still rewritten; the frequency computed does not read it.
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("659,12"));
-        QCOMPARE(w->mm->text(), QStringLiteral("329,972"));
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("659,12"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("329,972"));
     }
 
     // --- presets and materials ----------------------------------------------------------------
@@ -866,20 +863,20 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, kg);
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         // Disabled in mode Spanning: a click picks nothing.
-        clickItem(w->Spanning, index == 0 ? 1 : 0);
-        QCOMPARE(w->Spanning->itemIndex(), 2);
-        QCOMPARE(w->Kg->text(), QStringLiteral("8,945"));
-        QCOMPARE(w->mm->text(), QString());
+        clickItem(control<RadioGroup>(w, "Spanning"), index == 0 ? 1 : 0);
+        QCOMPARE(control<RadioGroup>(w, "Spanning")->itemIndex(), 2);
+        QCOMPARE(control<NumericEdit>(w, "Kg")->text(), QStringLiteral("8,945"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
 
-        clickItem(w->Modus, 2);
+        clickItem(control<RadioGroup>(w, "Modus"), 2);
         if (index == 2)
-            clickItem(w->Spanning, 0);  // the selected item cannot be picked again
-        clickItem(w->Spanning, index);
-        QCOMPARE(w->Kg->text(), kg);
+            clickItem(control<RadioGroup>(w, "Spanning"), 0);  // the selected item cannot be picked again
+        clickItem(control<RadioGroup>(w, "Spanning"), index);
+        QCOMPARE(control<NumericEdit>(w, "Kg")->text(), kg);
         const double f = mensurio::SolveFrequency(0.648, startDiameterMm(), mensurio::TensionPresets[index], 7830);
-        QCOMPARE(w->mm->text(), q(mensurio::formatFixed(f, 3, ',')));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(f, 3, ',')));
         QCOMPARE(rec.dialogs, QStringList());
     }
 
@@ -897,68 +894,68 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, density);
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         if (index == 0)
-            clickItem(w->Snaartype, 1);
-        clickItem(w->Snaartype, index);
-        QCOMPARE(w->kgm->text(), density);
+            clickItem(control<RadioGroup>(w, "Snaartype"), 1);
+        clickItem(control<RadioGroup>(w, "Snaartype"), index);
+        QCOMPARE(control<NumericEdit>(w, "kgm")->text(), density);
         const auto load = mensurio::SolveTensionLoad(329.56, 0.648, startDiameterMm(),
                                                      mensurio::MaterialDensities[index],
                                                      mensurio::BreakingStrengths[index]);
-        QCOMPARE(w->mm->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
-        QCOMPARE(w->breekpuntbox->text(), q(mensurio::formatFixed(load.breakingKg, 3, ',')));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
+        QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->text(), q(mensurio::formatFixed(load.breakingKg, 3, ',')));
         QCOMPARE(rec.dialogs, QStringList());
     }
 
     void materialListOffInDensityMode()
     {
-        TInvoerForm* w = win();
-        clickItem(w->Modus, 4);
-        clickItem(w->Snaartype, 3);
-        QCOMPARE(w->Snaartype->itemIndex(), 0);
-        QCOMPARE(w->kgm->text(), QStringLiteral("7830,000"));
-        QCOMPARE(w->mm->text(), QString());
+        MainWindow* w = win();
+        clickItem(control<RadioGroup>(w, "Modus"), 4);
+        clickItem(control<RadioGroup>(w, "Snaartype"), 3);
+        QCOMPARE(control<RadioGroup>(w, "Snaartype")->itemIndex(), 0);
+        QCOMPARE(control<NumericEdit>(w, "kgm")->text(), QStringLiteral("7830,000"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
     }
 
     // --- other windows, closing --------------------------------------------------------------
 
     void buttonsOpenOtherWindows()
     {
-        TInvoerForm* w = win();
-        click(w->GrafiekButton);
-        QVERIFY(GrafiekForm->isVisible());
-        QVERIFY(!GrafiekForm->isModal());
-        click(w->Button1);
-        QVERIFY(FretsForm->isVisible());
+        MainWindow* w = win();
+        click(control<QPushButton>(w, "GrafiekButton"));
+        QVERIFY(chartWindow()->isVisible());
+        QVERIFY(!chartWindow()->isModal());
+        click(control<QPushButton>(w, "Button1"));
+        QVERIFY(fretWindow()->isVisible());
         // A window already shown is brought forward again, not duplicated.
-        click(w->GrafiekButton);
-        QVERIFY(GrafiekForm->isVisible());
+        click(control<QPushButton>(w, "GrafiekButton"));
+        QVERIFY(chartWindow()->isVisible());
         QVERIFY(w->isVisible());
         QCOMPARE(rec.dialogs, QStringList());
     }
 
     void accelerators()
     {
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         // A button's accelerator clicks it (after its press animation).
-        w->lengte->setFocus();
-        QTest::keyClick(w->lengte, Qt::Key_G, Qt::AltModifier);
-        QTRY_VERIFY(GrafiekForm->isVisible());
+        control<NumericEdit>(w, "lengte")->setFocus();
+        QTest::keyClick(control<NumericEdit>(w, "lengte"), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(chartWindow()->isVisible());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->lengte->setFocus();
-        QTest::keyClick(w->lengte, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(FretsForm->isVisible());
-        QCOMPARE(w->mm->text(), QString());
+        control<NumericEdit>(w, "lengte")->setFocus();
+        QTest::keyClick(control<NumericEdit>(w, "lengte"), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(fretWindow()->isVisible());
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
     }
 
     void stopEndsTheProgram()
     {
-        TInvoerForm* w = win();
-        click(w->Button1);
-        QVERIFY(FretsForm->isVisible());
+        MainWindow* w = win();
+        click(control<QPushButton>(w, "Button1"));
+        QVERIFY(fretWindow()->isVisible());
         bool timedOut = false;
-        QTimer::singleShot(0, w, [w] { click(w->Stop); });
+        QTimer::singleShot(0, w, [w] { click(control<QPushButton>(w, "Stop")); });
         QTimer::singleShot(5000, qApp, [&timedOut] {
             timedOut = true;
             QCoreApplication::exit(1);
@@ -967,7 +964,7 @@ private slots:
         QVERIFY(!timedOut);
         QCOMPARE(rc, 0);
         QVERIFY(!w->isVisible());
-        QVERIFY(!FretsForm->isVisible());
+        QVERIFY(!fretWindow()->isVisible());
     }
 
     // --- locale -------------------------------------------------------------------------------
@@ -975,51 +972,52 @@ private slots:
     void pointLocale()
     {
         fresh('.');
-        TInvoerForm* w = win();
+        MainWindow* w = win();
         QCOMPARE(rec.dialogs, QStringList());  // the start texts convert as they stand
-        QCOMPARE(w->lengte->text(), QStringLiteral("64.8"));
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0.011"));
-        QVERIFY(!w->cminchbox->modifiedMark());
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("329.56"));
-        QCOMPARE(w->kgm->text(), QStringLiteral("7830.000"));
-        QCOMPARE(w->Kg->text(), QStringLiteral("8.945"));
-        QCOMPARE(w->noten->items().first(), QStringLiteral("A : 440.00"));
-        QCOMPARE(w->DiameterValue, 0.011);
-        click(w->Berekenen);
+        QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64.8"));
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0.011"));
+        QVERIFY(!control<NumericEdit>(w, "cminchbox")->modifiedMark());
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("329.56"));
+        QCOMPARE(control<NumericEdit>(w, "kgm")->text(), QStringLiteral("7830.000"));
+        QCOMPARE(control<NumericEdit>(w, "Kg")->text(), QStringLiteral("8.945"));
+        QCOMPARE(control<RadioGroup>(w, "noten")->items().first(), QStringLiteral("A : 440.00"));
+        QCOMPARE(w->diameterValue(), 0.011);
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(outputs(), QStringList({"8.923", "19.671", "14.003", "63.7"}));
-        clickItem(w->cminchgroup, 0);
-        QCOMPARE(w->cminchbox->text(), QStringLiteral("0.279"));
-        clickItem(w->Modus, 1);
-        click(w->Berekenen);
-        QCOMPARE(w->mm->text(), QStringLiteral("0.28"));
-        QCOMPARE(w->Inch->text(), QStringLiteral("0.011"));
-        clickItem(w->Modus, 0);
+        clickItem(control<RadioGroup>(w, "cminchgroup"), 0);
+        QCOMPARE(control<NumericEdit>(w, "cminchbox")->text(), QStringLiteral("0.279"));
+        clickItem(control<RadioGroup>(w, "Modus"), 1);
+        click(control<QPushButton>(w, "Berekenen"));
+        QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("0.28"));
+        QCOMPARE(control<QLineEdit>(w, "Inch")->text(), QStringLiteral("0.011"));
+        clickItem(control<RadioGroup>(w, "Modus"), 0);
         for (int i = 0; i < 3; ++i)
-            click(w->SpeedButton2);
-        QCOMPARE(w->Frequentie->text(), QStringLiteral("41.195"));
-        typeInto(w->lengte, "abc");
-        click(w->Berekenen);
+            click(control<QToolButton>(w, "SpeedButton2"));
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("41.195"));
+        typeInto(control<NumericEdit>(w, "lengte"), "abc");
+        click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|'abc' is geen geldige floating point waarde."}));
     }
 
     // A creation step that cannot read the diameter stops there.
     void creationStopsAtUnreadableDiameter()
     {
-        TInvoerForm form;
-        form.cminchbox->setText(QStringLiteral("x"));
-        mensurio::guarded([&form] { form.FormCreate(); });
+        MainWindow form;
+        control<NumericEdit>(&form, "cminchbox")->setText(QStringLiteral("x"));
+        mensurio::guarded([&form] { form.applyLayoutAndDefaults(); });
         QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|'x' is geen geldige floating point waarde."}));
-        QCOMPARE(form.Kg->text(), QStringLiteral("8,945"));  // done before the diameter
-        QCOMPARE(form.DiameterValue, 0.0);
-        QCOMPARE(form.Notes.OctaveCounter, 0);
-        QCOMPARE(form.noten->items().first(), QStringLiteral("A"));
-        QCOMPARE(form.noten->items().at(1), QStringLiteral("G#"));
+        QCOMPARE(control<NumericEdit>(&form, "Kg")->text(), QStringLiteral("8,945"));  // done before the diameter
+        QCOMPARE(form.diameterValue(), 0.0);
+        QCOMPARE(form.notes().OctaveCounter, 0);
+        QCOMPARE(control<RadioGroup>(&form, "noten")->items().first(), QStringLiteral("A"));
+        QCOMPARE(control<RadioGroup>(&form, "noten")->items().at(1), QStringLiteral("G#"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        clickItem(form.noten, 0);
-        QCOMPARE(form.Frequentie->text(), QStringLiteral("0"));
+        clickItem(control<RadioGroup>(&form, "noten"), 0);
+        QCOMPARE(control<NumericEdit>(&form, "Frequentie")->text(), QStringLiteral("0"));
     }
 };
 
 QTEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"
+

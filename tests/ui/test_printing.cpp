@@ -100,13 +100,14 @@ QVector<ExpectedLine> placeLines(const ReportLines& lines, const QPrinter& print
     QVector<ExpectedLine> placed;
     int y = 0;
     for (const ReportLine& line : lines) {
-        const int h = textHeight(printer, line.face, line.points);
-        for (const QString& piece : line.text.split(QLatin1Char('\n'))) {
+        const QString face = QString::fromStdString(line.face);
+        const int h = textHeight(printer, face, line.points);
+        for (const QString& piece : QString::fromStdString(line.text).split(QLatin1Char('\n'))) {
             if (piece.isEmpty()) {
                 y += h;
                 continue;
             }
-            placed.push_back({line.face, line.points, piece, y});
+            placed.push_back({face, line.points, piece, y});
             y += h + 2;
         }
     }
@@ -117,8 +118,34 @@ ReportLines withFont(const QString& face, int points, const QStringList& texts)
 {
     ReportLines lines;
     for (const QString& t : texts)
-        lines.push_back({face, points, t});
+        lines.push_back({face.toStdString(), points, t.toStdString()});
     return lines;
+}
+
+ReportLines operator+(ReportLines a, const ReportLines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::string> toStd(const QStringList& list)
+{
+    std::vector<std::string> out;
+    for (const QString& s : list)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+FretReportInput fretInput(const QString& edit1, bool diatonic, const QString& temperament, const QStringList& memo1,
+                          const QStringList& memo2)
+{
+    FretReportInput in;
+    in.lengthText = edit1.toStdString();
+    in.diatonic = diatonic;
+    in.temperament = temperament.toStdString();
+    in.centimetreLines = toStd(memo1);
+    in.inchLines = toStd(memo2);
+    return in;
 }
 
 const QStringList StringHeading = {QStringLiteral("\n\n"), QStringLiteral("   Mensurio"),
@@ -185,25 +212,26 @@ QStringList column(const MemoRows& rows, bool first)
     return out;
 }
 
-StringReportFields sampleFields()
+StringReportInput sampleInput(int mode = 0)
 {
-    StringReportFields f;
-    f.mm = QStringLiteral("7,512");
-    f.Inch = QStringLiteral("16,561");
-    f.breekpuntbox = QStringLiteral("10,80");
-    f.percentage = QStringLiteral("69,6");
-    f.Kg = QStringLiteral("7,5");
-    f.Frequentie = QStringLiteral("329,63");
-    f.lengte = QStringLiteral("64,8");
-    f.kgm = QStringLiteral("7850,000");
-    f.cminchbox = QStringLiteral("0,30");
-    f.cminchgroup = 0;
+    StringReportInput f;
+    f.mode = mode;
+    f.results.value = "7,512";
+    f.results.secondValue = "16,561";
+    f.results.breakingLoad = "10,80";
+    f.results.loadPercent = "69,6";
+    f.tension = "7,5";
+    f.frequency = "329,63";
+    f.length = "64,8";
+    f.density = "7850,000";
+    f.diameter = "0,30";
+    f.diameterUnit = DiameterUnit::Mm;
     return f;
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(mensurio::StringReportFields)
+Q_DECLARE_METATYPE(mensurio::StringReportInput)
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -476,10 +504,10 @@ private slots:
     void stringReport_data()
     {
         QTest::addColumn<int>("modus");
-        QTest::addColumn<StringReportFields>("fields");
+        QTest::addColumn<StringReportInput>("fields");
         QTest::addColumn<QStringList>("body");
 
-        StringReportFields f = sampleFields();
+        StringReportInput f = sampleInput();
         QTest::newRow("0 Spanning, mm") << 0 << f
             << QStringList{"     Modus     :  Spanning\n\n",
                            "     Spanning  :  7,512 kg",
@@ -491,10 +519,10 @@ private slots:
                            "     Lengte    :  64,8 cm",
                            "     Dichtheid :  7850,000 kg/m" + Cubed};
 
-        f = sampleFields();
-        f.mm = "0,300";
-        f.Inch = "0,0118";
-        f.cminchgroup = 1;
+        f = sampleInput();
+        f.results.value = "0,300";
+        f.results.secondValue = "0,0118";
+        f.diameterUnit = DiameterUnit::Inch;
         QTest::newRow("1 Diameter, fixed units") << 1 << f
             << QStringList{"     Modus     :  Diameter\n\n",
                            "     Diameter  :  0,300 mm",
@@ -505,10 +533,10 @@ private slots:
                            "     Lengte    :  64,8 cm",
                            "     Dichtheid :  7850,000 kg/m" + Cubed};
 
-        f = sampleFields();
-        f.mm = "329,632";
-        f.cminchbox = "0,0118";
-        f.cminchgroup = 1;
+        f = sampleInput();
+        f.results.value = "329,632";
+        f.diameter = "0,0118";
+        f.diameterUnit = DiameterUnit::Inch;
         QTest::newRow("2 Frequentie, Inch") << 2 << f
             << QStringList{"     Modus     :  Frequentie\n\n",
                            "     Frequentie:  329,632 Hz",
@@ -518,10 +546,10 @@ private slots:
                            "     Lengte    :  64,8 cm",
                            "     Dichtheid :  7850,000 kg/m" + Cubed};
 
-        f = sampleFields();
-        f.mm = "64,80";
-        f.Inch = "25,512";
-        f.cminchgroup = -1;
+        f = sampleInput();
+        f.results.value = "64,80";
+        f.results.secondValue = "25,512";
+        f.diameterUnit = DiameterUnit::Inch;  // also what the window passes with no unit selected
         QTest::newRow("3 Lengte, no unit selected") << 3 << f
             << QStringList{"     Modus     :  Lengte\n\n",
                            "     Lengte    :  64,80 cm",
@@ -532,8 +560,8 @@ private slots:
                            "     Frequentie:  329,63 Hz",
                            "     Dichtheid :  7850,000 kg/m" + Cubed};
 
-        f = sampleFields();
-        f.mm = "1140,000";
+        f = sampleInput();
+        f.results.value = "1140,000";
         QTest::newRow("4 Dichtheid") << 4 << f
             << QStringList{"     Modus     :  Dichtheid\n\n",
                            "     Dichtheid :  1140,000 kg/m" + Cubed,
@@ -545,10 +573,10 @@ private slots:
 
         // Texts print as the fields show them: no reformatting, and an empty
         // input leaves its label followed by the unit.
-        f = sampleFields();
-        f.mm = "1.5e3";
-        f.Frequentie = "";
-        f.kgm = "abc";
+        f = sampleInput();
+        f.results.value = "1.5e3";
+        f.frequency = "";
+        f.density = "abc";
         QTest::newRow("0 texts as shown, empty input") << 0 << f
             << QStringList{"     Modus     :  Spanning\n\n",
                            "     Spanning  :  1.5e3 kg",
@@ -560,7 +588,7 @@ private slots:
                            "     Lengte    :  64,8 cm",
                            "     Dichtheid :  abc kg/m" + Cubed};
 
-        f = sampleFields();
+        f = sampleInput();
         QTest::newRow("modus -1: heading only") << -1 << f << QStringList{};
         QTest::newRow("modus 5: heading only") << 5 << f << QStringList{};
     }
@@ -568,15 +596,16 @@ private slots:
     void stringReport()
     {
         QFETCH(int, modus);
-        QFETCH(StringReportFields, fields);
+        QFETCH(StringReportInput, fields);
         QFETCH(QStringList, body);
+        fields.mode = modus;
 
         const ReportLines expected = withFont(Courier, 20, StringHeading) + withFont(Courier, 12, body);
-        QCOMPARE(stringReportLines(modus, fields), expected);
+        QCOMPARE(stringReportLines(fields), expected);
 
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printStringReport(nullptr, fields, modus);
+        printStringReport(nullptr, fields);
         QCOMPARE(m_seams.beeps, 0);
         QCOMPARE(m_seams.dialogs, QStringList{"Print|Mensurio|"});
         verifyPrinted(m_pdf, m_job, expected);
@@ -584,11 +613,11 @@ private slots:
 
     void stringReportRefusesEmptyResult()
     {
-        StringReportFields f = sampleFields();
-        f.mm.clear();
+        StringReportInput f = sampleInput();
+        f.results.value.clear();
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printStringReport(nullptr, f, 0);
+        printStringReport(nullptr, f);
         QCOMPARE(m_seams.beeps, 1);
         QCOMPARE(m_seams.dialogs, QStringList{"Message|Mensurio|Uitvoer is leeg, klik op berekenen"});
         QVERIFY(!QFile::exists(m_pdf));
@@ -606,10 +635,10 @@ private slots:
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf, 0);
         if (fretTable)
-            printFretReport(nullptr, "64,8", false, "Getempereerd", column(ChromaticRows, true),
-                            column(ChromaticRows, false));
+            printFretReport(nullptr, fretInput("64,8", false, "Getempereerd", column(ChromaticRows, true),
+                                               column(ChromaticRows, false)));
         else
-            printStringReport(nullptr, sampleFields(), 0);
+            printStringReport(nullptr, sampleInput());
         QCOMPARE(m_seams.dialogs, QStringList{"Print|Mensurio|"});
         QCOMPARE(m_seams.beeps, 0);
         QVERIFY(!QFile::exists(m_pdf));
@@ -622,7 +651,7 @@ private slots:
         m_pdf = m_dir.filePath(QStringLiteral("no-such-dir/job.pdf"));
         answerPrintWithPdf(m_pdf);
         // The missing folder is found before the printer opens, and named.
-        guarded([] { printStringReport(nullptr, sampleFields(), 0); });
+        guarded([] { printStringReport(nullptr, sampleInput()); });
         QCOMPARE(m_seams.dialogs.size(), 2);
         QVERIFY2(m_seams.dialogs.at(1).startsWith("Error|Mensurio|Afdrukken mislukt"),
                  qPrintable(m_seams.dialogs.at(1)));
@@ -636,7 +665,7 @@ private slots:
     {
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printStringReport(nullptr, sampleFields(), 0);
+        printStringReport(nullptr, sampleInput());
         const QVector<PrintedLine> lines = printedLines(m_pdf, m_job);
         const PrintedLine* modus = findLine(lines, "Modus");
         const PrintedLine* spanning = findLine(lines, "Spanning");
@@ -660,7 +689,7 @@ private slots:
     {
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printStringReport(nullptr, sampleFields(), 2);
+        printStringReport(nullptr, sampleInput(2));
         const QVector<PrintedLine> lines = printedLines(m_pdf, m_job);
         const PrintedLine* product = findLine(lines, "Mensurio");
         const PrintedLine* modus = findLine(lines, "Modus");
@@ -676,17 +705,17 @@ private slots:
 
     void tooLongFieldContinuesAtLeftEdge()
     {
-        StringReportFields f = sampleFields();
-        f.kgm = QString("0123456789").repeated(10);
+        StringReportInput f = sampleInput();
+        f.density = QString("0123456789").repeated(10).toStdString();
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printStringReport(nullptr, f, 0);
+        printStringReport(nullptr, f);
 
         const qreal charWidth = advance(m_metrics, Courier, 12, " ");
         const int perLine = int(m_job.printable.width() / charWidth);
         QVERIFY(perLine > 40 && perLine < 100);
         const QString label = "     Dichtheid :  ";
-        const QString full = label + f.kgm + " kg/m" + Cubed;
+        const QString full = label + QString::fromStdString(f.density) + " kg/m" + Cubed;
         QVERIFY(full.size() > perLine && full.size() <= 2 * perLine);
 
         // Printed as if the cut part and the rest were two lines.
@@ -751,11 +780,11 @@ private slots:
         if (!memo1.isEmpty())
             QCOMPARE(body.at(6), firstRow);
         const ReportLines expected = withFont(Arial, 20, FretHeading) + withFont(Courier, 12, body);
-        QCOMPARE(fretReportLines(edit1, diatonic, temperament, memo1, memo2), expected);
+        QCOMPARE(fretReportLines(fretInput(edit1, diatonic, temperament, memo1, memo2)), expected);
 
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printFretReport(nullptr, edit1, diatonic, temperament, memo1, memo2);
+        printFretReport(nullptr, fretInput(edit1, diatonic, temperament, memo1, memo2));
         QCOMPARE(m_seams.dialogs, QStringList{"Print|Mensurio|"});
         verifyPrinted(m_pdf, m_job, expected);
         if (QTest::currentTestFailed())
@@ -784,8 +813,8 @@ private slots:
     {
         m_pdf = newPdfPath();
         answerPrintWithPdf(m_pdf);
-        printFretReport(nullptr, "64,8", false, "Getempereerd", column(ChromaticRows, true),
-                        column(ChromaticRows, false));
+        printFretReport(nullptr, fretInput("64,8", false, "Getempereerd", column(ChromaticRows, true),
+                                           column(ChromaticRows, false)));
         const QVector<PrintedLine> lines = printedLines(m_pdf, m_job);
         const PrintedLine* title = findLine(lines, "Fretafstanden");
         const PrintedLine* length = findLine(lines, "Mensuurlengte:");
@@ -797,10 +826,10 @@ private slots:
 
     void fretReportToleratesShortInchList()
     {
-        const ReportLines lines = fretReportLines("64,8", false, "Getempereerd", {"a", "b"}, {"x"});
-        QCOMPARE(lines.size(), 3 + 6 + 2);
-        QCOMPARE(lines.at(9).text, QString("          a       x"));
-        QCOMPARE(lines.at(10).text, QString("          b       "));
+        const ReportLines lines = fretReportLines(fretInput("64,8", false, "Getempereerd", {"a", "b"}, {"x"}));
+        QCOMPARE(lines.size(), size_t(3 + 6 + 2));
+        QCOMPARE(lines.at(9).text, std::string("          a       x"));
+        QCOMPARE(lines.at(10).text, std::string("          b       "));
     }
 
     void textLinesOfList_data()
@@ -817,7 +846,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(textLines(text), lines);
+        QCOMPARE(textLines(text.toStdString()), toStd(lines));
     }
 
     // ---- Device on its own ----

@@ -316,11 +316,11 @@ private:
 NumericEdit* Run::mainField(int f) const
 {
     switch (f) {
-    case FLengte: return InvoerForm->lengte;
-    case FCminch: return InvoerForm->cminchbox;
-    case FKg: return InvoerForm->Kg;
-    case FFreq: return InvoerForm->Frequentie;
-    default: return InvoerForm->kgm;
+    case FLengte: return control<NumericEdit>(mainWindow(), "lengte");
+    case FCminch: return control<NumericEdit>(mainWindow(), "cminchbox");
+    case FKg: return control<NumericEdit>(mainWindow(), "Kg");
+    case FFreq: return control<NumericEdit>(mainWindow(), "Frequentie");
+    default: return control<NumericEdit>(mainWindow(), "kgm");
     }
 }
 
@@ -328,11 +328,11 @@ NumericEdit* Run::mainField(int f) const
 RadioGroup* Run::mainList(int which) const
 {
     switch (which) {
-    case 0: return InvoerForm->Modus;
-    case 1: return InvoerForm->cminchgroup;
-    case 2: return InvoerForm->Snaartype;
-    case 3: return InvoerForm->noten;
-    default: return InvoerForm->Spanning;
+    case 0: return control<RadioGroup>(mainWindow(), "Modus");
+    case 1: return control<RadioGroup>(mainWindow(), "cminchgroup");
+    case 2: return control<RadioGroup>(mainWindow(), "Snaartype");
+    case 3: return control<RadioGroup>(mainWindow(), "noten");
+    default: return control<RadioGroup>(mainWindow(), "Spanning");
     }
 }
 
@@ -570,7 +570,7 @@ bool Run::bringToFront(QWidget* w, const QString& why)
         return false;
     }
     settle();
-    m_expect.picture = w == GrafiekForm;
+    m_expect.picture = w == chartWindow();
     verify();
     return m_failure.isEmpty();
 }
@@ -756,7 +756,7 @@ void Run::expectFretPrint(int temperament)
 
 QString Run::readout(bool tension, int pixel) const
 {
-    const ChartState& s = GrafiekForm->state();
+    const ChartState& s = chartWindow()->state();
     return tension ? fixed(pointerTension(pixel, s.ChartPixelsPerKg), 3)
                    : fixed(pointerLength(pixel, s.ChartPixelsPerCm), 2);
 }
@@ -806,19 +806,19 @@ void Run::actEnterMain()
         // change disabled, a button reached with Tab. Never "Stop", which
         // ends the program.
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == InvoerForm && focus != InvoerForm->Stop && focus->isEnabled())
+        if (focus && focus->window() == mainWindow() && focus != control<QPushButton>(mainWindow(), "Stop") && focus->isEnabled())
             target = focus;
-        if (target == InvoerForm->Button1 || target == InvoerForm->GrafiekButton) {
+        if (target == control<QPushButton>(mainWindow(), "Button1") || target == control<QPushButton>(mainWindow(), "GrafiekButton")) {
             describe(QStringLiteral("Enter in %1").arg(target->objectName()));
             m_expect.loose = true;
             key(target, Qt::Key_Return);
             settle();
-            if (!(target == InvoerForm->Button1 ? static_cast<QWidget*>(FretsForm) : GrafiekForm)->isVisible())
+            if (!(target == control<QPushButton>(mainWindow(), "Button1") ? static_cast<QWidget*>(fretWindow()) : chartWindow())->isVisible())
                 fail(QStringLiteral("the window did not open"));
             return;
         }
         if (!target)
-            target = InvoerForm->Berekenen;
+            target = control<QPushButton>(mainWindow(), "Berekenen");
     } else if (where < 5) {
         QList<int> enabled;
         for (int f = 0; f < MainFieldCount; ++f)
@@ -833,14 +833,14 @@ void Run::actEnterMain()
         RadioGroup* g = mainList(enabled.at(static_cast<int>(m_dice.below(static_cast<std::uint32_t>(enabled.size())))));
         target = g->button(std::max(0, g->itemIndex()));
     } else {
-        QWidget* buttons[] = {InvoerForm->Berekenen, InvoerForm->PrintButton};
+        QWidget* buttons[] = {control<QPushButton>(mainWindow(), "Berekenen"), control<QPushButton>(mainWindow(), "PrintButton")};
         target = m_dice.pick(buttons);
     }
     const bool keypad = m_dice.percent(20);
     describe(QStringLiteral("Enter%1 in %2").arg(keypad ? " (keypad)" : "", target->objectName()));
     if (target != QApplication::focusWidget())
         target->setFocus(Qt::TabFocusReason);
-    if (target == InvoerForm->PrintButton) {
+    if (target == control<QPushButton>(mainWindow(), "PrintButton")) {
         actAfdrukken();
         return;
     }
@@ -854,7 +854,7 @@ void Run::actEnterMain()
 void Run::actBerekenen()
 {
     describe(QStringLiteral("click Berekenen"));
-    QTest::mouseClick(InvoerForm->Berekenen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(mainWindow(), "Berekenen"), Qt::LeftButton);
     calculate();
 }
 
@@ -898,7 +898,7 @@ void Run::actArrowInList()
 void Run::actOctave(bool up)
 {
     describe(QStringLiteral("octave %1").arg(up ? "up" : "down"));
-    QTest::mouseClick(up ? InvoerForm->SpeedButton1 : InvoerForm->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(up ? control<QToolButton>(mainWindow(), "SpeedButton1") : control<QToolButton>(mainWindow(), "SpeedButton2"), Qt::LeftButton);
     if ((up && m_model.octave >= MaxOctave) || (!up && m_model.octave <= MinOctave)) {
         m_expect.beeps = 1;
         return;
@@ -913,9 +913,9 @@ void Run::actAfdrukken()
     if (m_what.isEmpty() || !m_what.startsWith(QLatin1String("Enter")))
         describe(QStringLiteral("click Afdrukken"));
     if (m_what.startsWith(QLatin1String("Enter")))
-        key(InvoerForm->PrintButton, Qt::Key_Return);
+        key(control<QPushButton>(mainWindow(), "PrintButton"), Qt::Key_Return);
     else
-        QTest::mouseClick(InvoerForm->PrintButton, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "PrintButton"), Qt::LeftButton);
     if (m_model.outputs[0].isEmpty()) {
         count(QStringLiteral("(nothing to print)"));
         m_expect.beeps = 1;
@@ -927,8 +927,8 @@ void Run::actAfdrukken()
 
 void Run::actOpen(bool frets)
 {
-    QWidget* target = frets ? static_cast<QWidget*>(FretsForm) : static_cast<QWidget*>(GrafiekForm);
-    QPushButton* button = frets ? InvoerForm->Button1 : InvoerForm->GrafiekButton;
+    QWidget* target = frets ? static_cast<QWidget*>(fretWindow()) : static_cast<QWidget*>(chartWindow());
+    QPushButton* button = frets ? control<QPushButton>(mainWindow(), "Button1") : control<QPushButton>(mainWindow(), "GrafiekButton");
     const bool enter = m_dice.percent(30);
     describe(QStringLiteral("open %1 (%2)").arg(target->objectName(), enter ? "Enter" : "click"));
     // Opening activates it: the fret window relists, the chart redraws.
@@ -947,7 +947,7 @@ void Run::actOpen(bool frets)
 void Run::actTab()
 {
     QWidget* w = QApplication::focusWidget();
-    if (!w || w->window() != InvoerForm)
+    if (!w || w->window() != mainWindow())
         w = mainField(FLengte);
     const bool back = m_dice.percent(40);
     describe(QStringLiteral("%1 from %2").arg(back ? "Backtab" : "Tab", w->objectName()));
@@ -960,21 +960,21 @@ void Run::actTab()
 void Run::beginFretAction()
 {
     m_expect.frets = true;
-    m_expect.fret = FretsForm->frets();
-    m_expect.edit1 = FretsForm->Edit1->text();
+    m_expect.fret = fretWindow()->frets();
+    m_expect.edit1 = control<NumericEdit>(fretWindow(), "Edit1")->text();
 }
 
 void Run::actTypeEdit1()
 {
     bool mustPaste = false;
     long double v;
-    const bool repair = !tryParseNumber(FretsForm->Edit1->text().toStdString(), m_sep, v) && m_dice.percent(50);
+    const bool repair = !tryParseNumber(control<NumericEdit>(fretWindow(), "Edit1")->text().toStdString(), m_sep, v) && m_dice.percent(50);
     const QString text = repair ? fieldValue(MainFieldCount) : randomText(-1, mustPaste);
     const bool paste = mustPaste || text.size() > 64 || m_dice.percent(10);
     describe(QStringLiteral("%1 %2 into the scale length").arg(paste ? "paste" : "type", shown(text)));
     beginFretAction();
-    typeInto(FretsForm->Edit1, text, paste);
-    m_expect.edit1 = FretsForm->Edit1->text();
+    typeInto(control<NumericEdit>(fretWindow(), "Edit1"), text, paste);
+    m_expect.edit1 = control<NumericEdit>(fretWindow(), "Edit1")->text();
     if (!paste && m_expect.edit1 != withSeparator(text, m_sep))
         fail(QStringLiteral("the field shows %1 after typing").arg(shown(m_expect.edit1)));
 }
@@ -982,26 +982,26 @@ void Run::actTypeEdit1()
 void Run::actEnterEdit1()
 {
     const bool keypad = m_dice.percent(20);
-    describe(QStringLiteral("Enter%1 in the scale length %2").arg(keypad ? " (keypad)" : "", shown(FretsForm->Edit1->text())));
+    describe(QStringLiteral("Enter%1 in the scale length %2").arg(keypad ? " (keypad)" : "", shown(control<NumericEdit>(fretWindow(), "Edit1")->text())));
     beginFretAction();
-    FretsForm->Edit1->setFocus(Qt::MouseFocusReason);
+    control<NumericEdit>(fretWindow(), "Edit1")->setFocus(Qt::MouseFocusReason);
     if (keypad)
-        QTest::keyClick(FretsForm->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Enter, Qt::KeypadModifier);
     else
-        key(FretsForm->Edit1, Qt::Key_Return);
-    expectFretPrint(FretsForm->ComboBox1->currentIndex());
+        key(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
+    expectFretPrint(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
 }
 
 void Run::actTemperament()
 {
     static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp};
     const Qt::Key k = m_dice.pick(keys);
-    const int from = FretsForm->ComboBox1->currentIndex();
+    const int from = control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex();
     describe(QStringLiteral("key %1 in the temperament list (at %2)").arg(QKeySequence(k).toString()).arg(from));
     beginFretAction();
-    FretsForm->ComboBox1->setFocus(Qt::TabFocusReason);
-    key(FretsForm->ComboBox1, k);
-    const int to = FretsForm->ComboBox1->currentIndex();
+    control<QComboBox>(fretWindow(), "ComboBox1")->setFocus(Qt::TabFocusReason);
+    key(control<QComboBox>(fretWindow(), "ComboBox1"), k);
+    const int to = control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex();
     if (to < 0 || to >= TemperamentCount)
         fail(QStringLiteral("the temperament list selects %1").arg(to));
     else if (to != from) {
@@ -1015,20 +1015,20 @@ void Run::actFretMode()
     const int i = m_dice.between(0, 1);
     describe(QStringLiteral("click fret mode %1").arg(i == 0 ? "Chromatisch" : "Diatonisch"));
     beginFretAction();
-    const int from = FretsForm->RadioGroup1->itemIndex();
-    clickList(FretsForm->RadioGroup1, i);
-    if (FretsForm->RadioGroup1->itemIndex() != i)
-        fail(QStringLiteral("the mode group selects %1").arg(FretsForm->RadioGroup1->itemIndex()));
+    const int from = control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex();
+    clickList(control<RadioGroup>(fretWindow(), "RadioGroup1"), i);
+    if (control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() != i)
+        fail(QStringLiteral("the mode group selects %1").arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
     if (from != i) {
         m_expect.fret.Initfrets(i == 1);
-        expectFretPrint(FretsForm->ComboBox1->currentIndex());
+        expectFretPrint(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
         m_expect.board = 2;
     }
 }
 
 void Run::actOktaaf()
 {
-    QCheckBox* box = FretsForm->Oktaafcheckbox;
+    QCheckBox* box = control<QCheckBox>(fretWindow(), "Oktaafcheckbox");
     if (!box->isEnabled()) {
         describe(QStringLiteral("(Oktaaf is disabled)"));
         return;
@@ -1043,7 +1043,7 @@ void Run::actOktaaf()
 
 void Run::actBoardClick()
 {
-    ImageControl* board = FretsForm->Image1;
+    ImageControl* board = control<ImageControl>(fretWindow(), "Image1");
     // QTest takes the point (0, 0) for "the middle of the widget": the row
     // plays no part in a board click, so it never is 0.
     const int x = m_dice.between(0, board->width() - 1);
@@ -1059,9 +1059,9 @@ void Run::actBoardClick()
                            : b == Qt::RightButton ? BoardButton::Right
                            : b == Qt::MiddleButton ? BoardButton::Middle
                                                    : BoardButton::Other;
-    const int t = FretsForm->ComboBox1->currentIndex();
-    if (boardClick(m_expect.fret, FretsForm->RadioGroup1->itemIndex() == 1, temperamentIndex(t), bb, x,
-                   FretsForm->Oktaafcheckbox->isChecked())) {
+    const int t = control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex();
+    if (boardClick(m_expect.fret, control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1, temperamentIndex(t), bb, x,
+                   control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isChecked())) {
         count(QStringLiteral("(fret switched)"));
         // The board is drawn before the lists are refilled.
         m_expect.board = 1;
@@ -1074,23 +1074,23 @@ void Run::actFretBerekenen()
     // A focused push button of the fret window takes Enter as its click.
     const bool enter = m_dice.percent(30);
     describe(QStringLiteral("%1 &Berekenen in the fret window (scale length %2)")
-                 .arg(enter ? "Enter on" : "click", shown(FretsForm->Edit1->text())));
+                 .arg(enter ? "Enter on" : "click", shown(control<NumericEdit>(fretWindow(), "Edit1")->text())));
     beginFretAction();
     if (enter) {
-        FretsForm->Berekenen->setFocus(Qt::TabFocusReason);
-        key(FretsForm->Berekenen, Qt::Key_Return);
+        control<QPushButton>(fretWindow(), "Berekenen")->setFocus(Qt::TabFocusReason);
+        key(control<QPushButton>(fretWindow(), "Berekenen"), Qt::Key_Return);
     } else {
-        QTest::mouseClick(FretsForm->Berekenen, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(fretWindow(), "Berekenen"), Qt::LeftButton);
     }
-    m_expect.fret.Initfrets(FretsForm->RadioGroup1->itemIndex() == 1);
-    expectFretPrint(FretsForm->ComboBox1->currentIndex());
+    m_expect.fret.Initfrets(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1);
+    expectFretPrint(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
 }
 
 void Run::actFretAfdrukken()
 {
     describe(QStringLiteral("click &Afdrukken in the fret window"));
     beginFretAction();
-    QTest::mouseClick(FretsForm->Afdrukken, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(fretWindow(), "Afdrukken"), Qt::LeftButton);
     m_expect.dialogs << printDialog();
 }
 
@@ -1100,11 +1100,11 @@ void Run::actCloseFrets()
     describe(QStringLiteral("close the fret window (%1)").arg(button ? "&Stop" : "close box"));
     beginFretAction();
     if (button)
-        QTest::mouseClick(FretsForm->Stop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(fretWindow(), "Stop"), Qt::LeftButton);
     else
-        FretsForm->close();
+        fretWindow()->close();
     settle();
-    if (FretsForm->isVisible())
+    if (fretWindow()->isVisible())
         fail(QStringLiteral("the fret window is still shown"));
 }
 
@@ -1116,11 +1116,11 @@ void Run::actCloseFrets()
 // picture, and anywhere while the left button holds it.
 void Run::chartMoves(const QList<QPoint>& points, bool leftHeld)
 {
-    const QRect picture(QPoint(0, 0), GrafiekForm->Image1->size());
+    const QRect picture(QPoint(0, 0), control<ChartPicture>(chartWindow(), "Image1")->size());
     for (const QPoint& p : points) {
         if (p == m_pointer)
             continue;
-        QTest::mouseMove(GrafiekForm->windowHandle(), GrafiekForm->Image1->mapTo(GrafiekForm, p));
+        QTest::mouseMove(chartWindow()->windowHandle(), control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p));
         m_pointer = p;
         if (leftHeld || picture.contains(p)) {
             m_expect.readouts = true;
@@ -1136,10 +1136,10 @@ QPoint randomChartPoint(Dice& dice, int outside)
 {
     // One draw per statement: the order in which arguments are evaluated
     // differs between compilers.
-    const QRect picture = GrafiekForm->Image1->geometry();
+    const QRect picture = control<ChartPicture>(chartWindow(), "Image1")->geometry();
     const bool anywhere = dice.percent(outside);
     // The window's own point (0, 0) would mean its middle to QTest.
-    const QRect area = anywhere ? GrafiekForm->rect().adjusted(1, 1, 0, 0) : QRect(QPoint(0, 0), picture.size());
+    const QRect area = anywhere ? chartWindow()->rect().adjusted(1, 1, 0, 0) : QRect(QPoint(0, 0), picture.size());
     const int x = dice.between(area.left(), area.right());
     const int y = dice.between(area.top(), area.bottom());
     return anywhere ? QPoint(x, y) - picture.topLeft() : QPoint(x, y);
@@ -1149,11 +1149,11 @@ void Run::actChartMove()
 {
     const QPoint p = randomChartPoint(m_dice, 15);
     describe(QStringLiteral("move the pointer over the chart to %1,%2").arg(p.x()).arg(p.y()));
-    m_expect.kgOut = GrafiekForm->Edit1->text();
-    m_expect.cmOut = GrafiekForm->Edit2->text();
+    m_expect.kgOut = control<QLineEdit>(chartWindow(), "Edit1")->text();
+    m_expect.cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
     m_expect.readouts = true;
     // From one pixel beside it: Qt drops a move to where the pointer is.
-    const QPoint before = GrafiekForm->Image1->mapTo(GrafiekForm, p).x() > 0 ? p - QPoint(1, 0) : p + QPoint(1, 0);
+    const QPoint before = control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p).x() > 0 ? p - QPoint(1, 0) : p + QPoint(1, 0);
     chartMoves({before, p}, false);
 }
 
@@ -1167,11 +1167,11 @@ void Run::actChartPress()
     describe(QStringLiteral("%1click the chart at %2,%3 with button %4")
                  .arg(twice ? "double-" : "").arg(p.x()).arg(p.y()).arg(int(b)));
     m_expect.readouts = true;
-    m_expect.kgOut = GrafiekForm->Edit1->text();
-    m_expect.cmOut = GrafiekForm->Edit2->text();
+    m_expect.kgOut = control<QLineEdit>(chartWindow(), "Edit1")->text();
+    m_expect.cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
     chartMoves({p - QPoint(1, 0), p}, false);
-    QWindow* w = GrafiekForm->windowHandle();
-    const QPoint at = GrafiekForm->Image1->mapTo(GrafiekForm, p);
+    QWindow* w = chartWindow()->windowHandle();
+    const QPoint at = control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p);
     if (twice)
         QTest::mouseDClick(w, b, {}, at);
     else
@@ -1188,21 +1188,21 @@ void Run::actChartDrag()
     const QPoint to = randomChartPoint(m_dice, 50);
     describe(QStringLiteral("drag on the chart from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
     m_expect.readouts = true;
-    m_expect.kgOut = GrafiekForm->Edit1->text();
-    m_expect.cmOut = GrafiekForm->Edit2->text();
+    m_expect.kgOut = control<QLineEdit>(chartWindow(), "Edit1")->text();
+    m_expect.cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
     chartMoves({from - QPoint(1, 0), from}, false);
-    QWindow* w = GrafiekForm->windowHandle();
-    QTest::mousePress(w, Qt::LeftButton, {}, GrafiekForm->Image1->mapTo(GrafiekForm, from));
+    QWindow* w = chartWindow()->windowHandle();
+    QTest::mousePress(w, Qt::LeftButton, {}, control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), from));
     m_model.text[FKg] = m_expect.kgOut;
     const QPoint mid = (from + to) / 2;
     chartMoves({mid, to}, true);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, GrafiekForm->Image1->mapTo(GrafiekForm, to));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), to));
 }
 
 void Run::actClassButton()
 {
     const int c = m_dice.between(0, ClassCount - 1);
-    QToolButton* b = GrafiekForm->classButton(c);
+    QToolButton* b = testing::classButton(c);
     describe(QStringLiteral("click class button %1 (%2)").arg(b->objectName(), b->isChecked() ? "down" : "up"));
     const bool before = b->isChecked();
     QTest::mouseClick(b, Qt::LeftButton);
@@ -1214,9 +1214,9 @@ void Run::actClassButton()
 void Run::actCloseChart()
 {
     describe(QStringLiteral("close the chart window"));
-    GrafiekForm->close();
+    chartWindow()->close();
     settle();
-    if (GrafiekForm->isVisible())
+    if (chartWindow()->isVisible())
         fail(QStringLiteral("the chart window is still shown"));
 }
 
@@ -1236,7 +1236,7 @@ void Run::fail(const QString& what)
 void Run::checkMain()
 {
     const MainModel& m = m_model;
-    TInvoerForm* w = InvoerForm;
+    MainWindow* w = mainWindow();
     for (int f = 0; f < MainFieldCount; ++f) {
         const QString t = mainField(f)->text();
         if (t != m.text[f])
@@ -1258,21 +1258,22 @@ void Run::checkMain()
             if (g->button(i)->isChecked() != (i == selected[l]))
                 return fail(QStringLiteral("%1 item %2 shows the wrong check").arg(g->objectName()).arg(i));
     }
-    const QStringList outputs = {w->mm->text(), w->Inch->text(), w->breekpuntbox->text(), w->percentage->text()};
+    const QStringList outputs = {control<QLineEdit>(w, "mm")->text(), control<QLineEdit>(w, "Inch")->text(), control<QLineEdit>(w, "breekpuntbox")->text(), control<QLineEdit>(w, "percentage")->text()};
     if (outputs != m.outputs)
         return fail(QStringLiteral("the results show %1, expected %2").arg(shown(outputs), shown(m.outputs)));
-    if (std::memcmp(&w->DiameterValue, &m.diameter, sizeof(double)) != 0)
-        return fail(QStringLiteral("DiameterValue is %1, expected %2").arg(double(w->DiameterValue), 0, 'g', 17).arg(m.diameter, 0, 'g', 17));
-    if (w->cminchbox->modifiedMark() != m.mark)
-        return fail(QStringLiteral("the diameter's modified mark is %1").arg(w->cminchbox->modifiedMark()));
-    if (w->Notes.OctaveCounter != m.octave || m.octave < MinOctave || m.octave > MaxOctave)
-        return fail(QStringLiteral("the octave position is %1, expected %2").arg(w->Notes.OctaveCounter).arg(m.octave));
+    const double diameter = w->diameterValue();
+    if (std::memcmp(&diameter, &m.diameter, sizeof(double)) != 0)
+        return fail(QStringLiteral("DiameterValue is %1, expected %2").arg(double(w->diameterValue()), 0, 'g', 17).arg(m.diameter, 0, 'g', 17));
+    if (control<NumericEdit>(w, "cminchbox")->modifiedMark() != m.mark)
+        return fail(QStringLiteral("the diameter's modified mark is %1").arg(control<NumericEdit>(w, "cminchbox")->modifiedMark()));
+    if (w->notes().OctaveCounter != m.octave || m.octave < MinOctave || m.octave > MaxOctave)
+        return fail(QStringLiteral("the octave position is %1, expected %2").arg(w->notes().OctaveCounter).arg(m.octave));
     const QStringList items = noteItems();
-    if (w->noten->items() != items)
-        return fail(QStringLiteral("the note list holds %1").arg(shown(w->noten->items())));
+    if (control<RadioGroup>(w, "noten")->items() != items)
+        return fail(QStringLiteral("the note list holds %1").arg(shown(control<RadioGroup>(w, "noten")->items())));
     for (int i = 0; i < NoteCount; ++i)
-        if (w->noten->button(i)->text() != items[i])
-            return fail(QStringLiteral("note item %1 reads %2").arg(i).arg(shown(w->noten->button(i)->text())));
+        if (control<RadioGroup>(w, "noten")->button(i)->text() != items[i])
+            return fail(QStringLiteral("note item %1 reads %2").arg(i).arg(shown(control<RadioGroup>(w, "noten")->button(i)->text())));
 
     // The mode's controls.
     const int mode = m.mode;
@@ -1280,24 +1281,24 @@ void Run::checkMain()
         if (c->isHidden() == visible)
             fail(QStringLiteral("%1 is %2 in mode %3").arg(c->objectName(), visible ? "hidden" : "shown").arg(mode));
     };
-    for (QWidget* c : {static_cast<QWidget*>(w->breekpuntbox), static_cast<QWidget*>(w->brpkglabel),
-                       static_cast<QWidget*>(w->breekpuntlabel), static_cast<QWidget*>(w->percentage),
-                       static_cast<QWidget*>(w->PercentLabel)})
+    for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")), static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
+                       static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")), static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
+                       static_cast<QWidget*>(control<QLabel>(w, "PercentLabel"))})
         shownIf(c, mode == 0);
-    shownIf(w->Inch, mode != 2 && mode != 4);
-    shownIf(w->Inchlabel, mode != 2 && mode != 4);
-    if (w->Inchlabel->text() != (mode == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch")))
-        return fail(QStringLiteral("Inchlabel reads %1").arg(shown(w->Inchlabel->text())));
+    shownIf(control<QLineEdit>(w, "Inch"), mode != 2 && mode != 4);
+    shownIf(control<QLabel>(w, "Inchlabel"), mode != 2 && mode != 4);
+    if (control<QLabel>(w, "Inchlabel")->text() != (mode == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch")))
+        return fail(QStringLiteral("Inchlabel reads %1").arg(shown(control<QLabel>(w, "Inchlabel")->text())));
     const QString caption = m.modePicked ? QString::fromLatin1(ModeCaptions[mode]) : QStringLiteral("Spanning");
-    if (w->mmlabel->text() != caption)
-        return fail(QStringLiteral("mmlabel reads %1").arg(shown(w->mmlabel->text())));
-    if (w->cmlabel->text() != QString::fromLatin1(ModeUnits[mode]))
-        return fail(QStringLiteral("cmlabel reads %1").arg(shown(w->cmlabel->text())));
-    if (w->Diktelabel->text() != (m.unit == 0 ? QStringLiteral("mm") : QStringLiteral("Inch")))
-        return fail(QStringLiteral("Diktelabel reads %1").arg(shown(w->Diktelabel->text())));
+    if (control<QLabel>(w, "mmlabel")->text() != caption)
+        return fail(QStringLiteral("mmlabel reads %1").arg(shown(control<QLabel>(w, "mmlabel")->text())));
+    if (control<QLabel>(w, "cmlabel")->text() != QString::fromLatin1(ModeUnits[mode]))
+        return fail(QStringLiteral("cmlabel reads %1").arg(shown(control<QLabel>(w, "cmlabel")->text())));
+    if (control<QLabel>(w, "Diktelabel")->text() != (m.unit == 0 ? QStringLiteral("mm") : QStringLiteral("Inch")))
+        return fail(QStringLiteral("Diktelabel reads %1").arg(shown(control<QLabel>(w, "Diktelabel")->text())));
 
-    const QColor normal = w->GroupBox1->palette().color(QPalette::Active, QPalette::Text);
-    const QColor colour = w->percentage->palette().color(QPalette::Active, QPalette::Text);
+    const QColor normal = control<QGroupBox>(w, "GroupBox1")->palette().color(QPalette::Active, QPalette::Text);
+    const QColor colour = control<QLineEdit>(w, "percentage")->palette().color(QPalette::Active, QPalette::Text);
     const QColor expected = m.red ? QColor(255, 0, 0) : normal;
     if (colour != expected)
         return fail(QStringLiteral("the percentage is drawn in %1, expected %2").arg(colour.name(), expected.name()));
@@ -1305,7 +1306,7 @@ void Run::checkMain()
 
 void Run::checkFrets()
 {
-    const FretCalculator& f = FretsForm->frets();
+    const FretCalculator& f = fretWindow()->frets();
     const FretListLines lines = fretListLines(f, m_sep);
     QStringList cm;
     QStringList inch;
@@ -1313,21 +1314,21 @@ void Run::checkFrets()
         cm << QString::fromStdString(s);
     for (const std::string& s : lines.inches)
         inch << QString::fromStdString(s);
-    if (FretsForm->Memo1->toPlainText() != cm.join(QLatin1Char('\n')))
+    if (control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText() != cm.join(QLatin1Char('\n')))
         return fail(QStringLiteral("the centimetre list does not show the fret list (%1 frets): %2")
-                        .arg(f.FretCount).arg(shown(FretsForm->Memo1->toPlainText())));
-    if (FretsForm->Memo2->toPlainText() != inch.join(QLatin1Char('\n')))
+                        .arg(f.FretCount).arg(shown(control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText())));
+    if (control<QPlainTextEdit>(fretWindow(), "Memo2")->toPlainText() != inch.join(QLatin1Char('\n')))
         return fail(QStringLiteral("the inch list does not show the fret list (%1 frets)").arg(f.FretCount));
     if (f.FretCount != 0 && (f.FretCount < 14 || f.FretCount > FretTotal))
         return fail(QStringLiteral("FretCount is %1").arg(f.FretCount));
-    if (FretsForm->Oktaafcheckbox->isEnabled() != (FretsForm->RadioGroup1->itemIndex() == 1))
-        return fail(QStringLiteral("Oktaaf is %1 in mode %2").arg(FretsForm->Oktaafcheckbox->isEnabled() ? "enabled" : "disabled").arg(FretsForm->RadioGroup1->itemIndex()));
+    if (control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() != (control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1))
+        return fail(QStringLiteral("Oktaaf is %1 in mode %2").arg(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() ? "enabled" : "disabled").arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
     const QString wrong{QLatin1Char(m_sep == ',' ? '.' : ',')};
-    if (FretsForm->Edit1->text().contains(wrong))
+    if (control<NumericEdit>(fretWindow(), "Edit1")->text().contains(wrong))
         return fail(QStringLiteral("the scale length keeps a wrong separator"));
     if (m_expect.frets) {
-        if (FretsForm->Edit1->text() != m_expect.edit1)
-            return fail(QStringLiteral("the scale length shows %1, expected %2").arg(shown(FretsForm->Edit1->text()), shown(m_expect.edit1)));
+        if (control<NumericEdit>(fretWindow(), "Edit1")->text() != m_expect.edit1)
+            return fail(QStringLiteral("the scale length shows %1, expected %2").arg(shown(control<NumericEdit>(fretWindow(), "Edit1")->text()), shown(m_expect.edit1)));
         if (!sameFrets(f, m_expect.fret))
             return fail(QStringLiteral("the fret state is not the expected one (%1 frets, expected %2)")
                             .arg(f.FretCount).arg(m_expect.fret.FretCount));
@@ -1336,17 +1337,17 @@ void Run::checkFrets()
 
 void Run::checkChart()
 {
-    const ChartState& s = GrafiekForm->state();
+    const ChartState& s = chartWindow()->state();
     for (int c = 0; c < ClassCount; ++c)
-        if (s.ClassShown[static_cast<size_t>(c)] != GrafiekForm->classButton(c)->isChecked())
-            return fail(QStringLiteral("class %1 is %2 while its button is %3").arg(c).arg(s.ClassShown[static_cast<size_t>(c)] ? "shown" : "hidden", GrafiekForm->classButton(c)->isChecked() ? "down" : "up"));
+        if (s.ClassShown[static_cast<size_t>(c)] != testing::classButton(c)->isChecked())
+            return fail(QStringLiteral("class %1 is %2 while its button is %3").arg(c).arg(s.ClassShown[static_cast<size_t>(c)] ? "shown" : "hidden", testing::classButton(c)->isChecked() ? "down" : "up"));
     for (int p = 0; p < PointCount; ++p)
         if (s.PointShown[static_cast<size_t>(p)] != s.ClassShown[static_cast<size_t>(PointClass[p])])
             return fail(QStringLiteral("point %1 does not follow its class").arg(p));
     if (m_expect.readouts) {
-        if (GrafiekForm->Edit1->text() != m_expect.kgOut || GrafiekForm->Edit2->text() != m_expect.cmOut)
+        if (control<QLineEdit>(chartWindow(), "Edit1")->text() != m_expect.kgOut || control<QLineEdit>(chartWindow(), "Edit2")->text() != m_expect.cmOut)
             return fail(QStringLiteral("the read-outs show %1 and %2, expected %3 and %4")
-                            .arg(shown(GrafiekForm->Edit1->text()), shown(GrafiekForm->Edit2->text()),
+                            .arg(shown(control<QLineEdit>(chartWindow(), "Edit1")->text()), shown(control<QLineEdit>(chartWindow(), "Edit2")->text()),
                                  shown(m_expect.kgOut), shown(m_expect.cmOut)));
     }
 }
@@ -1355,12 +1356,12 @@ void Run::checkChart()
 // every added one, from the pixel table of the selected temperament.
 void Run::checkBoard()
 {
-    const FretCalculator& f = FretsForm->frets();
-    const int t = temperamentIndex(FretsForm->ComboBox1->currentIndex());
-    const QImage board = FretsForm->Image1->image();
-    const QImage strip = FretsForm->Image3->image();
-    const QRgb highlight = FretsForm->palette().color(QPalette::Light).rgb();
-    const QRgb shadow = FretsForm->palette().color(QPalette::Dark).rgb();
+    const FretCalculator& f = fretWindow()->frets();
+    const int t = temperamentIndex(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
+    const QImage board = control<ImageControl>(fretWindow(), "Image1")->image();
+    const QImage strip = control<ImageControl>(fretWindow(), "Image3")->image();
+    const QRgb highlight = fretWindow()->palette().color(QPalette::Light).rgb();
+    const QRgb shadow = fretWindow()->palette().color(QPalette::Dark).rgb();
     const QRgb red = qRgb(255, 0, 0);
     QList<int> ridges;
     for (int x = 1; x < board.width() - 3; ++x)
@@ -1372,7 +1373,7 @@ void Run::checkBoard()
             dots << x + 2;  // a dot spans x - 2 .. x + 1
     QList<int> frets;
     QList<int> added;
-    for (const BoardFret& b : boardFrets(f, t, FretsForm->RadioGroup1->itemIndex() == 1)) {
+    for (const BoardFret& b : boardFrets(f, t, control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1)) {
         if (b.x >= 1 && b.x < board.width() - 3)
             frets << b.x;
         if (b.added && b.x >= 2 && b.x < strip.width() - 2)
@@ -1395,8 +1396,8 @@ void Run::checkBoard()
 // line is looked for where nothing else is drawn.
 void Run::checkPicture()
 {
-    const QImage picture = GrafiekForm->Image1->picture().convertToFormat(QImage::Format_RGB32);
-    const ChartState& s = GrafiekForm->state();
+    const QImage picture = control<ChartPicture>(chartWindow(), "Image1")->picture().convertToFormat(QImage::Format_RGB32);
+    const ChartState& s = chartWindow()->state();
     int pixels[ClassCount] = {};
     QRgb colours[ClassCount];
     for (int c = 0; c < ClassCount; ++c)
@@ -1433,7 +1434,7 @@ void Run::verify()
 {
     if (!m_failure.isEmpty())
         return;
-    if (!InvoerForm->isVisible())
+    if (!mainWindow()->isVisible())
         return fail(QStringLiteral("the main window closed"));
     // The dialogs: exactly the expected ones, or, while a window activates,
     // only what the fret window may report.
@@ -1496,8 +1497,8 @@ bool Run::step()
     ++m_action;
     m_what.clear();
 
-    const bool frets = FretsForm->isVisible();
-    const bool chart = GrafiekForm->isVisible();
+    const bool frets = fretWindow()->isVisible();
+    const bool chart = chartWindow()->isVisible();
     struct Choice {
         int weight;
         int window;  // 0 main, 1 fret, 2 chart
@@ -1544,9 +1545,9 @@ bool Run::step()
         }
         roll -= c.weight;
     }
-    QWidget* window = chosen->window == 0 ? static_cast<QWidget*>(InvoerForm)
-                      : chosen->window == 1 ? static_cast<QWidget*>(FretsForm)
-                                            : static_cast<QWidget*>(GrafiekForm);
+    QWidget* window = chosen->window == 0 ? static_cast<QWidget*>(mainWindow())
+                      : chosen->window == 1 ? static_cast<QWidget*>(fretWindow())
+                                            : static_cast<QWidget*>(chartWindow());
     if (!bringToFront(window, QString::fromLatin1(chosen->name)))
         return false;
 
@@ -1605,9 +1606,9 @@ class TestRandomUse : public QObject {
     {
         rec.install();
         testing::freshWindows(sep);
-        InvoerForm->show();
-        InvoerForm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(InvoerForm));
+        mainWindow()->show();
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         rec.dialogs.clear();
         rec.requests.clear();
         rec.beeps = 0;
@@ -1630,7 +1631,7 @@ private slots:
             qInfo("no clipboard on this platform: pasting inserts the text directly");
     }
     void cleanup() { rec.uninstall(); }
-    void cleanupTestCase() { mensurio::destroyWindows(); }
+    void cleanupTestCase() { testing::destroyWindows(); }
 
     // Faults the run found, kept as plain cases.
 
@@ -1646,18 +1647,18 @@ private slots:
     {
         QFETCH(QString, text);
         fresh(',');
-        InvoerForm->Frequentie->setFocus();
-        QTest::keyClick(InvoerForm->Frequentie, Qt::Key_A, Qt::ControlModifier);
+        control<NumericEdit>(mainWindow(), "Frequentie")->setFocus();
+        QTest::keyClick(control<NumericEdit>(mainWindow(), "Frequentie"), Qt::Key_A, Qt::ControlModifier);
         if (paste) {
             QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(InvoerForm->Frequentie, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(control<NumericEdit>(mainWindow(), "Frequentie"), Qt::Key_V, Qt::ControlModifier);
         } else {
-            InvoerForm->Frequentie->insert(text);
+            control<NumericEdit>(mainWindow(), "Frequentie")->insert(text);
         }
-        QCOMPARE(InvoerForm->Frequentie->text(), text);
-        QTest::mouseClick(InvoerForm->Berekenen, Qt::LeftButton);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Frequentie")->text(), text);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "Berekenen"), Qt::LeftButton);
         QCOMPARE(rec.dialogs, QStringList{conversionDialog(text)});
-        QCOMPARE(InvoerForm->mm->text(), QString());
+        QCOMPARE(control<QLineEdit>(mainWindow(), "mm")->text(), QString());
     }
 
     void randomUse_data()
@@ -1690,3 +1691,4 @@ private slots:
 
 QTEST_MAIN(TestRandomUse)
 #include "test_randomuse.moc"
+

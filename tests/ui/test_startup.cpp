@@ -53,34 +53,34 @@ private slots:
     }
     void cleanup()
     {
-        mensurio::destroyWindows();
+        testing::destroyWindows();
         seams.uninstall();
     }
 
     void fourWindowsExistHiddenAndScaled()
     {
-        QVERIFY(InvoerForm && FretsForm && GrafiekForm && AboutBox);
-        QVERIFY(!InvoerForm->isVisible());
-        QVERIFY(!FretsForm->isVisible());
-        QVERIFY(!GrafiekForm->isVisible());
-        QVERIFY(!AboutBox->isVisible());
-        QCOMPARE(InvoerForm->windowTitle(), QStringLiteral("Mensurio"));
+        QVERIFY(mainWindow() && fretWindow() && chartWindow() && aboutBox());
+        QVERIFY(!mainWindow()->isVisible());
+        QVERIFY(!fretWindow()->isVisible());
+        QVERIFY(!chartWindow()->isVisible());
+        QVERIFY(!aboutBox()->isVisible());
+        QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Mensurio"));
         QCOMPARE(mensurio::applicationTitle(), QStringLiteral("Mensurio"));
         QCOMPARE(mensurio::helpFileName(), QStringLiteral("MENSURIO.HLP"));
         QVERIFY(seams.dialogs.isEmpty());
         if (mensurio::screenPixelsPerInch() != 96)
             QSKIP("the offscreen screen is expected at 96 ppi");
         // 10 points on the main window, 8 px stored at 120 ppi -> 13 px at 96
-        QCOMPARE(InvoerForm->ClientArea->font().pixelSize(), 13);
-        QCOMPARE(GrafiekForm->Image1->size(), QSize(480, 400));
-        QCOMPARE(GrafiekForm->Image1->pos(), QPoint(48, 114));
-        QCOMPARE(FretsForm->Image1->width(), 502);
+        QCOMPARE(control<QWidget>(mainWindow(), "ClientArea")->font().pixelSize(), 13);
+        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->size(), QSize(480, 400));
+        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->pos(), QPoint(48, 114));
+        QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->width(), 502);
     }
 
     // A screen reader must be able to say what every field, list and button is.
     void everyControlAUserOperatesHasASpokenName()
     {
-        const QList<QWidget*> windows{InvoerForm, FretsForm, GrafiekForm, AboutBox};
+        const QList<QWidget*> windows{mainWindow(), fretWindow(), chartWindow(), aboutBox()};
         QStringList unnamed;
         int checked = 0;
         for (QWidget* window : windows) {
@@ -112,43 +112,43 @@ private slots:
                                  "breekpuntbox", "Modus", "cminchgroup", "Snaartype", "noten", "Spanning",
                                  "Berekenen", "PrintButton", "Stop", "Button1", "GrafiekButton", "SpeedButton1",
                                  "SpeedButton2"})
-            QVERIFY2(InvoerForm->findChild<QWidget*>(QLatin1String(name)), name);
+            QVERIFY2(mainWindow()->findChild<QWidget*>(QLatin1String(name)), name);
         for (const char* name : {"Edit1", "ComboBox1", "RadioGroup1", "Memo1", "Memo2", "Image1", "Image2",
                                  "Image3", "Oktaafcheckbox", "Berekenen", "Afdrukken", "Stop"})
-            QVERIFY2(FretsForm->findChild<QWidget*>(QLatin1String(name)), name);
+            QVERIFY2(fretWindow()->findChild<QWidget*>(QLatin1String(name)), name);
         for (const char* name : {"Image1", "Edit1", "Edit2", "redbutton", "bluebutton", "greenbutton",
                                  "blackbutton", "purplebutton", "maroonbutton"})
-            QVERIFY2(GrafiekForm->findChild<QWidget*>(QLatin1String(name)), name);
+            QVERIFY2(chartWindow()->findChild<QWidget*>(QLatin1String(name)), name);
         for (const char* name : {"Panel1", "ProgramIcon", "ProductName", "Version", "Copyright", "OKButton"})
-            QVERIFY2(AboutBox->findChild<QWidget*>(QLatin1String(name)), name);
+            QVERIFY2(aboutBox()->findChild<QWidget*>(QLatin1String(name)), name);
     }
 
     void closingTheMainWindowEndsTheProgramWithOthersOpen()
     {
-        InvoerForm->show();
-        InvoerForm->Button1->click();
-        InvoerForm->GrafiekButton->click();
-        QVERIFY(FretsForm->isVisible());
-        QVERIFY(GrafiekForm->isVisible());
-        QTimer::singleShot(0, [] { QTest::mouseClick(InvoerForm->Stop, Qt::LeftButton); });
+        mainWindow()->show();
+        control<QPushButton>(mainWindow(), "Button1")->click();
+        control<QPushButton>(mainWindow(), "GrafiekButton")->click();
+        QVERIFY(fretWindow()->isVisible());
+        QVERIFY(chartWindow()->isVisible());
+        QTimer::singleShot(0, [] { QTest::mouseClick(control<QPushButton>(mainWindow(), "Stop"), Qt::LeftButton); });
         QTimer::singleShot(10000, [] { QApplication::exit(99); });  // guard against a hang
         QCOMPARE(QApplication::exec(), 0);
     }
 
     void closeBoxEndsTheProgramToo()
     {
-        InvoerForm->show();
-        InvoerForm->Button1->click();
-        QTimer::singleShot(0, [] { InvoerForm->close(); });
+        mainWindow()->show();
+        control<QPushButton>(mainWindow(), "Button1")->click();
+        QTimer::singleShot(0, [] { mainWindow()->close(); });
         QTimer::singleShot(10000, [] { QApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);
     }
 
     void printButtonPrintsTheStringReport()
     {
-        InvoerForm->show();
-        QTest::mouseClick(InvoerForm->Berekenen, Qt::LeftButton);
-        QTest::mouseClick(InvoerForm->PrintButton, Qt::LeftButton);
+        mainWindow()->show();
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "Berekenen"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "PrintButton"), Qt::LeftButton);
         const QString text = printedText();
         QVERIFY2(!text.isEmpty(), "no report was printed");
         QVERIFY(text.contains(QStringLiteral("Mensurio")));
@@ -161,8 +161,8 @@ private slots:
 
     void printButtonRefusesAnEmptyResult()
     {
-        InvoerForm->show();
-        QTest::mouseClick(InvoerForm->PrintButton, Qt::LeftButton);
+        mainWindow()->show();
+        QTest::mouseClick(control<QPushButton>(mainWindow(), "PrintButton"), Qt::LeftButton);
         QCOMPARE(seams.beeps, 1);
         QCOMPARE(seams.dialogs,
                  QStringList{QStringLiteral("Message|Mensurio|Uitvoer is leeg, klik op berekenen")});
@@ -171,13 +171,13 @@ private slots:
 
     void fretPrintButtonPrintsTheTableAsListed()
     {
-        InvoerForm->show();
-        InvoerForm->Button1->click();
-        QApplication::setActiveWindow(FretsForm);
-        QVERIFY(QTest::qWaitForWindowActive(FretsForm));
-        const QString firstRow = FretsForm->Memo1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        mainWindow()->show();
+        control<QPushButton>(mainWindow(), "Button1")->click();
+        QApplication::setActiveWindow(fretWindow());
+        QVERIFY(QTest::qWaitForWindowActive(fretWindow()));
+        const QString firstRow = control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
         QCOMPARE(firstRow, QStringLiteral("F 1:   3,64    F13:  34,22 "));
-        QTest::mouseClick(FretsForm->Afdrukken, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(fretWindow(), "Afdrukken"), Qt::LeftButton);
         const QString text = printedText();
         QVERIFY2(!text.isEmpty(), "no fret table was printed");
         QVERIFY(text.contains(QStringLiteral("Fretafstanden in cm en inch")));
@@ -190,3 +190,4 @@ private slots:
 
 QTEST_MAIN(StartupTest)
 #include "test_startup.moc"
+

@@ -3,6 +3,7 @@
 #include "ui/shell/appsettings.h"
 #include "ui/shell/programicon.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,12 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace mensurio {
 
 // An image control: its picture stretched to the control.
-class TImage : public QWidget {
+class IconImage : public QWidget {
 public:
-    explicit TImage(QWidget* parent) : QWidget(parent) {}
+    explicit IconImage(QWidget* parent) : QWidget(parent) {}
     void setPicture(const QImage& picture)
     {
         m_picture = picture;
@@ -37,86 +38,66 @@ private:
     QImage m_picture;
 };
 
-}  // namespace
-
-TBevelPanel::TBevelPanel(QWidget* parent) : QWidget(parent) {}
-
-void TBevelPanel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QColor shadow = palette().color(QPalette::Dark);
-    const QColor highlight = palette().color(QPalette::Light);
-    // Each bevel: a one-pixel frame, one colour on the top and left edges,
-    // the other on the bottom and right edges.
-    auto bevel = [&painter](QRect r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        painter.setPen(bottomRight);
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    };
-    const QRect outer = rect();
-    bevel(outer, shadow, highlight);                         // lowered
-    bevel(outer.adjusted(1, 1, -1, -1), highlight, shadow);  // raised
-}
-
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_layout(this, mensurio::FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 14,
-                                        mensurio::ScalingKind::Standard},
-               220, 185)
+      m_layout(this, FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 14, ScalingKind::Standard}, 220, 185)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(mensurio::applicationTitle());
+    setWindowTitle(applicationTitle());
     setModal(true);
     setSizeGripEnabled(false);
 
-    Panel1 = new TBevelPanel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    m_layout.place(Panel1, 14, 10, 193, 111);
+    // A one-pixel sunken box: the outer bevel lowered, the inner one raised,
+    // in the colours of its parent.
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_panel->setLineWidth(1);
+    m_panel->setMidLineWidth(0);
+    m_layout.place(m_panel, 14, 10, 193, 111);
 
-    auto* image = new TImage(Panel1);
-    image->setObjectName(QStringLiteral("ProgramIcon"));
-    image->setAccessibleName(QStringLiteral("Programmapictogram: een gele elektrische gitaar"));
-    m_layout.place(image, 17, 37, 39, 39);
-    ProgramIcon = image;
+    m_programIcon = new IconImage(m_panel);
+    m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    m_programIcon->setAccessibleName(QStringLiteral("Programmapictogram: een gele elektrische gitaar"));
+    m_layout.place(m_programIcon, 17, 37, 39, 39);
 
     auto makeLabel = [this](const QString& name, const QString& text, int left, int top, int width) {
-        auto* label = new QLabel(text, Panel1);
+        auto* label = new QLabel(text, m_panel);
         label->setObjectName(name);
         label->setAccessibleName(text);
         m_layout.place(label, left, top, width, 16);
         return label;
     };
-    ProductName = makeLabel(QStringLiteral("ProductName"), QStringLiteral("Mensurio"), 72, 20, 86);
-    Version = makeLabel(QStringLiteral("Version"), QStringLiteral("Version 0.9"), 72, 47, 66);
-    Copyright = makeLabel(QStringLiteral("Copyright"), QStringLiteral("© Mensurio"), 72, 74, 88);
+    m_productNameLabel = makeLabel(QStringLiteral("ProductName"), QStringLiteral("Mensurio"), 72, 20, 86);
+    m_versionLabel = makeLabel(QStringLiteral("Version"), QStringLiteral("Version 0.9"), 72, 47, 66);
+    m_copyrightLabel = makeLabel(QStringLiteral("Copyright"), QStringLiteral("© Mensurio"), 72, 74, 88);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setAccessibleName(QStringLiteral("OK"));
-    OKButton->setDefault(true);
-    m_layout.place(OKButton, 66, 134, 92, 30);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_okButton->setDefault(true);
+    m_layout.place(m_okButton, 66, 134, 92, 30);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::FormCreate()
+AboutBox::~AboutBox() = default;
+
+void AboutBox::applyLayoutAndDefaults()
 {
-    m_layout.apply(mensurio::screenPixelsPerInch());
+    m_layout.apply(screenPixelsPerInch());
     // The picture drawn at the control's size, so it stays sharp.
-    const int side = std::max(ProgramIcon->width(), ProgramIcon->height());
+    const int side = std::max(m_programIcon->width(), m_programIcon->height());
     const qreal ratio = devicePixelRatioF();
-    static_cast<TImage*>(ProgramIcon)->setPicture(mensurio::programIconImage(qRound(side * ratio)));
+    m_programIcon->setPicture(programIconImage(qRound(side * ratio)));
 }
 
-QImage TAboutBox::programIconPicture() const
+QImage AboutBox::programIconPicture() const
 {
-    return static_cast<const TImage*>(ProgramIcon)->picture();
+    return m_programIcon->picture();
 }
 
-void TAboutBox::setVisible(bool visible)
+void AboutBox::setVisible(bool visible)
 {
     // Before the dialog's own positioning, which would centre it on its
     // owner only the first time.
@@ -125,7 +106,7 @@ void TAboutBox::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void TAboutBox::centreOnScreen()
+void AboutBox::centreOnScreen()
 {
     const QWidget* owner = parentWidget();
     QScreen* screen = owner ? owner->screen() : this->screen();
@@ -147,7 +128,7 @@ void TAboutBox::centreOnScreen()
     move(target.topLeft());
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event)
+void AboutBox::keyPressEvent(QKeyEvent* event)
 {
     // Escape does not close this window; Enter presses OK.
     if (event->matches(QKeySequence::Cancel)) {
@@ -157,8 +138,10 @@ void TAboutBox::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TAboutBox::showEvent(QShowEvent* event)
+void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    OKButton->setFocus(Qt::OtherFocusReason);
+    m_okButton->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace mensurio

@@ -1,40 +1,30 @@
+// The About window: program icon, product name, version and owner line.
+// Shown modally from the help menu, centred on the screen every time; only
+// OK (or Enter) and the close box close it.
 #pragma once
 #include "ui/shell/formlayout.h"
 
 #include <QDialog>
 #include <QImage>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
-// A panel framed by a double bevel: the outer one lowered, the inner one
-// raised, in the colour of its parent.
-class TBevelPanel : public QWidget {
+namespace mensurio {
+
+class IconImage;
+
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TBevelPanel(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
+    ~AboutBox() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+    // Creation step: scaling, and the icon drawn at its final size.
+    void applyLayoutAndDefaults();
 
-// The About window: program icon, product name, version and owner line.
-// Shown modally from the help menu, centred on the screen every time; only
-// OK (or Enter) and the close box close it.
-class TAboutBox : public QDialog {
-    Q_OBJECT
-public:
-    explicit TAboutBox(QWidget* parent = nullptr);
-    void FormCreate();
-
-    const mensurio::FormLayout& layout() const { return m_layout; }
-
-    TBevelPanel* Panel1;
-    QWidget* ProgramIcon;   // an image control holding the program icon
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QPushButton* OKButton;
+    const FormLayout& formLayout() const { return m_layout; }
 
     // The picture the icon control shows.
     QImage programIconPicture() const;
@@ -47,5 +37,15 @@ protected:
 
 private:
     void centreOnScreen();
-    mensurio::FormLayout m_layout;
+    FormLayout m_layout;
+
+    // Controls; their object names are the layout's names.
+    QFrame* m_panel;           // Panel1: the double bevel around the texts
+    IconImage* m_programIcon;  // ProgramIcon
+    QLabel* m_productNameLabel;  // ProductName
+    QLabel* m_versionLabel;      // Version
+    QLabel* m_copyrightLabel;    // Copyright
+    QPushButton* m_okButton;     // OKButton
 };
+
+}  // namespace mensurio

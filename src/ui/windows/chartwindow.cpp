@@ -1,11 +1,9 @@
 #include "ui/windows/chartwindow.h"
 
-#include "ui/shell/appsettings.h"
 #include "core/numbertext.h"
+#include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
-#include "ui/shell/windowset.h"
-#include "ui/windows/mainwindow.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -19,8 +17,9 @@
 #include <qdrawutil.h>
 
 #include <cmath>
+#include <iterator>
 
-using namespace mensurio;
+namespace mensurio {
 
 namespace {
 
@@ -80,29 +79,44 @@ protected:
     }
 };
 
-const char* const ClassCaptions[ClassCount] = {
-    "Gitaar - nylon, darm", "Gitaar - staal",   "Luit - darm, nylon",
-    "Mandoline,Mandola,Viool - staal", "5sn Banjo - staal", "Dulcimer - staal",
+// The class buttons and their captions, in the layout's order (which is also
+// their creation order).
+struct ClassButtonRow {
+    int cls;
+    const char* buttonName;
+    int r, g, b;
+    int left, top, width, height;  // the button
+    const char* labelName;
+    int labelWidth;                // the caption: 32 to the right, same top, 16 high
+    const char* caption;
+};
+const ClassButtonRow ClassButtonRows[ClassCount] = {
+    {2, "greenbutton", 0, 255, 0, 48, 25, 18, 17, "Label14", 98, "Luit - darm, nylon"},
+    {4, "purplebutton", 255, 0, 255, 48, 48, 18, 18, "Label38", 96, "5sn Banjo - staal"},
+    {5, "maroonbutton", 128, 0, 128, 48, 73, 18, 17, "Label4", 89, "Dulcimer - staal"},
+    {0, "redbutton", 255, 0, 0, 217, 25, 17, 17, "Label23", 112, "Gitaar - nylon, darm"},
+    {1, "bluebutton", 0, 0, 255, 217, 48, 17, 18, "Label24", 72, "Gitaar - staal"},
+    {3, "blackbutton", 0, 0, 0, 217, 73, 17, 17, "Label25", 184, "Mandoline,Mandola,Viool - staal"},
 };
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
-TChartImage::TChartImage(QWidget* parent) : QWidget(parent)
+ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TChartImage::resizeEvent(QResizeEvent* event)
+void ChartPicture::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitPicture();
 }
 
-void TChartImage::fitPicture()
+void ChartPicture::fitPicture()
 {
     if (m_picture.size() != size()) {
         m_picture = QImage(size(), QImage::Format_RGB32);
@@ -110,7 +124,7 @@ void TChartImage::fitPicture()
     }
 }
 
-void TChartImage::paintEvent(QPaintEvent*)
+void ChartPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_picture);
@@ -122,7 +136,7 @@ static QPoint pixelOf(const QMouseEvent* event)
     return QPoint(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
 }
 
-void TChartImage::mouseMoveEvent(QMouseEvent* event)
+void ChartPicture::mouseMoveEvent(QMouseEvent* event)
 {
     // Qt keeps sending moves here while any button is held; only a left
     // press holds the pointer, so other moves outside the picture are not ours.
@@ -132,7 +146,7 @@ void TChartImage::mouseMoveEvent(QMouseEvent* event)
     emit pointerMoved(pos.x(), pos.y());
 }
 
-void TChartImage::mousePressEvent(QMouseEvent* event)
+void ChartPicture::mousePressEvent(QMouseEvent* event)
 {
     // A double click arrives here as a second press (QWidget's default).
     const QPoint pos = pixelOf(event);
@@ -141,7 +155,7 @@ void TChartImage::mousePressEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 
-TGrafiekForm::TGrafiekForm(QWidget* parent)
+ChartWindow::ChartWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_layout(this, FormInfo{96, 13, QStringLiteral("MS Sans Serif"), 11, ScalingKind::Chart}, 578, 566)
@@ -149,137 +163,101 @@ TGrafiekForm::TGrafiekForm(QWidget* parent)
     setObjectName(QStringLiteral("GrafiekForm"));
     setWindowTitle(QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
 
-    auto label = [this](const char* name, const char* caption) {
+    createClassButtons();
+
+    auto label = [this](const char* name, const char* caption, int left, int top, int width) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         setCaption(l, QString::fromUtf8(caption));
+        m_layout.place(l, left, top, width, 16);
         return l;
     };
-
-    greenbutton = makeClassButton("greenbutton", 0, 255, 0, QString::fromUtf8(ClassCaptions[2]));
-    m_layout.place(greenbutton, 48, 25, 18, 17);
-    Label14 = label("Label14", ClassCaptions[2]);
-    m_layout.place(Label14, 80, 25, 98, 16);
-    purplebutton = makeClassButton("purplebutton", 255, 0, 255, QString::fromUtf8(ClassCaptions[4]));
-    m_layout.place(purplebutton, 48, 48, 18, 18);
-    Label38 = label("Label38", ClassCaptions[4]);
-    m_layout.place(Label38, 80, 48, 96, 16);
-    maroonbutton = makeClassButton("maroonbutton", 128, 0, 128, QString::fromUtf8(ClassCaptions[5]));
-    m_layout.place(maroonbutton, 48, 73, 18, 17);
-    Label4 = label("Label4", ClassCaptions[5]);
-    m_layout.place(Label4, 80, 73, 89, 16);
-    redbutton = makeClassButton("redbutton", 255, 0, 0, QString::fromUtf8(ClassCaptions[0]));
-    m_layout.place(redbutton, 217, 25, 17, 17);
-    Label23 = label("Label23", ClassCaptions[0]);
-    m_layout.place(Label23, 249, 25, 112, 16);
-    bluebutton = makeClassButton("bluebutton", 0, 0, 255, QString::fromUtf8(ClassCaptions[1]));
-    m_layout.place(bluebutton, 217, 48, 17, 18);
-    Label24 = label("Label24", ClassCaptions[1]);
-    m_layout.place(Label24, 249, 48, 72, 16);
-    blackbutton = makeClassButton("blackbutton", 0, 0, 0, QString::fromUtf8(ClassCaptions[3]));
-    m_layout.place(blackbutton, 217, 73, 17, 17);
-    Label25 = label("Label25", ClassCaptions[3]);
-    m_layout.place(Label25, 249, 73, 184, 16);
-
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setAccessibleName(QStringLiteral("Spanning in kg"));
-    m_layout.place(Edit1, 473, 25, 56, 25);
-    Label2 = label("Label2", "kg");
-    m_layout.place(Label2, 540, 30, 15, 16);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setReadOnly(true);
-    Edit2->setAccessibleName(QStringLiteral("Lengte in cm"));
-    m_layout.place(Edit2, 473, 64, 56, 26);
-    Label3 = label("Label3", "cm");
-    m_layout.place(Label3, 540, 66, 18, 16);
-    Label1 = label("Label1", "cm");
-    m_layout.place(Label1, 16, 105, 17, 16);
-    Label35 = label("Label35", "cm");
-    m_layout.place(Label35, 540, 105, 18, 16);
-
-    Image1 = new TChartImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Grafiek snaarspanning tegen snaarlengte"));
-    m_layout.place(Image1, 48, 114, 480, 400);
-    Label11 = label("Label11", "kg");
-    m_layout.place(Label11, 511, 528, 15, 16);
-
-    setTabOrder(Edit1, Edit2);
-
-    m_classButtons[0] = redbutton;
-    m_classButtons[1] = bluebutton;
-    m_classButtons[2] = greenbutton;
-    m_classButtons[3] = blackbutton;
-    m_classButtons[4] = purplebutton;
-    m_classButtons[5] = maroonbutton;
-
-    auto wire = [](QToolButton* b, TGrafiekForm* form, void (TGrafiekForm::*handler)()) {
-        connect(b, &QToolButton::clicked, form, [form, handler] { guarded([=] { (form->*handler)(); }); });
+    auto readOut = [this](const char* name, const char* accessibleName, int top, int height) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(true);
+        e->setAccessibleName(QString::fromUtf8(accessibleName));
+        m_layout.place(e, 473, top, 56, height);
+        return e;
     };
-    wire(redbutton, this, &TGrafiekForm::redbuttonClick);
-    wire(bluebutton, this, &TGrafiekForm::bluebuttonClick);
-    wire(greenbutton, this, &TGrafiekForm::greenbuttonClick);
-    wire(blackbutton, this, &TGrafiekForm::blackbuttonClick);
-    wire(purplebutton, this, &TGrafiekForm::purplebuttonClick);
-    wire(maroonbutton, this, &TGrafiekForm::maroonbuttonClick);
+    m_tensionEdit = readOut("Edit1", "Spanning in kg", 25, 25);
+    label("Label2", "kg", 540, 30, 15);
+    m_lengthEdit = readOut("Edit2", "Lengte in cm", 64, 26);
+    label("Label3", "cm", 540, 66, 18);
+    label("Label1", "cm", 16, 105, 17);
+    label("Label35", "cm", 540, 105, 18);
 
-    connect(Image1, &TChartImage::pointerMoved, this,
-            [this](int x, int y) { guarded([=] { Image1MouseMove(x, y); }); });
-    connect(Image1, &TChartImage::pressed, this,
-            [this](Qt::MouseButton b, int x, int y) { guarded([=] { Image1MouseDown(b, x, y); }); });
+    m_picture = new ChartPicture(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setAccessibleName(QStringLiteral("Grafiek snaarspanning tegen snaarlengte"));
+    m_layout.place(m_picture, 48, 114, 480, 400);
+    m_tensionAxisUnitLabel = label("Label11", "kg", 511, 528, 15);
+
+    setTabOrder(m_tensionEdit, m_lengthEdit);
+
+    connect(m_picture, &ChartPicture::pointerMoved, this,
+            [this](int x, int y) { guarded([=] { readOff(x, y); }); });
+    connect(m_picture, &ChartPicture::pressed, this,
+            [this](Qt::MouseButton b, int, int) { guarded([=] { pick(b); }); });
 
     move(245, 112);
 }
 
-QToolButton* TGrafiekForm::makeClassButton(const char* name, int r, int g, int b, const QString& caption)
+void ChartWindow::createClassButtons()
 {
-    auto* button = new GlyphButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCheckable(true);
-    button->setChecked(true);
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(QIcon(glyph(r, g, b)));
-    button->setIconSize(QSize(13, 13));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setAccessibleName(caption);
-    return button;
+    for (const ClassButtonRow& row : ClassButtonRows) {
+        auto* button = new GlyphButton(this);
+        button->setObjectName(QString::fromLatin1(row.buttonName));
+        button->setCheckable(true);
+        button->setChecked(true);
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setIcon(QIcon(glyph(row.r, row.g, row.b)));
+        button->setIconSize(QSize(13, 13));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAccessibleName(QString::fromUtf8(row.caption));
+        m_layout.place(button, row.left, row.top, row.width, row.height);
+        m_classButtons[row.cls] = button;
+
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(row.labelName));
+        setCaption(label, QString::fromUtf8(row.caption));
+        m_layout.place(label, row.left + 32, row.top, row.labelWidth, 16);
+
+        const int c = row.cls;
+        connect(button, &QToolButton::clicked, this, [this, c] { guarded([this, c] { toggleClass(c); }); });
+    }
 }
 
-void TGrafiekForm::FormCreate()
+void ChartWindow::applyLayoutAndDefaults()
 {
     m_layout.apply(screenPixelsPerInch());
     // A hidden widget gets its resize event only when shown.
-    Image1->fitPicture();
+    m_picture->fitPicture();
     m_state.showAll();
     for (QToolButton* b : m_classButtons)
         b->setChecked(true);
     // The window font FormLayout set last is the final one.
 }
 
-bool TGrafiekForm::event(QEvent* event)
+bool ChartWindow::event(QEvent* event)
 {
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate) {
-        guarded([this] { FormActivate(); });
+        guarded([this] { drawChart(); });
     } else if (event->type() == QEvent::Show && !m_drawn) {
         // A window shown without becoming active still needs its picture
         // and the scales the read-outs use.
-        guarded([this] { tekenen(); });
+        guarded([this] { drawChart(); });
     }
     return result;
 }
 
-void TGrafiekForm::FormActivate() { tekenen(); }
-
-void TGrafiekForm::tekenen()
+void ChartWindow::drawChart()
 {
-    Image1->fitPicture();
-    QImage& picture = Image1->picture();
+    m_picture->fitPicture();
+    QImage& picture = m_picture->picture();
     const int W = picture.width();
     const int H = picture.height();
     const ChartDrawing d = planChart(m_state, W, H);
@@ -330,12 +308,12 @@ void TGrafiekForm::tekenen()
 
     m_drawn = true;
     setUpdatesEnabled(true);
-    Image1->update();
+    m_picture->update();
 }
 
-void TGrafiekForm::paintEvent(QPaintEvent*) { FormPaint(); }
+void ChartWindow::paintEvent(QPaintEvent*) { paintAxisNumbers(); }
 
-void TGrafiekForm::FormPaint()
+void ChartWindow::paintAxisNumbers()
 {
     QPainter p(this);
     p.setBackgroundMode(Qt::TransparentMode);
@@ -345,9 +323,9 @@ void TGrafiekForm::FormPaint()
     const int w0 = fm.horizontalAdvance(QStringLiteral("0"));
     const int w00 = fm.horizontalAdvance(QStringLiteral("00"));
     const int h0 = fm.height();
-    const int L = Image1->x();
-    const int T = Image1->y();
-    const int Wi = Image1->width();
+    const int L = m_picture->x();
+    const int T = m_picture->y();
+    const int Wi = m_picture->width();
 
     for (int k = 0; k <= 9; ++k) {
         const QString text = QString::fromStdString(formatInt(10 * k, 2));
@@ -357,42 +335,33 @@ void TGrafiekForm::FormPaint()
     }
     for (int k = 0; k <= 11; ++k) {
         const QString text = QString::fromStdString(formatInt(k, 2));
-        textOut(p, L + m_state.KgLinePositions[static_cast<size_t>(k)] - w0, Label11->y(), text);
+        textOut(p, L + m_state.KgLinePositions[static_cast<size_t>(k)] - w0, m_tensionAxisUnitLabel->y(), text);
     }
 }
 
-void TGrafiekForm::classButtonClick(int c)
+void ChartWindow::toggleClass(int c)
 {
     m_state.setClassShown(c, m_classButtons[c]->isChecked());
-    tekenen();
+    drawChart();
 }
 
-void TGrafiekForm::redbuttonClick() { classButtonClick(0); }
-void TGrafiekForm::bluebuttonClick() { classButtonClick(1); }
-void TGrafiekForm::greenbuttonClick() { classButtonClick(2); }
-void TGrafiekForm::blackbuttonClick() { classButtonClick(3); }
-void TGrafiekForm::purplebuttonClick() { classButtonClick(4); }
-void TGrafiekForm::maroonbuttonClick() { classButtonClick(5); }
-
-void TGrafiekForm::Image1MouseMove(int x, int y)
+void ChartWindow::readOff(int x, int y)
 {
     // The scales come from the first drawing; without one there is nothing
     // to read off.
     if (m_state.ChartPixelsPerKg == 0 || m_state.ChartPixelsPerCm == 0)
         return;
     const char sep = decimalSeparator();
-    Edit1->setText(QString::fromStdString(formatFixed(pointerTension(x, m_state.ChartPixelsPerKg), 3, sep)));
-    Edit2->setText(QString::fromStdString(formatFixed(pointerLength(y, m_state.ChartPixelsPerCm), 2, sep)));
+    m_tensionEdit->setText(QString::fromStdString(formatFixed(pointerTension(x, m_state.ChartPixelsPerKg), 3, sep)));
+    m_lengthEdit->setText(QString::fromStdString(formatFixed(pointerLength(y, m_state.ChartPixelsPerCm), 2, sep)));
 }
 
-void TGrafiekForm::Image1MouseDown(Qt::MouseButton button, int, int)
+void ChartWindow::pick(Qt::MouseButton button)
 {
-    // Copies the read-outs as they stand; the main window calculates only on
-    // its own requests.
-    if (!InvoerForm)
-        return;
     if (button == Qt::LeftButton || button == Qt::MiddleButton)
-        InvoerForm->Kg->setText(Edit1->text());
+        emit tensionPicked(m_tensionEdit->text());
     if (button == Qt::RightButton || button == Qt::MiddleButton)
-        InvoerForm->lengte->setText(Edit2->text());
+        emit lengthPicked(m_lengthEdit->text());
 }
+
+}  // namespace mensurio

@@ -1,9 +1,9 @@
 // The chart window: tension against vibrating length for six instrument
 // classes and eight reference strings. Pointing reads off tension and length,
-// clicking copies them into the string calculator.
+// clicking hands them on (tensionPicked, lengthPicked).
 #pragma once
-#include "ui/shell/formlayout.h"
 #include "core/chartgeometry.h"
+#include "ui/shell/formlayout.h"
 
 #include <QImage>
 #include <QWidget>
@@ -12,11 +12,13 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
+namespace mensurio {
+
 // The chart picture: a drawable image of the widget's own size.
-class TChartImage : public QWidget {
+class ChartPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit TChartImage(QWidget* parent = nullptr);
+    explicit ChartPicture(QWidget* parent = nullptr);
     QImage& picture() { return m_picture; }
     const QImage& picture() const { return m_picture; }
     // Gives the picture the widget's size (blank when it changes).
@@ -36,64 +38,48 @@ private:
     QImage m_picture;
 };
 
-class TGrafiekForm : public QWidget {
+class ChartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TGrafiekForm(QWidget* parent = nullptr);
+    explicit ChartWindow(QWidget* parent = nullptr);
 
-    void FormCreate();
-    void FormActivate();
-    void FormPaint();
+    // Creation step: scaling, every class shown.
+    void applyLayoutAndDefaults();
     // Redraws the whole picture from the current state.
-    void tekenen();
+    void drawChart();
 
-    void redbuttonClick();
-    void bluebuttonClick();
-    void greenbuttonClick();
-    void blackbuttonClick();
-    void purplebuttonClick();
-    void maroonbuttonClick();
+    // The read-outs for the pointer at x, y in picture pixels.
+    void readOff(int x, int y);
+    // A press on the picture: the left button picks the tension, the right
+    // the length, the middle both, as the read-outs stand.
+    void pick(Qt::MouseButton button);
 
-    // x, y in picture pixels.
-    void Image1MouseMove(int x, int y);
-    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    const ChartState& state() const { return m_state; }
+    const FormLayout& formLayout() const { return m_layout; }
 
-    const mensurio::ChartState& state() const { return m_state; }
-    const mensurio::FormLayout& layout() const { return m_layout; }
-    // The glyph button of class c.
-    QToolButton* classButton(int c) const { return m_classButtons[c]; }
-
-    QToolButton* greenbutton;
-    QLabel* Label14;
-    QToolButton* purplebutton;
-    QLabel* Label38;
-    QToolButton* maroonbutton;
-    QLabel* Label4;
-    QToolButton* redbutton;
-    QLabel* Label23;
-    QToolButton* bluebutton;
-    QLabel* Label24;
-    QToolButton* blackbutton;
-    QLabel* Label25;
-    QLineEdit* Edit1;
-    QLabel* Label2;
-    QLineEdit* Edit2;
-    QLabel* Label3;
-    QLabel* Label1;
-    QLabel* Label35;
-    TChartImage* Image1;
-    QLabel* Label11;
+signals:
+    void tensionPicked(const QString& kg);
+    void lengthPicked(const QString& cm);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QToolButton* makeClassButton(const char* name, int r, int g, int b, const QString& caption);
-    void classButtonClick(int c);
+    void createClassButtons();
+    void toggleClass(int c);
+    void paintAxisNumbers();
 
-    mensurio::FormLayout m_layout;
-    mensurio::ChartState m_state;
-    QToolButton* m_classButtons[mensurio::ClassCount] = {};
+    FormLayout m_layout;
+    ChartState m_state;
     bool m_drawn = false;
+
+    // Controls; their object names are the layout's names.
+    QToolButton* m_classButtons[ClassCount] = {};  // redbutton, bluebutton, ... by class
+    QLineEdit* m_tensionEdit = nullptr;            // Edit1
+    QLineEdit* m_lengthEdit = nullptr;             // Edit2
+    ChartPicture* m_picture = nullptr;             // Image1
+    QLabel* m_tensionAxisUnitLabel = nullptr;      // Label11: "kg" under the axis numbers
 };
+
+}  // namespace mensurio

@@ -1,11 +1,12 @@
 #include "ui/windows/fretwindow.h"
 
+#include "core/numericfield.h"
+#include "core/reportlines.h"
+#include "ui/print/reports.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/formlayout.h"
-#include "core/numericfield.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
-#include "ui/print/reports.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-using namespace mensurio;
+#include <iterator>
 
 namespace mensurio {
 
@@ -133,8 +133,6 @@ void ImageControl::resizeEvent(QResizeEvent* event)
     syncSize();
 }
 
-}  // namespace mensurio
-
 // --- The window ------------------------------------------------------------------
 
 namespace {
@@ -183,7 +181,7 @@ const QString SansSerif = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 
-TFretsForm::TFretsForm(QWidget* parent) : QWidget(parent)
+FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FretsForm"));
     setWindowTitle(QStringLiteral("Fretafstanden in cm en Inch"));
@@ -197,42 +195,42 @@ TFretsForm::TFretsForm(QWidget* parent) : QWidget(parent)
         this, FormInfo{96, 16, SansSerif, 14, ScalingKind::Standard}, 651, 580);
     FormLayout& layout = *m_layout;
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Invoer"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    layout.place(GroupBox1, 16, 16, 497, 122, 15, SansSerif);
+    m_inputGroup = new QGroupBox(QStringLiteral("Invoer"), this);
+    m_inputGroup->setObjectName(QStringLiteral("GroupBox1"));
+    layout.place(m_inputGroup, 16, 16, 497, 122, 15, SansSerif);
 
-    Edit1 = new NumericEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    m_lengthEdit = new NumericEdit(m_inputGroup);
+    m_lengthEdit->setObjectName(QStringLiteral("Edit1"));
     // The start text in the locale's form, so that it converts as it stands.
-    Edit1->setText(QStringLiteral("64") + QLatin1Char(decimalSeparator()) + QStringLiteral("8"));
-    Edit1->setAccessibleName(QStringLiteral("Mensuurlengte in cm"));
-    layout.place(Edit1, 16, 33, 65, 26, 15, SansSerif);
+    m_lengthEdit->setText(QStringLiteral("64") + QLatin1Char(decimalSeparator()) + QStringLiteral("8"));
+    m_lengthEdit->setAccessibleName(QStringLiteral("Mensuurlengte in cm"));
+    layout.place(m_lengthEdit, 16, 33, 65, 26, 15, SansSerif);
 
-    Label5 = new QLabel(QStringLiteral("Mensuurlengte in cm"), GroupBox1);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setBuddy(Edit1);
-    layout.place(Label5, 88, 36, 122, 17, 15, SansSerif);
+    m_lengthLabel = new QLabel(QStringLiteral("Mensuurlengte in cm"), m_inputGroup);
+    m_lengthLabel->setObjectName(QStringLiteral("Label5"));
+    m_lengthLabel->setBuddy(m_lengthEdit);
+    layout.place(m_lengthLabel, 88, 36, 122, 17, 15, SansSerif);
 
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(false);
+    m_temperamentBox = new QComboBox(m_inputGroup);
+    m_temperamentBox->setObjectName(QStringLiteral("ComboBox1"));
+    m_temperamentBox->setEditable(false);
     for (const char* name : TemperamentNames)
-        ComboBox1->addItem(QString::fromUtf8(name));
-    ComboBox1->setAccessibleName(QStringLiteral("Stemming"));
-    layout.place(ComboBox1, 16, 73, 169, 26, 15, SansSerif);
+        m_temperamentBox->addItem(QString::fromUtf8(name));
+    m_temperamentBox->setAccessibleName(QStringLiteral("Stemming"));
+    layout.place(m_temperamentBox, 16, 73, 169, 26, 15, SansSerif);
 
-    Label6 = new QLabel(QStringLiteral("Stemming "), GroupBox1);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setBuddy(ComboBox1);
-    layout.place(Label6, 193, 78, 61, 16, 15, SansSerif);
+    m_temperamentLabel = new QLabel(QStringLiteral("Stemming "), m_inputGroup);
+    m_temperamentLabel->setObjectName(QStringLiteral("Label6"));
+    m_temperamentLabel->setBuddy(m_temperamentBox);
+    layout.place(m_temperamentLabel, 193, 78, 61, 16, 15, SansSerif);
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("Modus"),
-                                 {QStringLiteral("Chromatisch"), QStringLiteral("Diatonisch")}, GroupBox1);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    for (int i = 0; i < RadioGroup1->count(); ++i)
-        RadioGroup1->button(i)->setObjectName(QStringLiteral("RadioGroup1_item%1").arg(i));
-    RadioGroup1->setItemIndex(0);
-    layout.place(RadioGroup1, 320, 24, 161, 74, 15, SansSerif);
+    m_modeGroup = new RadioGroup(QStringLiteral("Modus"),
+                                 {QStringLiteral("Chromatisch"), QStringLiteral("Diatonisch")}, m_inputGroup);
+    m_modeGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    for (int i = 0; i < m_modeGroup->count(); ++i)
+        m_modeGroup->button(i)->setObjectName(QStringLiteral("RadioGroup1_item%1").arg(i));
+    m_modeGroup->setItemIndex(0);
+    layout.place(m_modeGroup, 320, 24, 161, 74, 15, SansSerif);
 
     auto makeButton = [&](QPushButton*& button, const char* name, const char* caption, int top) {
         button = new QPushButton(QString::fromUtf8(caption), this);
@@ -242,41 +240,41 @@ TFretsForm::TFretsForm(QWidget* parent) : QWidget(parent)
         button->setAutoDefault(true);
         layout.place(button, 528, top, 107, 25, 15, SansSerif);
     };
-    makeButton(Berekenen, "Berekenen", "&Berekenen", 24);
-    makeButton(Afdrukken, "Afdrukken", "&Afdrukken", 64);
-    makeButton(Stop, "Stop", "&Stop", 113);
+    makeButton(m_calculateButton, "Berekenen", "&Berekenen", 24);
+    makeButton(m_printButton, "Afdrukken", "&Afdrukken", 64);
+    makeButton(m_stopButton, "Stop", "&Stop", 113);
 
-    Image2 = new ImageControl(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setAccessibleName(QStringLiteral("Standaard fretposities"));
-    layout.place(Image2, 16, 160, 502, 11);
+    m_defaultMarkerStrip = new ImageControl(this);
+    m_defaultMarkerStrip->setObjectName(QStringLiteral("Image2"));
+    m_defaultMarkerStrip->setAccessibleName(QStringLiteral("Standaard fretposities"));
+    layout.place(m_defaultMarkerStrip, 16, 160, 502, 11);
 
-    Image1 = new ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Toets"));
-    Image1->setAccessibleDescription(
+    m_board = new ImageControl(this);
+    m_board->setObjectName(QStringLiteral("Image1"));
+    m_board->setAccessibleName(QStringLiteral("Toets"));
+    m_board->setAccessibleDescription(
         QStringLiteral("Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem"));
-    layout.place(Image1, 16, 176, 502, 52);
+    layout.place(m_board, 16, 176, 502, 52);
 
-    Oktaafcheckbox = new QCheckBox(QStringLiteral(" Oktaaf"), this);
-    Oktaafcheckbox->setObjectName(QStringLiteral("Oktaafcheckbox"));
-    Oktaafcheckbox->setAccessibleName(QStringLiteral("Oktaaf"));
-    Oktaafcheckbox->setChecked(false);
-    Oktaafcheckbox->setEnabled(false);
-    layout.place(Oktaafcheckbox, 533, 184, 96, 34, 15, SansSerif);
+    m_octaveCheckBox = new QCheckBox(QStringLiteral(" Oktaaf"), this);
+    m_octaveCheckBox->setObjectName(QStringLiteral("Oktaafcheckbox"));
+    m_octaveCheckBox->setAccessibleName(QStringLiteral("Oktaaf"));
+    m_octaveCheckBox->setChecked(false);
+    m_octaveCheckBox->setEnabled(false);
+    layout.place(m_octaveCheckBox, 533, 184, 96, 34, 15, SansSerif);
 
-    Image3 = new ImageControl(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setAccessibleName(QStringLiteral("Toegevoegde frets"));
-    layout.place(Image3, 16, 233, 502, 8);
+    m_addedFretStrip = new ImageControl(this);
+    m_addedFretStrip->setObjectName(QStringLiteral("Image3"));
+    m_addedFretStrip->setAccessibleName(QStringLiteral("Toegevoegde frets"));
+    layout.place(m_addedFretStrip, 16, 233, 502, 8);
 
-    Label1 = new QLabel(QStringLiteral("Centimeter"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout.place(Label1, 120, 256, 80, 20, 16, SansSerif);
+    m_centimetreLabel = new QLabel(QStringLiteral("Centimeter"), this);
+    m_centimetreLabel->setObjectName(QStringLiteral("Label1"));
+    layout.place(m_centimetreLabel, 120, 256, 80, 20, 16, SansSerif);
 
-    Label2 = new QLabel(QStringLiteral("Inch"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    layout.place(Label2, 464, 256, 30, 20, 16, SansSerif);
+    m_inchLabel = new QLabel(QStringLiteral("Inch"), this);
+    m_inchLabel->setObjectName(QStringLiteral("Label2"));
+    layout.place(m_inchLabel, 464, 256, 30, 20, 16, SansSerif);
 
     auto makeList = [&](QPlainTextEdit*& memo, const char* name, const char* accessible, int left) {
         memo = new QPlainTextEdit(this);
@@ -289,121 +287,129 @@ TFretsForm::TFretsForm(QWidget* parent) : QWidget(parent)
         memo->setUndoRedoEnabled(false);
         layout.place(memo, left, 288, 297, 273, 16, QStringLiteral("Courier New"), true);
     };
-    makeList(Memo1, "Memo1", "Fretafstanden in centimeter", 16);
-    makeList(Memo2, "Memo2", "Fretafstanden in inch", 336);
+    makeList(m_centimetreList, "Memo1", "Fretafstanden in centimeter", 16);
+    makeList(m_inchList, "Memo2", "Fretafstanden in inch", 336);
 
     // Keyboard focus order.
-    QWidget::setTabOrder(Berekenen, Memo1);
-    QWidget::setTabOrder(Memo1, Memo2);
-    QWidget::setTabOrder(Memo2, Afdrukken);
-    QWidget::setTabOrder(Afdrukken, Stop);
-    QWidget::setTabOrder(Stop, RadioGroup1->button(0));
-    QWidget::setTabOrder(RadioGroup1->button(0), RadioGroup1->button(1));
-    QWidget::setTabOrder(RadioGroup1->button(1), Edit1);
-    QWidget::setTabOrder(Edit1, ComboBox1);
-    QWidget::setTabOrder(ComboBox1, Oktaafcheckbox);
-    Berekenen->setFocus();
+    QWidget* const focusChain[] = {m_calculateButton, m_centimetreList,      m_inchList,
+                                   m_printButton,     m_stopButton,          m_modeGroup->button(0),
+                                   m_modeGroup->button(1), m_lengthEdit,     m_temperamentBox,
+                                   m_octaveCheckBox};
+    for (size_t i = 1; i < std::size(focusChain); ++i)
+        QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
+    m_calculateButton->setFocus();
 
-    Edit1->installEventFilter(this);
-    connect(ComboBox1, &QComboBox::activated, this, [this](int) { guarded([this] { ComboBox1Change(); }); });
-    connect(RadioGroup1, &RadioGroup::clicked, this, [this] { guarded([this] { RadioGroup1Click(); }); });
-    connect(Berekenen, &QPushButton::clicked, this, [this] { guarded([this] { BerekenenClick(); }); });
-    connect(Afdrukken, &QPushButton::clicked, this, [this] { guarded([this] { AfdrukkenClick(); }); });
-    connect(Stop, &QPushButton::clicked, this, [this] { guarded([this] { StopClick(); }); });
-    connect(Image1, &ImageControl::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        guarded([&] { Image1MouseDown(button, x, y); });
+    m_lengthEdit->installEventFilter(this);
+    connect(m_temperamentBox, &QComboBox::activated, this, [this](int) { guarded([this] { selectTemperament(); }); });
+    connect(m_modeGroup, &RadioGroup::clicked, this, [this] { guarded([this] { selectMode(); }); });
+    connect(m_calculateButton, &QPushButton::clicked, this, [this] { guarded([this] { resetAndListFrets(); }); });
+    connect(m_printButton, &QPushButton::clicked, this, [this] { guarded([this] { printReport(); }); });
+    connect(m_stopButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_board, &ImageControl::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
+        guarded([&] { boardPressed(button, x, y); });
     });
     qApp->installEventFilter(new ActivationWatcher(this, &m_activationDue));
 
     move(188, 66);
 }
 
-TFretsForm::~TFretsForm() = default;
+FretWindow::~FretWindow() = default;
 
-void TFretsForm::FormCreate()
+void FretWindow::applyLayoutAndDefaults()
 {
     m_layout->apply(screenPixelsPerInch());
     m_frets.DefaultsDrawn = false;
-    ComboBox1->setCurrentIndex(0);
+    m_temperamentBox->setCurrentIndex(0);
 }
 
-bool TFretsForm::event(QEvent* e)
+bool FretWindow::event(QEvent* e)
 {
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate && m_activationDue) {
         m_activationDue = false;
-        guarded([this] { FormActivate(); });
+        guarded([this] { refreshOnActivation(); });
     }
     return result;
 }
 
-void TFretsForm::hideEvent(QHideEvent* e)
+void FretWindow::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     m_activationDue = true;
 }
 
-bool TFretsForm::eventFilter(QObject* watched, QEvent* e)
+bool FretWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Edit1 && e->type() == QEvent::KeyPress) {
+    if (watched == m_lengthEdit && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            char ch = 13;
-            guarded([&] { Edit1KeyPress(ch); });
-            return ch == 0;
+            // Enter in the scale length lists the frets and goes no further.
+            guarded([this] { listFrets(); });
+            return true;
         }
     }
     return QWidget::eventFilter(watched, e);
 }
 
-void TFretsForm::FormActivate()
+void FretWindow::refreshOnActivation()
 {
     // The lists need no extra buffering: Qt paints every widget through a
     // back buffer already.
-    BoardRect.right = Image1->image().width() - 1;
-    BoardRect.bottom = Image1->image().height() - 1;
-    m_frets.BoardPixelsPerCm = boardPixelsPerCm(Image1->image().width());
-    Printfrets();
-    tekentoets();
-    tekendefaults();
+    m_boardRect.right = m_board->image().width() - 1;
+    m_boardRect.bottom = m_board->image().height() - 1;
+    m_frets.BoardPixelsPerCm = boardPixelsPerCm(m_board->image().width());
+    resetAndListFrets();
+    drawBoard();
+    drawDefaultMarkers();
 }
 
-bool TFretsForm::diatonicSelected() const
+bool FretWindow::diatonicSelected() const
 {
-    return RadioGroup1->itemIndex() == 1;
+    return m_modeGroup->itemIndex() == 1;
 }
 
-int TFretsForm::selectedTemperament() const
+int FretWindow::selectedTemperament() const
 {
-    return temperamentIndex(ComboBox1->currentIndex());
+    return temperamentIndex(m_temperamentBox->currentIndex());
 }
 
-void TFretsForm::Printfrets()
+FretWindowState FretWindow::currentState() const
+{
+    FretWindowState state;
+    state.lengthText = m_lengthEdit->text();
+    state.temperamentIndex = selectedTemperament();
+    state.diatonic = diatonicSelected();
+    for (int i = 0; i < FretTotal; ++i)
+        state.enabledFrets[static_cast<size_t>(i)] = m_frets.FretEnabled[i] != 0;
+    return state;
+}
+
+void FretWindow::resetAndListFrets()
 {
     m_frets.Initfrets(diatonicSelected());
-    Print();
+    listFrets();
 }
 
-void TFretsForm::Calculate()
+void FretWindow::calculateFrets()
 {
-    if (Edit1->text().isEmpty())
-        Edit1->setText(QStringLiteral("0"));
+    if (m_lengthEdit->text().isEmpty())
+        m_lengthEdit->setText(QStringLiteral("0"));
     long double length = 0;
     try {
-        length = parseNumber(Edit1->text8(), decimalSeparator());
+        length = parseNumber(m_lengthEdit->text8(), decimalSeparator());
     } catch (const ConversionError&) {
         beep();
         showMessage(QStringLiteral("Verkeerd floating-point formaat"));
-        Edit1->clear();
+        m_lengthEdit->clear();
         return;
     }
     m_frets.Calculate(length, selectedTemperament());
 }
 
-void TFretsForm::Print()
+void FretWindow::listFrets()
 {
     // After a refused scale length the previous list is shown again.
-    Calculate();
+    calculateFrets();
     UpdateLock lock(this);
     const FretListLines lines = fretListLines(m_frets, decimalSeparator());
     QStringList cm;
@@ -412,87 +418,72 @@ void TFretsForm::Print()
         cm << QString::fromStdString(line);
     for (const std::string& line : lines.inches)
         inch << QString::fromStdString(line);
-    Memo1->setPlainText(cm.join(QLatin1Char('\n')));
-    Memo2->setPlainText(inch.join(QLatin1Char('\n')));
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo2->moveCursor(QTextCursor::Start);
+    m_centimetreList->setPlainText(cm.join(QLatin1Char('\n')));
+    m_inchList->setPlainText(inch.join(QLatin1Char('\n')));
+    m_centimetreList->moveCursor(QTextCursor::Start);
+    m_inchList->moveCursor(QTextCursor::Start);
 }
 
-void TFretsForm::Edit1KeyPress(char& Key)
+void FretWindow::selectTemperament()
 {
-    if (Key == 13) {
-        Key = 0;
-        Print();
-    }
+    listFrets();
+    drawBoard();
 }
 
-void TFretsForm::ComboBox1Change()
+void FretWindow::selectMode()
 {
-    Print();
-    tekentoets();
+    m_octaveCheckBox->setEnabled(diatonicSelected());
+    resetAndListFrets();
+    drawBoard();
 }
 
-void TFretsForm::RadioGroup1Click()
+void FretWindow::printReport()
 {
-    Oktaafcheckbox->setEnabled(diatonicSelected());
-    Printfrets();
-    tekentoets();
+    FretReportInput input;
+    input.lengthText = m_lengthEdit->text().toStdString();
+    input.diatonic = m_frets.DiatonicMode;
+    input.temperament = m_temperamentBox->itemText(std::max(0, m_temperamentBox->currentIndex())).toStdString();
+    input.centimetreLines = textLines(m_centimetreList->toPlainText().toStdString());
+    input.inchLines = textLines(m_inchList->toPlainText().toStdString());
+    printFretReport(this, input);
 }
 
-void TFretsForm::BerekenenClick()
-{
-    Printfrets();
-}
+QColor FretWindow::buttonFace() const { return palette().color(QPalette::Button); }
+QColor FretWindow::buttonShadow() const { return palette().color(QPalette::Dark); }
+QColor FretWindow::buttonHighlight() const { return palette().color(QPalette::Light); }
 
-void TFretsForm::StopClick()
-{
-    close();
-}
-
-void TFretsForm::AfdrukkenClick()
-{
-    mensurio::printFretReport(this, Edit1->text(), m_frets.DiatonicMode,
-                              ComboBox1->itemText(std::max(0, ComboBox1->currentIndex())),
-                              mensurio::textLines(Memo1->toPlainText()),
-                              mensurio::textLines(Memo2->toPlainText()));
-}
-
-QColor TFretsForm::buttonFace() const { return palette().color(QPalette::Button); }
-QColor TFretsForm::buttonShadow() const { return palette().color(QPalette::Dark); }
-QColor TFretsForm::buttonHighlight() const { return palette().color(QPalette::Light); }
-
-void TFretsForm::tekentoets()
+void FretWindow::drawBoard()
 {
     const int t = selectedTemperament();
-    const Rect& r = BoardRect;
+    const Rect& r = m_boardRect;
     // Clears all red dots.
-    Image3->fillRect(0, 0, std::max(502, Image3->image().width()), std::max(9, Image3->image().height()),
-                     buttonFace());
-    Image1->fillRect(r.left, r.top, r.right + 2, r.bottom + 1, buttonFace());
+    m_addedFretStrip->fillRect(0, 0, std::max(502, m_addedFretStrip->image().width()),
+                               std::max(9, m_addedFretStrip->image().height()), buttonFace());
+    m_board->fillRect(r.left, r.top, r.right + 2, r.bottom + 1, buttonFace());
     // Lit from the top left.
-    Image1->line(r.left, r.top, r.right, r.top, buttonHighlight());
-    Image1->line(r.left, r.top, r.left, r.bottom, buttonHighlight());
-    Image1->line(r.left, r.bottom, r.right, r.bottom, buttonShadow(), 2);
-    Image1->line(r.right, r.top, r.right, r.bottom, buttonShadow(), 2);
+    m_board->line(r.left, r.top, r.right, r.top, buttonHighlight());
+    m_board->line(r.left, r.top, r.left, r.bottom, buttonHighlight());
+    m_board->line(r.left, r.bottom, r.right, r.bottom, buttonShadow(), 2);
+    m_board->line(r.right, r.top, r.right, r.bottom, buttonShadow(), 2);
     for (const BoardFret& fret : boardFrets(m_frets, t, diatonicSelected())) {
-        tekenfret(fret.x);
+        drawFret(fret.x);
         if (fret.added)
-            tekenfretmarker(fret.x);
+            drawAddedFretMarker(fret.x);
     }
 }
 
-void TFretsForm::tekenfret(int x)
+void FretWindow::drawFret(int x)
 {
-    Image1->line(x, BoardRect.top + 1, x, BoardRect.bottom - 2, buttonHighlight());
-    Image1->line(x + 1, BoardRect.top + 1, x + 1, BoardRect.bottom - 2, buttonShadow());
+    m_board->line(x, m_boardRect.top + 1, x, m_boardRect.bottom - 2, buttonHighlight());
+    m_board->line(x + 1, m_boardRect.top + 1, x + 1, m_boardRect.bottom - 2, buttonShadow());
 }
 
-void TFretsForm::tekenfretmarker(int x)
+void FretWindow::drawAddedFretMarker(int x)
 {
-    Image3->ellipse(x - 2, 0, x + 2, 5, Red);
+    m_addedFretStrip->ellipse(x - 2, 0, x + 2, 5, Red);
 }
 
-void TFretsForm::tekendefaults()
+void FretWindow::drawDefaultMarkers()
 {
     if (m_frets.DefaultsDrawn)
         return;
@@ -500,34 +491,36 @@ void TFretsForm::tekendefaults()
     // stays open and the markers wait for a later activation.
     if (!m_frets.hasResults())
         return;
-    Image2->fillRect(0, 0, std::max(502, Image2->image().width()), std::max(12, Image2->image().height()),
-                     buttonFace());
+    m_defaultMarkerStrip->fillRect(0, 0, std::max(502, m_defaultMarkerStrip->image().width()),
+                                   std::max(12, m_defaultMarkerStrip->image().height()), buttonFace());
     for (const DefaultMarker& m : defaultMarkers(m_frets)) {
         if (m.octave)
-            tekendefaultmarker(m.x, Red, Maroon);
+            drawDefaultMarker(m.x, Red, Maroon);
         else
-            tekendefaultmarker(m.x, buttonHighlight(), buttonShadow());
+            drawDefaultMarker(m.x, buttonHighlight(), buttonShadow());
     }
     m_frets.DefaultsDrawn = true;
 }
 
-void TFretsForm::tekendefaultmarker(int x, const QColor& first, const QColor& second)
+void FretWindow::drawDefaultMarker(int x, const QColor& first, const QColor& second)
 {
-    Image2->line(x, 0, x, 10, first);
-    Image2->line(x + 1, 0, x + 1, 10, second);
+    m_defaultMarkerStrip->line(x, 0, x, 10, first);
+    m_defaultMarkerStrip->line(x + 1, 0, x + 1, 10, second);
 }
 
-void TFretsForm::Image1MouseDown(Qt::MouseButton Button, int X, int /*Y*/)
+void FretWindow::boardPressed(Qt::MouseButton button, int x, int /*y*/)
 {
-    BoardButton button = BoardButton::Other;
-    if (Button == Qt::LeftButton)
-        button = BoardButton::Left;
-    else if (Button == Qt::RightButton)
-        button = BoardButton::Right;
-    else if (Button == Qt::MiddleButton)
-        button = BoardButton::Middle;
-    if (boardClick(m_frets, diatonicSelected(), selectedTemperament(), button, X, Oktaafcheckbox->isChecked())) {
-        tekentoets();
-        Print();
+    BoardButton which = BoardButton::Other;
+    if (button == Qt::LeftButton)
+        which = BoardButton::Left;
+    else if (button == Qt::RightButton)
+        which = BoardButton::Right;
+    else if (button == Qt::MiddleButton)
+        which = BoardButton::Middle;
+    if (boardClick(m_frets, diatonicSelected(), selectedTemperament(), which, x, m_octaveCheckBox->isChecked())) {
+        drawBoard();
+        listFrets();
     }
 }
+
+}  // namespace mensurio

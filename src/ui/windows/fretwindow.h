@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -54,62 +55,47 @@ private:
     mutable QImage m_image;
 };
 
-}  // namespace mensurio
+// What the fret window holds at the moment, for windows that build on it.
+struct FretWindowState {
+    QString lengthText;        // the scale length field as it stands (cm)
+    int temperamentIndex = 0;  // into the temperament catalogue
+    bool diatonic = false;
+    // By fret index (fret 1 at 0): part of the current selection.
+    std::array<bool, FretTotal> enabledFrets{};
+};
 
-class TFretsForm : public QWidget {
+class FretWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TFretsForm(QWidget* parent = nullptr);
-    ~TFretsForm() override;
+    explicit FretWindow(QWidget* parent = nullptr);
+    ~FretWindow() override;
 
-    // Handlers and operations; each may throw (the connections guard them).
-    void FormCreate();
-    void FormActivate();
-    void Printfrets();
-    void Print();
-    void Calculate();
-    void Edit1KeyPress(char& Key);
-    void ComboBox1Change();
-    void RadioGroup1Click();
-    void BerekenenClick();
-    void StopClick();
-    void AfdrukkenClick();
-    void tekentoets();
-    void tekenfret(int x);
-    void tekenfretmarker(int x);
-    void tekendefaults();
-    void tekendefaultmarker(int x, const QColor& first, const QColor& second);
-    void Image1MouseDown(Qt::MouseButton Button, int X, int Y);
+    // Creation step: scaling and the first temperament.
+    void applyLayoutAndDefaults();
+
+    // Each of these may throw (the connections guard them).
+    // The activation sequence: board frame, fret list, board and markers.
+    void refreshOnActivation();
+    // A new selection for the mode, then the list.
+    void resetAndListFrets();
+    // The list for the scale length in the field; a refused length leaves
+    // the previous list.
+    void listFrets();
+    // A mouse press on the board, in board pixels.
+    void boardPressed(Qt::MouseButton button, int x, int y);
+    void printReport();
+
+    FretWindowState currentState() const;
 
     // The fret calculator's state (tables, last fret list, pixel table).
-    mensurio::FretCalculator& frets() { return m_frets; }
-    const mensurio::FretCalculator& frets() const { return m_frets; }
-    const mensurio::FormLayout& formLayout() const { return *m_layout; }
+    const FretCalculator& frets() const { return m_frets; }
+    const FormLayout& formLayout() const { return *m_layout; }
 
-    // The board's frame: left, right, top, bottom.
+    // The board's frame in board pixels.
     struct Rect {
         int left, right, top, bottom;
     };
-    Rect BoardRect{0, 500, 0, 50};
-
-    // Controls, named as in the window's layout.
-    QGroupBox* GroupBox1;
-    mensurio::NumericEdit* Edit1;
-    QLabel* Label5;
-    QComboBox* ComboBox1;
-    QLabel* Label6;
-    mensurio::RadioGroup* RadioGroup1;
-    QPushButton* Berekenen;
-    QPushButton* Afdrukken;
-    QPushButton* Stop;
-    mensurio::ImageControl* Image2;
-    mensurio::ImageControl* Image1;
-    QCheckBox* Oktaafcheckbox;
-    mensurio::ImageControl* Image3;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPlainTextEdit* Memo1;
-    QPlainTextEdit* Memo2;
+    const Rect& boardRect() const { return m_boardRect; }
 
 protected:
     bool event(QEvent* event) override;
@@ -117,16 +103,46 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void calculateFrets();
+    void selectTemperament();
+    void selectMode();
+    void drawBoard();
+    void drawFret(int x);
+    void drawAddedFretMarker(int x);
+    void drawDefaultMarkers();
+    void drawDefaultMarker(int x, const QColor& first, const QColor& second);
     QColor buttonFace() const;
     QColor buttonShadow() const;
     QColor buttonHighlight() const;
     bool diatonicSelected() const;
     int selectedTemperament() const;
 
-    mensurio::FretCalculator m_frets;
-    std::unique_ptr<mensurio::FormLayout> m_layout;
+    FretCalculator m_frets;
+    std::unique_ptr<FormLayout> m_layout;
+    Rect m_boardRect{0, 500, 0, 50};
     // The activation sequence is due when the window is shown again or
     // another of the program's windows was active in between; coming back
     // from a message box, print dialog or another program does not count.
     bool m_activationDue = true;
+
+    // Controls; their object names are the layout's names.
+    QGroupBox* m_inputGroup;           // GroupBox1
+    NumericEdit* m_lengthEdit;         // Edit1
+    QLabel* m_lengthLabel;             // Label5
+    QComboBox* m_temperamentBox;       // ComboBox1
+    QLabel* m_temperamentLabel;        // Label6
+    RadioGroup* m_modeGroup;           // RadioGroup1
+    QPushButton* m_calculateButton;    // Berekenen
+    QPushButton* m_printButton;        // Afdrukken
+    QPushButton* m_stopButton;         // Stop
+    ImageControl* m_defaultMarkerStrip;  // Image2: the standard frets' markers
+    ImageControl* m_board;             // Image1: the fingerboard
+    QCheckBox* m_octaveCheckBox;       // Oktaafcheckbox
+    ImageControl* m_addedFretStrip;    // Image3: dots under added frets
+    QLabel* m_centimetreLabel;         // Label1
+    QLabel* m_inchLabel;               // Label2
+    QPlainTextEdit* m_centimetreList;  // Memo1
+    QPlainTextEdit* m_inchList;        // Memo2
 };
+
+}  // namespace mensurio

@@ -3,21 +3,21 @@
 #include "ui/help/helpviewer.h"
 #include "ui/shell/programicon.h"
 #include "ui/shell/seams.h"
-#include "ui/shell/windowset.h"
-#include "ui/windows/aboutbox.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-void buildMainMenu(QMainWindow* window)
+namespace mensurio {
+
+void buildMainMenu(MainWindow* window)
 {
     if (!window || window->findChild<QMenu*>(QStringLiteral("Help1")))
         return;
-    mensurio::installProgramIcon();
+    installProgramIcon();
 
-    auto* images = new mensurio::ImageList(window);
+    auto* images = new ImageList(window);
     images->setObjectName(QStringLiteral("ImageList1"));
 
     QMenuBar* bar = window->menuBar();
@@ -36,20 +36,11 @@ void buildMainMenu(QMainWindow* window)
     // Also on the window itself, so F1 works wherever the focus is in it.
     window->addAction(topics);
     QObject::connect(topics, &QAction::triggered, window,
-                     [window] { mensurio::guarded([window] { Helponderwerpen1Click(window); }); });
+                     [window] { guarded([window] { showHelpContents(window); }); });
 
     QAction* info = help->addAction(images->icon(0), QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("Info1"));
-    QObject::connect(info, &QAction::triggered, window, [] { mensurio::guarded([] { Info2Click(); }); });
+    QObject::connect(info, &QAction::triggered, window, &MainWindow::aboutRequested);
 }
 
-void Helponderwerpen1Click(QWidget* mainWindow)
-{
-    mensurio::showHelpContents(mainWindow);
-}
-
-void Info2Click()
-{
-    if (AboutBox)
-        AboutBox->exec();
-}
+}  // namespace mensurio

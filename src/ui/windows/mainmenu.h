@@ -2,16 +2,14 @@
 // (also F1 anywhere in the main window) and the About window.
 #pragma once
 
-class QMainWindow;
-class QWidget;
+namespace mensurio {
+
+class MainWindow;
 
 // Creates `MainMenu1` with `Help1`, `Helponderwerpen1` and `Info1` and the
 // image list `ImageList1` on `window`, and gives the program its icon.
+// "Info" asks for the About window through the window's aboutRequested.
 // Calling it again on the same window changes nothing.
-void buildMainMenu(QMainWindow* window);
+void buildMainMenu(MainWindow* window);
 
-// "Help onderwerpen" and F1: the help file at its table of contents, in a
-// help window owned by `mainWindow`.
-void Helponderwerpen1Click(QWidget* mainWindow);
-// "Info": the About window, modal; its result is not used.
-void Info2Click();
+}  // namespace mensurio

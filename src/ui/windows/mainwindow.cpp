@@ -1,17 +1,15 @@
 #include "ui/windows/mainwindow.h"
 
-#include "ui/shell/appsettings.h"
-#include "ui/shell/formlayout.h"
 #include "core/numbertext.h"
 #include "core/numericfield.h"
+#include "core/reportlines.h"
+#include "core/stringphysics.h"
+#include "ui/print/reports.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/formlayout.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
-#include "ui/shell/windowset.h"
-#include "ui/windows/chartwindow.h"
-#include "ui/windows/fretwindow.h"
 #include "ui/windows/mainmenu.h"
-#include "ui/print/reports.h"
-#include "core/stringphysics.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +25,7 @@
 #include <QScreen>
 #include <QToolButton>
 
-using namespace mensurio;
+namespace mensurio {
 
 namespace {
 
@@ -67,7 +65,7 @@ QStringList toStringList(const std::vector<std::string>& items)
 
 }  // namespace
 
-TInvoerForm::TInvoerForm(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("InvoerForm"));
     setWindowTitle(applicationTitle());
@@ -75,12 +73,12 @@ TInvoerForm::TInvoerForm(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    ClientArea = new QWidget(this);
-    ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(ClientArea);
+    m_clientArea = new QWidget(this);
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(m_clientArea);
     m_layout = std::make_unique<FormLayout>(
-        ClientArea, FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 10, ScalingKind::Standard}, 677, 475);
-    ClientArea->setFixedSize(677, 475);
+        m_clientArea, FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 10, ScalingKind::Standard}, 677, 475);
+    m_clientArea->setFixedSize(677, 475);
 
     createControls();
     setTabOrders();
@@ -97,178 +95,146 @@ TInvoerForm::TInvoerForm(QWidget* parent) : QMainWindow(parent)
     qApp->installEventFilter(this);
 }
 
-TInvoerForm::~TInvoerForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TInvoerForm::createControls()
+void MainWindow::createControls()
 {
-    FormLayout& L = *m_layout;
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
+    // Where a control goes in the layout table: its rectangle at 120 ppi and,
+    // for the few that have one, a font of its own.
+    struct At {
+        int left, top, width, height;
+        int fontPixels = 0;
+        const char* face = nullptr;
     };
-    auto groupBox = [&](QWidget* parent, const char* name, const char* caption) {
+    auto place = [this](QWidget* w, const char* name, const At& at) {
+        w->setObjectName(QString::fromLatin1(name));
+        m_layout->place(w, at.left, at.top, at.width, at.height, at.fontPixels,
+                        at.face ? QString::fromLatin1(at.face) : QString());
+    };
+    auto groupBox = [&](QWidget* parent, const char* name, const char* caption, const At& at) {
         auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
-        named(g, name);
+        place(g, name, at);
         return g;
     };
-    auto label = [&](QWidget* parent, const char* name, const char* caption) {
+    auto label = [&](QWidget* parent, const char* name, const char* caption, const At& at) {
         auto* l = new QLabel(QString::fromLatin1(caption), parent);
-        named(l, name);
+        place(l, name, at);
         return l;
     };
-    auto edit = [&](QWidget* parent, const char* name, const char* text) {
+    auto edit = [&](QWidget* parent, const char* name, const char* text, const At& at) {
         auto* e = new NumericEdit(parent);
-        named(e, name);
         e->setText(localeText(text));
+        place(e, name, at);
         return e;
     };
-    auto output = [&](QWidget* parent, const char* name) {
+    auto output = [&](QWidget* parent, const char* name, const At& at) {
         auto* e = new QLineEdit(parent);
-        named(e, name);
         e->setReadOnly(true);
+        place(e, name, at);
         return e;
     };
     auto radioGroup = [&](QWidget* parent, const char* name, const char* caption, const QStringList& items,
-                          int selected) {
+                          int selected, const At& at) {
         auto* g = new RadioGroup(QString::fromLatin1(caption), items, parent);
-        named(g, name);
+        place(g, name, at);
         for (int i = 0; i < g->count(); ++i)
             g->button(i)->setObjectName(g->objectName() + QStringLiteral("_item") + QString::number(i));
         g->setItemIndex(selected);
         return g;
     };
-    auto button = [&](QWidget* parent, const char* name, const char* caption) {
+    auto button = [&](QWidget* parent, const char* name, const char* caption, const At& at) {
         auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-        named(b, name);
         // No default button: Enter is handled by the key preview.
         b->setAutoDefault(false);
         b->setDefault(false);
+        place(b, name, at);
         return b;
     };
-    auto speedButton = [&](QWidget* parent, const char* name, bool up) {
+    auto speedButton = [&](QWidget* parent, const char* name, bool up, const At& at) {
         auto* b = new QToolButton(parent);
-        named(b, name);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setIcon(QIcon(arrowGlyph(up)));
         b->setIconSize(QSize(16, 16));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        place(b, name, at);
         return b;
     };
 
-    QWidget* W = ClientArea;
+    QWidget* W = m_clientArea;
 
-    GroupBox2 = groupBox(W, "GroupBox2", "Invoer");
-    L.place(GroupBox2, 10, 0, 501, 464);
+    m_inputGroup = groupBox(W, "GroupBox2", "Invoer", {10, 0, 501, 464});
 
-    Stringlength = groupBox(GroupBox2, "Stringlength", "Lengte");
-    L.place(Stringlength, 16, 25, 137, 56);
-    lengte = edit(Stringlength, "lengte", "64,8");
-    L.place(lengte, 9, 23, 72, 24);
-    Label1 = label(Stringlength, "Label1", "cm");
-    L.place(Label1, 87, 26, 18, 16);
+    m_lengthGroup = groupBox(m_inputGroup, "Stringlength", "Lengte", {16, 25, 137, 56});
+    m_lengthEdit = edit(m_lengthGroup, "lengte", "64,8", {9, 23, 72, 24});
+    m_lengthUnitLabel = label(m_lengthGroup, "Label1", "cm", {87, 26, 18, 16});
 
-    diktebox = groupBox(GroupBox2, "diktebox", "Diameter");
-    L.place(diktebox, 16, 320, 137, 121);
-    cminchbox = edit(diktebox, "cminchbox", "0,011");
+    m_diameterGroup = groupBox(m_inputGroup, "diktebox", "Diameter", {16, 320, 137, 121});
+    m_diameterEdit = edit(m_diameterGroup, "cminchbox", "0,011", {9, 25, 72, 24});
     // The mark is armed after the start text, which is no edit.
-    cminchbox->setUsesModifiedMark(true);
-    cminchbox->setModifiedMark(false);
-    L.place(cminchbox, 9, 25, 72, 24);
-    Diktelabel = label(diktebox, "Diktelabel", "Inch");
-    L.place(Diktelabel, 87, 28, 24, 16);
-    cminchgroup = radioGroup(diktebox, "cminchgroup", "", {QStringLiteral("mm"), QStringLiteral("Inch")}, 1);
-    L.place(cminchgroup, 9, 48, 119, 65);
+    m_diameterEdit->setUsesModifiedMark(true);
+    m_diameterEdit->setModifiedMark(false);
+    m_diameterUnitLabel = label(m_diameterGroup, "Diktelabel", "Inch", {87, 28, 24, 16});
+    m_diameterUnitGroup = radioGroup(m_diameterGroup, "cminchgroup", "", {QStringLiteral("mm"), QStringLiteral("Inch")},
+                                     1, {9, 48, 119, 65});
 
-    Tension = groupBox(GroupBox2, "Tension", "Spanning");
-    L.place(Tension, 16, 89, 137, 224);
-    Kg = edit(Tension, "Kg", "Kg");
-    Kg->setEnabled(false);
-    L.place(Kg, 9, 20, 72, 24);
-    Label2 = label(Tension, "Label2", "kg");
-    L.place(Label2, 87, 25, 15, 16);
+    m_tensionGroup = groupBox(m_inputGroup, "Tension", "Spanning", {16, 89, 137, 224});
+    m_tensionEdit = edit(m_tensionGroup, "Kg", "Kg", {9, 20, 72, 24});
+    m_tensionEdit->setEnabled(false);
+    m_tensionUnitLabel = label(m_tensionGroup, "Label2", "kg", {87, 25, 15, 16});
     QStringList presets;
     for (int i = 0; i < PresetCount; ++i)
         presets << QString::fromLatin1(TensionPresetNames[i]);
-    Spanning = radioGroup(Tension, "Spanning", "Gitaar - staal", presets, 2);
-    Spanning->setEnabled(false);
-    L.place(Spanning, 9, 48, 120, 129);
-    GrafiekButton = button(Tension, "GrafiekButton", "&Grafiek");
-    L.place(GrafiekButton, 9, 187, 73, 25);
+    m_tensionPresetGroup = radioGroup(m_tensionGroup, "Spanning", "Gitaar - staal", presets, 2, {9, 48, 120, 129});
+    m_tensionPresetGroup->setEnabled(false);
+    m_chartButton = button(m_tensionGroup, "GrafiekButton", "&Grafiek", {9, 187, 73, 25});
 
-    Freqbox = groupBox(GroupBox2, "Freqbox", "Frequentie");
-    L.place(Freqbox, 169, 25, 168, 416, 15, QStringLiteral("MS Sans Serif"));
-    Frequentie = edit(Freqbox, "Frequentie", "329,56");
-    L.place(Frequentie, 10, 25, 65, 24);
-    Label5 = label(Freqbox, "Label5", "Hz");
-    L.place(Label5, 82, 28, 16, 16);
-    SpeedButton1 = speedButton(Freqbox, "SpeedButton1", true);
-    L.place(SpeedButton1, 25, 64, 21, 22);
-    Label3 = label(Freqbox, "Label3", "Oktaaf");
-    L.place(Label3, 63, 69, 39, 16);
-    SpeedButton2 = speedButton(Freqbox, "SpeedButton2", false);
-    L.place(SpeedButton2, 117, 64, 23, 22);
+    m_frequencyGroup = groupBox(m_inputGroup, "Freqbox", "Frequentie", {169, 25, 168, 416, 15, "MS Sans Serif"});
+    m_frequencyEdit = edit(m_frequencyGroup, "Frequentie", "329,56", {10, 25, 65, 24});
+    m_frequencyUnitLabel = label(m_frequencyGroup, "Label5", "Hz", {82, 28, 16, 16});
+    m_octaveUpButton = speedButton(m_frequencyGroup, "SpeedButton1", true, {25, 64, 21, 22});
+    m_octaveLabel = label(m_frequencyGroup, "Label3", "Oktaaf", {63, 69, 39, 16});
+    m_octaveDownButton = speedButton(m_frequencyGroup, "SpeedButton2", false, {117, 64, 23, 22});
     // Bare note names until the creation step writes the frequencies.
     QStringList names;
     for (int i = 0; i < NoteCount; ++i)
         names << QString::fromLatin1(NoteNames[i]).trimmed();
-    noten = radioGroup(Freqbox, "noten", "", names, 5);
-    L.place(noten, 9, 89, 152, 320, 15, QStringLiteral("Courier New"));
+    m_noteGroup = radioGroup(m_frequencyGroup, "noten", "", names, 5, {9, 89, 152, 320, 15, "Courier New"});
 
-    Gewicht = groupBox(GroupBox2, "Gewicht", "Dichtheid");
-    L.place(Gewicht, 352, 217, 134, 224);
-    kgm = edit(Gewicht, "kgm", "7830,000");
-    L.place(kgm, 9, 21, 67, 24);
-    Label4 = label(Gewicht, "Label4", "kg/m3");
-    L.place(Label4, 82, 25, 39, 16);
-    Snaartype = radioGroup(Gewicht, "Snaartype", "Snaartype",
-                           {QStringLiteral("Staal"), QStringLiteral("Nylon"), QStringLiteral("Darm"),
-                            QStringLiteral("Messing"), QStringLiteral("Carbon")},
-                           0);
-    L.place(Snaartype, 9, 55, 117, 162);
+    m_densityGroup = groupBox(m_inputGroup, "Gewicht", "Dichtheid", {352, 217, 134, 224});
+    m_densityEdit = edit(m_densityGroup, "kgm", "7830,000", {9, 21, 67, 24});
+    m_densityUnitLabel = label(m_densityGroup, "Label4", "kg/m3", {82, 25, 39, 16});
+    m_materialGroup = radioGroup(m_densityGroup, "Snaartype", "Snaartype",
+                                 {QStringLiteral("Staal"), QStringLiteral("Nylon"), QStringLiteral("Darm"),
+                                  QStringLiteral("Messing"), QStringLiteral("Carbon")},
+                                 0, {9, 55, 117, 162});
 
     // A child of the window, though it lies inside the input group.
-    Modus = radioGroup(W, "Modus", "Modus",
-                       {QStringLiteral("Spanning"), QStringLiteral("Diameter"), QStringLiteral("Frequentie"),
-                        QStringLiteral("Lengte"), QStringLiteral("Dichtheid")},
-                       0);
-    L.place(Modus, 361, 25, 134, 183);
+    m_modeGroup = radioGroup(W, "Modus", "Modus",
+                             {QStringLiteral("Spanning"), QStringLiteral("Diameter"), QStringLiteral("Frequentie"),
+                              QStringLiteral("Lengte"), QStringLiteral("Dichtheid")},
+                             0, {361, 25, 134, 183});
 
-    GroupBox1 = groupBox(W, "GroupBox1", "Uitvoer");
-    L.place(GroupBox1, 522, 0, 144, 240);
-    mmlabel = label(GroupBox1, "mmlabel", "Spanning");
-    mmlabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    L.place(mmlabel, 9, 28, 57, 16);
-    mm = output(GroupBox1, "mm");
-    L.place(mm, 9, 50, 72, 24);
-    cmlabel = label(GroupBox1, "cmlabel", "kg");
-    L.place(cmlabel, 86, 54, 15, 16);
-    Inch = output(GroupBox1, "Inch");
-    L.place(Inch, 9, 85, 72, 24);
-    Inchlabel = label(GroupBox1, "Inchlabel", "Lbs");
-    L.place(Inchlabel, 86, 89, 22, 16);
-    percentage = output(GroupBox1, "percentage");
-    L.place(percentage, 9, 128, 40, 24);
-    PercentLabel = label(GroupBox1, "PercentLabel", "% belasting");
-    L.place(PercentLabel, 54, 132, 70, 16);
-    breekpuntlabel = label(GroupBox1, "breekpuntlabel", "Breekpunt");
-    L.place(breekpuntlabel, 9, 170, 61, 16);
-    breekpuntbox = output(GroupBox1, "breekpuntbox");
-    L.place(breekpuntbox, 9, 193, 72, 24);
-    brpkglabel = label(GroupBox1, "brpkglabel", "kg");
-    L.place(brpkglabel, 86, 198, 15, 16);
+    m_outputGroup = groupBox(W, "GroupBox1", "Uitvoer", {522, 0, 144, 240});
+    m_resultLabel = label(m_outputGroup, "mmlabel", "Spanning", {9, 28, 57, 16});
+    m_resultLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_resultEdit = output(m_outputGroup, "mm", {9, 50, 72, 24});
+    m_resultUnitLabel = label(m_outputGroup, "cmlabel", "kg", {86, 54, 15, 16});
+    m_secondResultEdit = output(m_outputGroup, "Inch", {9, 85, 72, 24});
+    m_secondResultLabel = label(m_outputGroup, "Inchlabel", "Lbs", {86, 89, 22, 16});
+    m_loadPercentEdit = output(m_outputGroup, "percentage", {9, 128, 40, 24});
+    m_loadPercentLabel = label(m_outputGroup, "PercentLabel", "% belasting", {54, 132, 70, 16});
+    m_breakingLoadLabel = label(m_outputGroup, "breekpuntlabel", "Breekpunt", {9, 170, 61, 16});
+    m_breakingLoadEdit = output(m_outputGroup, "breekpuntbox", {9, 193, 72, 24});
+    m_breakingLoadUnitLabel = label(m_outputGroup, "brpkglabel", "kg", {86, 198, 15, 16});
 
-    Button1 = button(W, "Button1", "&Frets");
-    L.place(Button1, 522, 284, 144, 25);
-    Berekenen = button(W, "Berekenen", "Berekenen");
-    L.place(Berekenen, 524, 357, 146, 25);
-    PrintButton = button(W, "PrintButton", "Afdrukken");
-    L.place(PrintButton, 524, 400, 146, 25);
-    Stop = button(W, "Stop", "Stop");
-    L.place(Stop, 524, 439, 146, 25);
+    m_fretsButton = button(W, "Button1", "&Frets", {522, 284, 144, 25});
+    m_calculateButton = button(W, "Berekenen", "Berekenen", {524, 357, 146, 25});
+    m_printButton = button(W, "PrintButton", "Afdrukken", {524, 400, 146, 25});
+    m_stopButton = button(W, "Stop", "Stop", {524, 439, 146, 25});
 }
 
-void TInvoerForm::setTabOrders()
+void MainWindow::setTabOrders()
 {
     // Tab order counts within each parent; the chain visits the parents in
     // their own tab order.
@@ -277,69 +243,69 @@ void TInvoerForm::setTabOrders()
         for (int i = 0; i < g->count(); ++i)
             chain << g->button(i);
     };
-    chain << lengte;                                   // Stringlength
-    addGroup(cminchgroup);                             // diktebox
-    chain << cminchbox;
-    chain << Kg;                                       // Tension
-    addGroup(Spanning);
-    chain << GrafiekButton;
-    addGroup(noten);                                   // Freqbox
-    chain << Frequentie;
-    chain << kgm;                                      // Gewicht
-    addGroup(Snaartype);
-    addGroup(Modus);
-    chain << mm << Inch << breekpuntbox << percentage;  // GroupBox1
-    chain << Button1 << Berekenen << Stop << PrintButton;
+    chain << m_lengthEdit;                                   // m_lengthGroup
+    addGroup(m_diameterUnitGroup);                             // m_diameterGroup
+    chain << m_diameterEdit;
+    chain << m_tensionEdit;                                       // m_tensionGroup
+    addGroup(m_tensionPresetGroup);
+    chain << m_chartButton;
+    addGroup(m_noteGroup);                                   // m_frequencyGroup
+    chain << m_frequencyEdit;
+    chain << m_densityEdit;                                      // m_densityGroup
+    addGroup(m_materialGroup);
+    addGroup(m_modeGroup);
+    chain << m_resultEdit << m_secondResultEdit << m_breakingLoadEdit << m_loadPercentEdit;  // m_outputGroup
+    chain << m_fretsButton << m_calculateButton << m_stopButton << m_printButton;
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TInvoerForm::connectHandlers()
+void MainWindow::connectHandlers()
 {
     // Every handler may fail; the error is shown and the program carries on.
-    auto handler = [this](void (TInvoerForm::*method)()) {
+    auto handler = [this](void (MainWindow::*method)()) {
         return [this, method] { guarded([this, method] { (this->*method)(); }); };
     };
-    connect(Berekenen, &QPushButton::clicked, this, handler(&TInvoerForm::BerekenenClick));
-    connect(GrafiekButton, &QPushButton::clicked, this, handler(&TInvoerForm::GrafiekButtonClick));
-    connect(Button1, &QPushButton::clicked, this, handler(&TInvoerForm::Button1Click));
-    connect(PrintButton, &QPushButton::clicked, this, handler(&TInvoerForm::PrintButtonClick));
-    connect(Stop, &QPushButton::clicked, this, handler(&TInvoerForm::StopClick));
-    connect(SpeedButton1, &QToolButton::clicked, this, handler(&TInvoerForm::OctaveUpClick));
-    connect(SpeedButton2, &QToolButton::clicked, this, handler(&TInvoerForm::OctaveDownClick));
-    connect(noten, &RadioGroup::clicked, this, handler(&TInvoerForm::NotenClick));
-    connect(Spanning, &RadioGroup::clicked, this, handler(&TInvoerForm::SpanningClick));
-    connect(Modus, &RadioGroup::clicked, this, handler(&TInvoerForm::ModusClick));
-    connect(cminchgroup, &RadioGroup::clicked, this, handler(&TInvoerForm::cminchgroupClick));
-    connect(Snaartype, &RadioGroup::clicked, this, handler(&TInvoerForm::SnaartypeClick));
+    connect(m_calculateButton, &QPushButton::clicked, this, handler(&MainWindow::calculate));
+    connect(m_chartButton, &QPushButton::clicked, this, &MainWindow::chartRequested);
+    connect(m_fretsButton, &QPushButton::clicked, this, &MainWindow::fretWindowRequested);
+    connect(m_printButton, &QPushButton::clicked, this, handler(&MainWindow::printReport));
+    connect(m_stopButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_octaveUpButton, &QToolButton::clicked, this, handler(&MainWindow::octaveUp));
+    connect(m_octaveDownButton, &QToolButton::clicked, this, handler(&MainWindow::octaveDown));
+    connect(m_noteGroup, &RadioGroup::clicked, this, handler(&MainWindow::selectNote));
+    connect(m_tensionPresetGroup, &RadioGroup::clicked, this, handler(&MainWindow::selectTensionPreset));
+    connect(m_modeGroup, &RadioGroup::clicked, this, handler(&MainWindow::selectMode));
+    connect(m_diameterUnitGroup, &RadioGroup::clicked, this, handler(&MainWindow::switchDiameterUnit));
+    connect(m_materialGroup, &RadioGroup::clicked, this, handler(&MainWindow::selectMaterial));
 }
 
-void TInvoerForm::updateAccessibleNames()
+void MainWindow::updateAccessibleNames()
 {
-    lengte->setAccessibleName(QStringLiteral("Lengte in cm"));
-    cminchbox->setAccessibleName(QStringLiteral("Diameter in ") + Diktelabel->text());
-    cminchgroup->setAccessibleName(QStringLiteral("Eenheid diameter"));
-    Kg->setAccessibleName(QStringLiteral("Spanning in kg"));
-    Spanning->setAccessibleName(QStringLiteral("Gitaar - staal"));
-    Frequentie->setAccessibleName(QStringLiteral("Frequentie in Hz"));
-    noten->setAccessibleName(QStringLiteral("Noten"));
-    kgm->setAccessibleName(QStringLiteral("Dichtheid in kg/m3"));
-    Snaartype->setAccessibleName(QStringLiteral("Snaartype"));
-    Modus->setAccessibleName(QStringLiteral("Modus"));
-    mm->setAccessibleName(mmlabel->text() + QLatin1Char(' ') + cmlabel->text());
-    Inch->setAccessibleName(Inchlabel->text());
-    percentage->setAccessibleName(PercentLabel->text());
-    breekpuntbox->setAccessibleName(breekpuntlabel->text() + QLatin1Char(' ') + brpkglabel->text());
-    SpeedButton1->setAccessibleName(QStringLiteral("Oktaaf omhoog"));
-    SpeedButton2->setAccessibleName(QStringLiteral("Oktaaf omlaag"));
-    GrafiekButton->setAccessibleName(QStringLiteral("Grafiek"));
-    Button1->setAccessibleName(QStringLiteral("Frets"));
-    Berekenen->setAccessibleName(QStringLiteral("Berekenen"));
-    PrintButton->setAccessibleName(QStringLiteral("Afdrukken"));
-    Stop->setAccessibleName(QStringLiteral("Stop"));
+    m_lengthEdit->setAccessibleName(QStringLiteral("Lengte in cm"));
+    m_diameterEdit->setAccessibleName(QStringLiteral("Diameter in ") + m_diameterUnitLabel->text());
+    m_diameterUnitGroup->setAccessibleName(QStringLiteral("Eenheid diameter"));
+    m_tensionEdit->setAccessibleName(QStringLiteral("Spanning in kg"));
+    m_tensionPresetGroup->setAccessibleName(QStringLiteral("Gitaar - staal"));
+    m_frequencyEdit->setAccessibleName(QStringLiteral("Frequentie in Hz"));
+    m_noteGroup->setAccessibleName(QStringLiteral("Noten"));
+    m_densityEdit->setAccessibleName(QStringLiteral("Dichtheid in kg/m3"));
+    m_materialGroup->setAccessibleName(QStringLiteral("Snaartype"));
+    m_modeGroup->setAccessibleName(QStringLiteral("Modus"));
+    m_resultEdit->setAccessibleName(m_resultLabel->text() + QLatin1Char(' ') + m_resultUnitLabel->text());
+    m_secondResultEdit->setAccessibleName(m_secondResultLabel->text());
+    m_loadPercentEdit->setAccessibleName(m_loadPercentLabel->text());
+    m_breakingLoadEdit->setAccessibleName(m_breakingLoadLabel->text() + QLatin1Char(' ') + m_breakingLoadUnitLabel->text());
+    m_octaveUpButton->setAccessibleName(QStringLiteral("Oktaaf omhoog"));
+    m_octaveDownButton->setAccessibleName(QStringLiteral("Oktaaf omlaag"));
+    m_chartButton->setAccessibleName(QStringLiteral("Grafiek"));
+    m_fretsButton->setAccessibleName(QStringLiteral("Frets"));
+    m_calculateButton->setAccessibleName(QStringLiteral("Berekenen"));
+    m_printButton->setAccessibleName(QStringLiteral("Afdrukken"));
+    m_stopButton->setAccessibleName(QStringLiteral("Stop"));
 }
 
-QPixmap TInvoerForm::arrowGlyph(bool up)
+QPixmap MainWindow::arrowGlyph(bool up)
 {
     // Up arrow: a head 15 pixels wide and 8 rows high (rows 0-7) over a
     // shaft 7 pixels wide and 7 rows high (rows 8-14), outlined.
@@ -362,16 +328,16 @@ QPixmap TInvoerForm::arrowGlyph(bool up)
     return QPixmap::fromImage(image);
 }
 
-void TInvoerForm::FormCreate()
+void MainWindow::applyLayoutAndDefaults()
 {
     m_layout->apply(screenPixelsPerInch());
     const char sep = decimalSeparator();
-    const int preset = Spanning->itemIndex();
+    const int preset = m_tensionPresetGroup->itemIndex();
     if (preset >= 0 && preset < PresetCount)
-        Kg->setText(QString::fromStdString(formatFixed(TensionPresets[preset], 3, sep)));
-    DiameterValue = fp::toDouble(parseNumber(cminchbox->text8(), sep));
-    Notes.setUp();
-    noten->setItems(toStringList(Notes.itemTexts(sep)));
+        m_tensionEdit->setText(QString::fromStdString(formatFixed(TensionPresets[preset], 3, sep)));
+    m_diameterValue = fp::toDouble(parseNumber(m_diameterEdit->text8(), sep));
+    m_notes.setUp();
+    m_noteGroup->setItems(toStringList(m_notes.itemTexts(sep)));
 }
 
 // --- Calculation -------------------------------------------------------------
@@ -388,236 +354,218 @@ double diameterMm(double diameterValue, int unitIndex)
 
 }  // namespace
 
-void TInvoerForm::BerekenenClick()
+void MainWindow::calculate()
 {
-    if (cminchbox->modifiedMark())
-        DiameterValue = fp::toDouble(parseField(cminchbox));
-    switch (Modus->itemIndex()) {
-    case 0: BerekenSpanning(); break;
-    case 1: BerekenDikte(); break;
-    case 2: BerekenFrequentie(); break;
-    case 3: BerekenLengte(); break;
-    case 4: BerekenGewicht(); break;
+    if (m_diameterEdit->modifiedMark())
+        m_diameterValue = fp::toDouble(parseField(m_diameterEdit));
+    switch (m_modeGroup->itemIndex()) {
+    case 0: calculateTension(); break;
+    case 1: calculateDiameter(); break;
+    case 2: calculateFrequency(); break;
+    case 3: calculateLength(); break;
+    case 4: calculateDensity(); break;
     default: break;
     }
 }
 
-void TInvoerForm::BerekenSpanning()
+void MainWindow::calculateTension()
 {
-    const double f = fp::toDouble(parseField(Frequentie));
-    const double Lm = fp::toDouble(fp::divide(parseField(lengte), 100));
-    const long double rho = parseField(kgm);
-    const double dmm = diameterMm(DiameterValue, cminchgroup->itemIndex());
-    const int material = Snaartype->itemIndex();
+    const double f = fp::toDouble(parseField(m_frequencyEdit));
+    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
+    const long double rho = parseField(m_densityEdit);
+    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
+    const int material = m_materialGroup->itemIndex();
     const double S = material >= 0 && material < MaterialCount ? BreakingStrengths[material] : 0;
 
-    // The tension is shown before the percentage is computed: with a zero
-    // diameter only the percentage fails.
+    // The tension is shown before the m_loadPercentEdit is computed: with a zero
+    // diameter only the m_loadPercentEdit fails.
     const TensionLoad load = SolveTensionLoad(f, Lm, dmm, rho, S);
-    mm->setText(fixed(load.tensionKg, 3));
-    Inch->setText(fixed(load.tensionLb, 3));
-    breekpuntbox->setText(fixed(load.breakingKg, 3));
+    m_resultEdit->setText(fixed(load.tensionKg, 3));
+    m_secondResultEdit->setText(fixed(load.tensionLb, 3));
+    m_breakingLoadEdit->setText(fixed(load.breakingKg, 3));
     const double P = LoadPercent(load.tensionKg, load.breakingKg);
     setPercentageRed(P > 100);
-    percentage->setText(fixed(P, 1));
+    m_loadPercentEdit->setText(fixed(P, 1));
 }
 
-void TInvoerForm::BerekenDikte()
+void MainWindow::calculateDiameter()
 {
-    const double f = fp::toDouble(parseField(Frequentie));
-    const double Lm = fp::toDouble(fp::divide(parseField(lengte), 100));
-    const long double Tkg = parseField(Kg);
-    const long double rho = parseField(kgm);
+    const double f = fp::toDouble(parseField(m_frequencyEdit));
+    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
+    const long double Tkg = parseField(m_tensionEdit);
+    const long double rho = parseField(m_densityEdit);
     const DiameterResult d = SolveDiameter(f, Lm, Tkg, rho);
-    mm->setText(fixed(d.mm, 2));
-    Inch->setText(fixed(d.inch, 3));
+    m_resultEdit->setText(fixed(d.mm, 2));
+    m_secondResultEdit->setText(fixed(d.inch, 3));
 }
 
-void TInvoerForm::BerekenFrequentie()
+void MainWindow::calculateFrequency()
 {
-    const double Lm = fp::toDouble(fp::divide(parseField(lengte), 100));
-    const long double Tkg = parseField(Kg);
-    const long double rho = parseField(kgm);
-    const double dmm = diameterMm(DiameterValue, cminchgroup->itemIndex());
-    mm->setText(fixed(SolveFrequency(Lm, dmm, Tkg, rho), 3));
+    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
+    const long double Tkg = parseField(m_tensionEdit);
+    const long double rho = parseField(m_densityEdit);
+    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
+    m_resultEdit->setText(fixed(SolveFrequency(Lm, dmm, Tkg, rho), 3));
 }
 
-void TInvoerForm::BerekenLengte()
+void MainWindow::calculateLength()
 {
-    const double f = fp::toDouble(parseField(Frequentie));
-    const long double Tkg = parseField(Kg);
-    const long double rho = parseField(kgm);
-    const double dmm = diameterMm(DiameterValue, cminchgroup->itemIndex());
+    const double f = fp::toDouble(parseField(m_frequencyEdit));
+    const long double Tkg = parseField(m_tensionEdit);
+    const long double rho = parseField(m_densityEdit);
+    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
     const LengthResult l = SolveLength(f, dmm, Tkg, rho);
-    mm->setText(fixed(l.cm, 2));
-    Inch->setText(fixed(l.inch, 3));
+    m_resultEdit->setText(fixed(l.cm, 2));
+    m_secondResultEdit->setText(fixed(l.inch, 3));
 }
 
-void TInvoerForm::BerekenGewicht()
+void MainWindow::calculateDensity()
 {
-    const double f = fp::toDouble(parseField(Frequentie));
-    const double Lm = fp::toDouble(fp::divide(parseField(lengte), 100));
-    const long double Tkg = parseField(Kg);
-    const double dmm = diameterMm(DiameterValue, cminchgroup->itemIndex());
-    mm->setText(fixed(SolveDensity(f, Lm, dmm, Tkg), 3));
+    const double f = fp::toDouble(parseField(m_frequencyEdit));
+    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
+    const long double Tkg = parseField(m_tensionEdit);
+    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
+    m_resultEdit->setText(fixed(SolveDensity(f, Lm, dmm, Tkg), 3));
 }
 
-void TInvoerForm::setPercentageRed(bool red)
+void MainWindow::setPercentageRed(bool red)
 {
-    const QColor colour = red ? QColor(255, 0, 0) : GroupBox1->palette().color(QPalette::Text);
+    const QColor colour = red ? QColor(255, 0, 0) : m_outputGroup->palette().color(QPalette::Text);
     // A new palette re-polishes the field: only when the colour changes.
-    if (percentage->palette().color(QPalette::Active, QPalette::Text) == colour &&
-        percentage->palette().color(QPalette::Inactive, QPalette::Text) == colour)
+    if (m_loadPercentEdit->palette().color(QPalette::Active, QPalette::Text) == colour &&
+        m_loadPercentEdit->palette().color(QPalette::Inactive, QPalette::Text) == colour)
         return;
-    QPalette p = percentage->palette();
+    QPalette p = m_loadPercentEdit->palette();
     p.setColor(QPalette::Active, QPalette::Text, colour);
     p.setColor(QPalette::Inactive, QPalette::Text, colour);
-    percentage->setPalette(p);
+    m_loadPercentEdit->setPalette(p);
 }
 
 // --- Picks and switches ----------------------------------------------------------
 
-// The selected note's frequency into Frequentie, in the general form.
-static void writeSelectedNote(TInvoerForm& w)
+// The selected note's frequency into the frequency field, in the general form.
+void MainWindow::writeSelectedNote()
 {
-    const int i = w.noten->itemIndex();
+    const int i = m_noteGroup->itemIndex();
     if (i >= 0 && i < NoteCount)
-        w.Frequentie->setText(QString::fromStdString(w.Notes.frequencyText(i, decimalSeparator())));
+        m_frequencyEdit->setText(QString::fromStdString(m_notes.frequencyText(i, decimalSeparator())));
 }
 
-void TInvoerForm::NotenClick()
+void MainWindow::selectNote()
 {
-    writeSelectedNote(*this);
-    BerekenenClick();
+    writeSelectedNote();
+    calculate();
 }
 
 // After a shift: the list from the new values, the selected note's frequency,
 // a calculation. A refused shift only beeps.
-static void afterOctaveShift(TInvoerForm& w, bool shifted)
+void MainWindow::afterOctaveShift(bool shifted)
 {
     if (!shifted) {
         beep();
         return;
     }
-    w.noten->setItems(toStringList(w.Notes.itemTexts(decimalSeparator())));
-    writeSelectedNote(w);
-    w.BerekenenClick();
+    m_noteGroup->setItems(toStringList(m_notes.itemTexts(decimalSeparator())));
+    writeSelectedNote();
+    calculate();
 }
 
-void TInvoerForm::OctaveUpClick() { afterOctaveShift(*this, Notes.octaveUp()); }
+void MainWindow::octaveUp() { afterOctaveShift(m_notes.octaveUp()); }
 
-void TInvoerForm::OctaveDownClick() { afterOctaveShift(*this, Notes.octaveDown()); }
+void MainWindow::octaveDown() { afterOctaveShift(m_notes.octaveDown()); }
 
-void TInvoerForm::SpanningClick()
+void MainWindow::selectTensionPreset()
 {
-    const int i = Spanning->itemIndex();
+    const int i = m_tensionPresetGroup->itemIndex();
     if (i >= 0 && i < PresetCount)
-        Kg->setText(fixed(TensionPresets[i], 3));
-    BerekenenClick();
+        m_tensionEdit->setText(fixed(TensionPresets[i], 3));
+    calculate();
 }
 
-void TInvoerForm::ModusClick()
+void MainWindow::selectMode()
 {
-    const int m = Modus->itemIndex();
+    const int m = m_modeGroup->itemIndex();
     if (m < 0 || m >= ModeCount)
         return;
     // The quantity being computed is the one whose field (and list) is off.
-    Spanning->setEnabled(m != 0);
-    Kg->setEnabled(m != 0);
-    for (QWidget* w : {static_cast<QWidget*>(breekpuntbox), static_cast<QWidget*>(brpkglabel),
-                       static_cast<QWidget*>(breekpuntlabel), static_cast<QWidget*>(percentage),
-                       static_cast<QWidget*>(PercentLabel)})
+    m_tensionPresetGroup->setEnabled(m != 0);
+    m_tensionEdit->setEnabled(m != 0);
+    for (QWidget* w : {static_cast<QWidget*>(m_breakingLoadEdit), static_cast<QWidget*>(m_breakingLoadUnitLabel),
+                       static_cast<QWidget*>(m_breakingLoadLabel), static_cast<QWidget*>(m_loadPercentEdit),
+                       static_cast<QWidget*>(m_loadPercentLabel)})
         w->setVisible(m == 0);
-    cminchbox->setEnabled(m != 1);
-    cminchgroup->setEnabled(m != 1);
-    Frequentie->setEnabled(m != 2);
-    noten->setEnabled(m != 2);
-    lengte->setEnabled(m != 3);
-    Snaartype->setEnabled(m != 4);
-    kgm->setEnabled(m != 4);
-    Inch->setVisible(m != 2 && m != 4);
-    Inchlabel->setVisible(m != 2 && m != 4);
-    setCaption(Inchlabel, m == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch"));
-    setCaption(mmlabel, QString::fromLatin1(ModeCaptions[m]));
-    setCaption(cmlabel, QString::fromLatin1(ModeUnits[m]));
-    mm->clear();
-    Inch->clear();
-    percentage->clear();
-    breekpuntbox->clear();
+    m_diameterEdit->setEnabled(m != 1);
+    m_diameterUnitGroup->setEnabled(m != 1);
+    m_frequencyEdit->setEnabled(m != 2);
+    m_noteGroup->setEnabled(m != 2);
+    m_lengthEdit->setEnabled(m != 3);
+    m_materialGroup->setEnabled(m != 4);
+    m_densityEdit->setEnabled(m != 4);
+    m_secondResultEdit->setVisible(m != 2 && m != 4);
+    m_secondResultLabel->setVisible(m != 2 && m != 4);
+    setCaption(m_secondResultLabel, m == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch"));
+    setCaption(m_resultLabel, QString::fromLatin1(ModeCaptions[m]));
+    setCaption(m_resultUnitLabel, QString::fromLatin1(ModeUnits[m]));
+    m_resultEdit->clear();
+    m_secondResultEdit->clear();
+    m_loadPercentEdit->clear();
+    m_breakingLoadEdit->clear();
     updateAccessibleNames();
 }
 
-void TInvoerForm::cminchgroupClick()
+void MainWindow::switchDiameterUnit()
 {
-    const int unit = cminchgroup->itemIndex();
+    const int unit = m_diameterUnitGroup->itemIndex();
     if (unit < 0 || unit > 1)
         return;
-    setCaption(Diktelabel, QString::fromLatin1(DiameterUnits[unit]));
+    setCaption(m_diameterUnitLabel, QString::fromLatin1(DiameterUnits[unit]));
     updateAccessibleNames();
     // Converts the value held, not the text: a diameter typed since the last
     // request is overwritten.
     if (unit == 1)
-        DiameterValue = fp::toDouble(fp::divide(DiameterValue, MmPerInch));
+        m_diameterValue = fp::toDouble(fp::divide(m_diameterValue, MmPerInch));
     else
-        DiameterValue = fp::toDouble(fp::mul(DiameterValue, MmPerInch));
-    cminchbox->setText(fixed(DiameterValue, 3));
+        m_diameterValue = fp::toDouble(fp::mul(m_diameterValue, MmPerInch));
+    m_diameterEdit->setText(fixed(m_diameterValue, 3));
     // Later requests use the value at full precision, not the three decimals.
-    cminchbox->setModifiedMark(false);
-    BerekenenClick();
+    m_diameterEdit->setModifiedMark(false);
+    calculate();
 }
 
-void TInvoerForm::SnaartypeClick()
+void MainWindow::selectMaterial()
 {
-    const int i = Snaartype->itemIndex();
+    const int i = m_materialGroup->itemIndex();
     if (i >= 0 && i < MaterialCount)
-        kgm->setText(fixed(MaterialDensities[i], 3));
-    BerekenenClick();
+        m_densityEdit->setText(fixed(MaterialDensities[i], 3));
+    calculate();
 }
 
-// --- Buttons -------------------------------------------------------------------------
+// --- Values from elsewhere and the report ------------------------------------------
 
-void TInvoerForm::showOther(QWidget* window)
+void MainWindow::setTensionText(const QString& kg) { m_tensionEdit->setText(kg); }
+
+void MainWindow::setLengthText(const QString& cm) { m_lengthEdit->setText(cm); }
+
+void MainWindow::printReport()
 {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-void TInvoerForm::GrafiekButtonClick() { showOther(GrafiekForm); }
-
-void TInvoerForm::Button1Click() { showOther(FretsForm); }
-
-void TInvoerForm::StopClick() { close(); }
-
-void TInvoerForm::PrintButtonClick()
-{
-    mensurio::StringReportFields fields;
-    fields.mm = mm->text();
-    fields.Inch = Inch->text();
-    fields.breekpuntbox = breekpuntbox->text();
-    fields.percentage = percentage->text();
-    fields.Kg = Kg->text();
-    fields.Frequentie = Frequentie->text();
-    fields.lengte = lengte->text();
-    fields.kgm = kgm->text();
-    fields.cminchbox = cminchbox->text();
-    fields.cminchgroup = cminchgroup->itemIndex();
-    mensurio::printStringReport(this, fields, Modus->itemIndex());
+    StringReportInput input;
+    input.mode = m_modeGroup->itemIndex();
+    input.tension = m_tensionEdit->text().toStdString();
+    input.diameter = m_diameterEdit->text().toStdString();
+    input.diameterUnit = m_diameterUnitGroup->itemIndex() == 0 ? DiameterUnit::Mm : DiameterUnit::Inch;
+    input.frequency = m_frequencyEdit->text().toStdString();
+    input.length = m_lengthEdit->text().toStdString();
+    input.density = m_densityEdit->text().toStdString();
+    input.results.value = m_resultEdit->text().toStdString();
+    input.results.secondValue = m_secondResultEdit->text().toStdString();
+    input.results.breakingLoad = m_breakingLoadEdit->text().toStdString();
+    input.results.loadPercent = m_loadPercentEdit->text().toStdString();
+    printStringReport(this, input);
 }
 
 // --- Keys and window events ----------------------------------------------------------
 
-void TInvoerForm::FormKeyPress(char& key)
-{
-    if (key == '\r') {
-        key = 0;
-        BerekenenClick();
-    }
-}
-
-bool TInvoerForm::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -632,12 +580,12 @@ bool TInvoerForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QAbstractButton*>(widget)->click();
         return true;
     }
-    char key = '\r';
-    guarded([&] { FormKeyPress(key); });
-    return key == 0;
+    // Enter anywhere else is a calculation request, and goes no further.
+    guarded([this] { calculate(); });
+    return true;
 }
 
-void TInvoerForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
@@ -652,9 +600,11 @@ void TInvoerForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-void TInvoerForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever else is open.
     event->accept();
     QApplication::quit();
 }
+
+}  // namespace mensurio

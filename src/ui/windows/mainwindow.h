@@ -2,122 +2,78 @@
 // string as text fields, the lists values can be picked from, the mode list
 // that says which quantity is computed, and the output group.
 #pragma once
-// The controls' classes are complete here: other windows and the report
-// read and write the fields directly.
-#include "ui/widgets/widgets.h"
 #include "core/pitch.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPushButton>
-#include <QToolButton>
 #include <memory>
 
-namespace mensurio {
-class FormLayout;
-}  // namespace mensurio
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
-class TInvoerForm : public QMainWindow {
+namespace mensurio {
+
+class FormLayout;
+class NumericEdit;
+class RadioGroup;
+
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TInvoerForm(QWidget* parent = nullptr);
-    ~TInvoerForm() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // Creation step: scaling, the tension preset into Kg, the diameter read
-    // into DiameterValue, the note list. May throw (the steps after the
-    // failing one are then left undone).
-    void FormCreate();
+    // Creation step: scaling, the tension preset into the tension field, the
+    // diameter read into diameterValue(), the note list. May throw (the steps
+    // after the failing one are then left undone).
+    void applyLayoutAndDefaults();
 
     // --- Calculation (each may throw ConversionError or MathError) ---------
-    void BerekenenClick();       // the calculation request
-    void BerekenSpanning();      // mode 0: tension, pounds, breaking load, percentage
-    void BerekenDikte();         // mode 1: diameter
-    void BerekenFrequentie();    // mode 2: frequency
-    void BerekenLengte();        // mode 3: vibrating length
-    void BerekenGewicht();       // mode 4: density
+    // The calculation request: the computed quantity is the mode's.
+    void calculate();
+    void calculateTension();    // mode 0: tension, pounds, breaking load, percentage
+    void calculateDiameter();   // mode 1
+    void calculateFrequency();  // mode 2
+    void calculateLength();     // mode 3: vibrating length
+    void calculateDensity();    // mode 4
 
-    // --- Picks and switches ------------------------------------------------
-    void NotenClick();
-    void OctaveUpClick();
-    void OctaveDownClick();
-    void SpanningClick();
-    void ModusClick();
-    void cminchgroupClick();
-    void SnaartypeClick();
+    // --- Picks and switches (each ends in a calculation) -------------------
+    void selectNote();
+    void octaveUp();
+    void octaveDown();
+    void selectTensionPreset();
+    void selectMode();  // switches fields and captions; no calculation
+    void switchDiameterUnit();
+    void selectMaterial();
 
-    // --- Buttons -----------------------------------------------------------
-    void GrafiekButtonClick();
-    void Button1Click();
-    void StopClick();
-    void PrintButtonClick();
+    // The report of the current results, after the print dialog.
+    void printReport();
 
-    // Key preview: a carriage return is consumed (key set to 0) and runs a
-    // calculation; every other key passes unchanged.
-    void FormKeyPress(char& key);
+    // The diameter last read or converted, in the unit of the unit list.
+    double diameterValue() const { return m_diameterValue; }
+    // The note list's frequencies at its octave position.
+    const NoteTable& notes() const { return m_notes; }
 
-    // --- Main menu ---------------------------------------------------------
-    // MainMenu1 with its image list and handlers is built by Invoer2Menu.cpp,
-    // called where the constructor says so. The window keeps its fixed size
-    // when the menu bar is added above the client area.
-
-    // --- State shared between calculations ----------------------------------
-    // The diameter last read or converted, in the unit of cminchgroup.
-    double DiameterValue = 0;
-    // NoteFrequencies and OctaveCounter: the note list at its octave position.
-    mensurio::NoteTable Notes;
-
-    // --- Controls, named as in the window's layout ----------------------------
-    QWidget* ClientArea = nullptr;   // the window's client area (central widget)
-
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* Stringlength = nullptr;
-    mensurio::NumericEdit* lengte = nullptr;
-    QLabel* Label1 = nullptr;
-    QGroupBox* diktebox = nullptr;
-    mensurio::NumericEdit* cminchbox = nullptr;
-    QLabel* Diktelabel = nullptr;
-    mensurio::RadioGroup* cminchgroup = nullptr;
-    QGroupBox* Tension = nullptr;
-    mensurio::NumericEdit* Kg = nullptr;
-    QLabel* Label2 = nullptr;
-    mensurio::RadioGroup* Spanning = nullptr;
-    QPushButton* GrafiekButton = nullptr;
-    QGroupBox* Freqbox = nullptr;
-    mensurio::NumericEdit* Frequentie = nullptr;
-    QLabel* Label5 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    mensurio::RadioGroup* noten = nullptr;
-    QGroupBox* Gewicht = nullptr;
-    mensurio::NumericEdit* kgm = nullptr;
-    QLabel* Label4 = nullptr;
-    mensurio::RadioGroup* Snaartype = nullptr;
-    mensurio::RadioGroup* Modus = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* mmlabel = nullptr;
-    QLineEdit* mm = nullptr;
-    QLabel* cmlabel = nullptr;
-    QLineEdit* Inch = nullptr;
-    QLabel* Inchlabel = nullptr;
-    QLineEdit* percentage = nullptr;
-    QLabel* PercentLabel = nullptr;
-    QLabel* breekpuntlabel = nullptr;
-    QLineEdit* breekpuntbox = nullptr;
-    QLabel* brpkglabel = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Berekenen = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* Stop = nullptr;
-
-    // Places the controls and scales the window (FormCreate applies it).
-    mensurio::FormLayout& formLayout() { return *m_layout; }
+    // Places the controls and scales the window (the creation step applies it).
+    FormLayout& formLayout() { return *m_layout; }
 
     // The octave buttons' glyphs: 16 x 16, black outline, transparent.
     static QPixmap arrowGlyph(bool up);
+
+public slots:
+    // A value picked elsewhere (the chart), written as it stands; the window
+    // calculates only on its own requests.
+    void setTensionText(const QString& kg);
+    void setLengthText(const QString& cm);
+
+signals:
+    // The window set shows the other windows.
+    void fretWindowRequested();
+    void chartRequested();
+    void aboutRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,8 +86,57 @@ private:
     void connectHandlers();
     void updateAccessibleNames();
     void setPercentageRed(bool red);
-    void showOther(QWidget* window);
+    void writeSelectedNote();
+    void afterOctaveShift(bool shifted);
 
-    std::unique_ptr<mensurio::FormLayout> m_layout;
+    double m_diameterValue = 0;
+    NoteTable m_notes;
+
+    std::unique_ptr<FormLayout> m_layout;
     bool m_centred = false;
+
+    // Controls; their object names are the layout's names.
+    QWidget* m_clientArea = nullptr;           // ClientArea
+    QGroupBox* m_inputGroup = nullptr;         // GroupBox2
+    QGroupBox* m_lengthGroup = nullptr;        // Stringlength
+    NumericEdit* m_lengthEdit = nullptr;       // lengte
+    QLabel* m_lengthUnitLabel = nullptr;       // Label1
+    QGroupBox* m_diameterGroup = nullptr;      // diktebox
+    NumericEdit* m_diameterEdit = nullptr;     // cminchbox
+    QLabel* m_diameterUnitLabel = nullptr;     // Diktelabel
+    RadioGroup* m_diameterUnitGroup = nullptr; // cminchgroup
+    QGroupBox* m_tensionGroup = nullptr;       // Tension
+    NumericEdit* m_tensionEdit = nullptr;      // Kg
+    QLabel* m_tensionUnitLabel = nullptr;      // Label2
+    RadioGroup* m_tensionPresetGroup = nullptr;  // Spanning
+    QPushButton* m_chartButton = nullptr;      // GrafiekButton
+    QGroupBox* m_frequencyGroup = nullptr;     // Freqbox
+    NumericEdit* m_frequencyEdit = nullptr;    // Frequentie
+    QLabel* m_frequencyUnitLabel = nullptr;    // Label5
+    QToolButton* m_octaveUpButton = nullptr;   // SpeedButton1
+    QLabel* m_octaveLabel = nullptr;           // Label3
+    QToolButton* m_octaveDownButton = nullptr; // SpeedButton2
+    RadioGroup* m_noteGroup = nullptr;         // noten
+    QGroupBox* m_densityGroup = nullptr;       // Gewicht
+    NumericEdit* m_densityEdit = nullptr;      // kgm
+    QLabel* m_densityUnitLabel = nullptr;      // Label4
+    RadioGroup* m_materialGroup = nullptr;     // Snaartype
+    RadioGroup* m_modeGroup = nullptr;         // Modus
+    QGroupBox* m_outputGroup = nullptr;        // GroupBox1
+    QLabel* m_resultLabel = nullptr;           // mmlabel
+    QLineEdit* m_resultEdit = nullptr;         // mm
+    QLabel* m_resultUnitLabel = nullptr;       // cmlabel
+    QLineEdit* m_secondResultEdit = nullptr;   // Inch
+    QLabel* m_secondResultLabel = nullptr;     // Inchlabel
+    QLineEdit* m_loadPercentEdit = nullptr;    // percentage
+    QLabel* m_loadPercentLabel = nullptr;      // PercentLabel
+    QLabel* m_breakingLoadLabel = nullptr;     // breekpuntlabel
+    QLineEdit* m_breakingLoadEdit = nullptr;   // breekpuntbox
+    QLabel* m_breakingLoadUnitLabel = nullptr; // brpkglabel
+    QPushButton* m_fretsButton = nullptr;      // Button1
+    QPushButton* m_calculateButton = nullptr;  // Berekenen
+    QPushButton* m_printButton = nullptr;      // PrintButton
+    QPushButton* m_stopButton = nullptr;       // Stop
 };
+
+}  // namespace mensurio

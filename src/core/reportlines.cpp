@@ -1,0 +1,143 @@
+#include "core/reportlines.h"
+
+namespace mensurio {
+
+namespace {
+
+const char* const CourierNew = "courier new";
+const char* const Arial = "arial";
+
+// Labels are 18 characters: the value starts in column 19.
+const std::string LabelSpanning = "     Spanning  :  ";
+const std::string LabelBreekpunt = "     Breekpunt :  ";
+const std::string LabelBelasting = "     Belasting :  ";
+const std::string LabelDiameter = "     Diameter  :  ";
+const std::string LabelFrequentie = "     Frequentie:  ";
+const std::string LabelLengte = "     Lengte    :  ";
+const std::string LabelDichtheid = "     Dichtheid :  ";
+const std::string LabelContinued(18, ' ');
+
+const std::string UnitKg = " kg";
+const std::string UnitPercent = " %";
+const std::string UnitMm = " mm";
+const std::string UnitInch = " Inch";
+const std::string UnitHz = " Hz";
+const std::string UnitCm = " cm";
+const std::string UnitDensity = " kg/m\xC2\xB3";  // superscript three
+
+}  // namespace
+
+ReportLines stringReportLines(const StringReportInput& in)
+{
+    ReportLines lines;
+    auto heading = [&](const std::string& text) { lines.push_back({CourierNew, 20, text}); };
+    auto row = [&](const std::string& text) { lines.push_back({CourierNew, 12, text}); };
+
+    heading("\n\n");
+    heading("   Mensurio");
+    heading("\n");
+
+    const std::string& result = in.results.value;
+    const std::string diameterUnit = in.diameterUnit == DiameterUnit::Mm ? UnitMm : UnitInch;
+    switch (in.mode) {
+    case 0:
+        row("     Modus     :  Spanning\n\n");
+        row(LabelSpanning + result + UnitKg);
+        row(LabelBreekpunt + in.results.breakingLoad + UnitKg);
+        row(LabelBelasting + in.results.loadPercent + UnitPercent);
+        row("");
+        row(LabelDiameter + in.diameter + diameterUnit);
+        row(LabelFrequentie + in.frequency + UnitHz);
+        row(LabelLengte + in.length + UnitCm);
+        row(LabelDichtheid + in.density + UnitDensity);
+        break;
+    case 1:
+        row("     Modus     :  Diameter\n\n");
+        row(LabelDiameter + result + UnitMm);
+        row(LabelContinued + in.results.secondValue + UnitInch);
+        row("");
+        row(LabelSpanning + in.tension + UnitKg);
+        row(LabelFrequentie + in.frequency + UnitHz);
+        row(LabelLengte + in.length + UnitCm);
+        row(LabelDichtheid + in.density + UnitDensity);
+        break;
+    case 2:
+        row("     Modus     :  Frequentie\n\n");
+        row(LabelFrequentie + result + UnitHz);
+        row("");
+        row(LabelSpanning + in.tension + UnitKg);
+        row(LabelDiameter + in.diameter + diameterUnit);
+        row(LabelLengte + in.length + UnitCm);
+        row(LabelDichtheid + in.density + UnitDensity);
+        break;
+    case 3:
+        row("     Modus     :  Lengte\n\n");
+        row(LabelLengte + result + UnitCm);
+        row(LabelContinued + in.results.secondValue + UnitInch);
+        row("");
+        row(LabelSpanning + in.tension + UnitKg);
+        row(LabelDiameter + in.diameter + diameterUnit);
+        row(LabelFrequentie + in.frequency + UnitHz);
+        row(LabelDichtheid + in.density + UnitDensity);
+        break;
+    case 4:
+        row("     Modus     :  Dichtheid\n\n");
+        row(LabelDichtheid + result + UnitDensity);
+        row("");
+        row(LabelSpanning + in.tension + UnitKg);
+        row(LabelDiameter + in.diameter + diameterUnit);
+        row(LabelFrequentie + in.frequency + UnitHz);
+        row(LabelLengte + in.length + UnitCm);
+        break;
+    default:
+        break;  // an unknown mode prints the heading only
+    }
+    return lines;
+}
+
+ReportLines fretReportLines(const FretReportInput& in)
+{
+    ReportLines lines;
+    auto heading = [&](const std::string& text) { lines.push_back({Arial, 20, text}); };
+    auto row = [&](const std::string& text) { lines.push_back({CourierNew, 12, text}); };
+
+    heading("");
+    heading("");
+    heading("\n\n             Fretafstanden in cm en inch\n\n");
+
+    const std::string indent(10, ' ');
+    row("          Mensuurlengte: " + in.lengthText + UnitCm);
+    row(in.diatonic ? "          Diatonisch" : "          Chromatisch");
+    row(indent + in.temperament);
+    row("");
+    row("                    CENTIMETER                         INCH");
+    row("");
+    // The rows follow the centimetre list; an inch list that is somehow
+    // shorter leaves its column empty rather than reading past its end.
+    for (size_t i = 0; i < in.centimetreLines.size(); ++i)
+        row(indent + in.centimetreLines[i] + "       " +
+            (i < in.inchLines.size() ? in.inchLines[i] : std::string()));
+    return lines;
+}
+
+std::vector<std::string> textLines(const std::string& plainText)
+{
+    std::vector<std::string> lines;
+    if (plainText.empty())
+        return lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = plainText.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(plainText.substr(start));
+            break;
+        }
+        lines.push_back(plainText.substr(start, end - start));
+        start = end + 1;
+    }
+    if (lines.size() > 1 && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+}  // namespace mensurio
