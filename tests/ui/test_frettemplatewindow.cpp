@@ -71,6 +71,7 @@ private slots:
     void previewRepaintsOnEveryChange();
     void printsToPdfAtFullSize();
     void printCancelledWritesNothing();
+    void printToUnwritableFileIsReported();
     void exportWritesChosenFile_data();
     void exportWritesChosenFile();
     void exportFailureIsReported();
@@ -273,6 +274,25 @@ void TestFretTemplateWindow::printCancelledWritesNothing()
     QTest::mouseClick(child<QPushButton>(w, "afdrukken"), Qt::LeftButton);
     QCOMPARE(m_dialogs.size(), 1);
     QVERIFY(!QFile::exists(dir.filePath("print.pdf")));
+}
+
+void TestFretTemplateWindow::printToUnwritableFileIsReported()
+{
+    QTemporaryDir dir;
+    m_answer = [&](const DialogRequest& r) {
+        if (r.kind == DialogKind::Print) {
+            r.printer->setOutputFormat(QPrinter::PdfFormat);
+            r.printer->setOutputFileName(dir.filePath("ontbreekt/print.pdf"));
+        }
+        return 1;
+    };
+    FretTemplateWindow w;
+    w.setInitialState(start(QStringLiteral("64,8"), 0, false));
+    QTest::mouseClick(child<QPushButton>(w, "afdrukken"), Qt::LeftButton);
+    QCOMPARE(m_dialogs.size(), 2);
+    QVERIFY2(m_dialogs[1].startsWith(QString::number(int(DialogKind::Error)) + "|Afdrukken mislukt: Kan '"),
+             qPrintable(m_dialogs[1]));
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 void TestFretTemplateWindow::exportWritesChosenFile_data()

@@ -510,8 +510,30 @@ void FretTemplateWindow::printTemplate()
     // The sheets were tiled for the paper chosen here; keep it whatever the dialog did.
     printer.setFullPage(true);
     printer.setPageLayout(templatePageLayout(paper(), orientation()));
-    if (!paintTemplateSheets(printer, *m_drawing, m_tiling, title()))
-        showErrorDialog(QStringLiteral("De printer kon niet worden gestart."));
+    const std::vector<std::string> lines = title();
+    auto print = [&] {
+        if (!paintTemplateSheets(printer, *m_drawing, m_tiling, lines))
+            throw WriteError("De printer kon niet worden gestart.");
+    };
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+        guarded(print);
+        return;
+    }
+    // Printing to a PDF file: through a checked temporary file like every
+    // file the program writes, since Qt's PDF writer does not report a full disk.
+    try {
+        produceFileAtomically(
+            QFile::encodeName(target).toStdString(),
+            [&](const std::string& temp) {
+                printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(temp)));
+                print();
+            },
+            [](const std::string& temp) { return checkPdfComplete(temp); });
+    } catch (const WriteError& e) {
+        showErrorDialog(QStringLiteral("Afdrukken mislukt: ") + QString::fromStdString(e.what()));
+    }
+    printer.setOutputFileName(target);
 }
 
 void FretTemplateWindow::exportTemplate()
