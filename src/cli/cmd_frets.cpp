@@ -41,8 +41,8 @@ Row rowOf(const TemplateFret& f)
 
 std::string signedFixed(long double v, int decimals, char sep)
 {
-    std::string s = formatFixed(v, decimals, sep);
-    return s[0] == '-' ? s : "+" + s;
+    const std::string s = formatFixed(v, decimals, sep);
+    return v > 0 ? "+" + s : s;
 }
 
 std::string pad(const std::string& s, size_t width)
