@@ -2,26 +2,28 @@
 # Start-up time and peak memory of Mensurio against a bare Qt Widgets window
 # of the same size, side by side in one run. Needs hyperfine, Xvfb and a
 # build of bench_startup (default build/plain, which bash scripts/test.sh
-# makes). A second bench_startup, from an earlier build, joins the same run.
+# makes). Further bench_startup binaries, from other builds, join the same
+# run.
 #
-#   bench/startup.sh [BENCH_STARTUP [EARLIER_BENCH_STARTUP]]
+#   bench/startup.sh [BENCH_STARTUP [OTHER_BENCH_STARTUP...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(realpath -m "${1:-build/plain/bench/bench_startup}")
-earlier=${2:+$(realpath -m "$2")}
-for b in "$bin" ${earlier:+"$earlier"}; do
+others=()
+for b in "${@:2}"; do others+=("$(realpath -m "$b")"); done
+for b in "$bin" "${others[@]}"; do
   [ -x "$b" ] || { echo "bench_startup not found: $b (build first: bash scripts/test.sh)" >&2; exit 1; }
 done
 for p in hyperfine xvfb time; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
     { apt-get update -qq && apt-get install -y -qq "$p" >/dev/null; }
 done
-commands=("$bin bare" "$bin")
-[ -z "$earlier" ] || commands+=("$earlier")
+commands=("$bin bare" "$bin" "${others[@]}")
 export STARTUP_RUNS=${RUNS:-20}
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
   hyperfine -N --warmup 3 --runs "$STARTUP_RUNS" "$@"
   for c in "$@"; do
-    # a binary, possibly followed by the argument "bare"
-    /usr/bin/time -f "$c: peak RSS %M KiB" $c
+    # a binary, possibly followed by the argument "bare"; five runs
+    rss=$(for i in 1 2 3 4 5; do /usr/bin/time -f "%M" $c 2>&1 >/dev/null | tail -n1; done | sort -n | tr "\n" " ")
+    echo "$c: peak RSS of five runs, KiB: $rss"
   done' startup "${commands[@]}"
