@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
+
 #include <cstring>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -27,6 +29,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget* shown = nullptr;
     QMainWindow plain;
+    std::unique_ptr<mensurio::WindowSet> windows;
     if (bare) {
         plain.menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("Info"));
         auto* client = new QWidget;
@@ -41,8 +44,8 @@ int main(int argc, char* argv[])
         shown = &plain;
     } else {
         mensurio::initApplication();
-        mensurio::createWindows();
-        shown = InvoerForm;
+        windows = std::make_unique<mensurio::WindowSet>();
+        shown = windows->mainWindow();
     }
     shown->show();
     // Quit once the window has been shown and painted.
@@ -50,8 +53,5 @@ int main(int argc, char* argv[])
         shown->repaint();
         QApplication::quit();
     });
-    const int rc = QApplication::exec();
-    if (!bare)
-        mensurio::destroyWindows();
-    return rc;
+    return QApplication::exec();
 }
