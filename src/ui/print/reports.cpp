@@ -7,24 +7,23 @@
 
 namespace mensurio {
 
-void printReportLines(QPrinter& printer, const ReportLines& lines)
+void printReportLines(QPrinter& printer, const ReportLines& lines, const QString& docName)
 {
-    PrinterTextDevice device;
-    device.open(printer);
-    std::string face;
-    int points = 0;
-    for (const ReportLine& line : lines) {
-        if (line.face != face) {
-            face = line.face;
-            device.setFontName(QString::fromStdString(face));
+    printJob(printer, docName, [&](PrinterTextDevice& device) {
+        std::string face;
+        int points = 0;
+        for (const ReportLine& line : lines) {
+            if (line.face != face) {
+                face = line.face;
+                device.setFontName(QString::fromStdString(face));
+            }
+            if (line.points != points) {
+                points = line.points;
+                device.setFontSize(points);
+            }
+            device.writeLine(QString::fromStdString(line.text));
         }
-        if (line.points != points) {
-            points = line.points;
-            device.setFontSize(points);
-        }
-        device.writeLine(QString::fromStdString(line.text));
-    }
-    device.close();
+    });
 }
 
 void printStringReport(QWidget* parent, const StringReportInput& input)
@@ -37,7 +36,7 @@ void printStringReport(QWidget* parent, const StringReportInput& input)
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, parent))
         return;
-    printReportLines(printer, stringReportLines(input));
+    printReportLines(printer, stringReportLines(input), QStringLiteral("Mensurio – snaarberekening"));
 }
 
 void printFretReport(QWidget* parent, const FretReportInput& input)
@@ -45,7 +44,7 @@ void printFretReport(QWidget* parent, const FretReportInput& input)
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, parent))
         return;
-    printReportLines(printer, fretReportLines(input));
+    printReportLines(printer, fretReportLines(input), QStringLiteral("Mensurio – fretafstanden"));
 }
 
 }  // namespace mensurio

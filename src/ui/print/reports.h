@@ -4,14 +4,17 @@
 #pragma once
 #include "core/reportlines.h"
 
+#include <QString>
+
 class QPrinter;
 class QWidget;
 
 namespace mensurio {
 
-// Prints `lines` as one job on `printer` (already chosen): font changes
-// between lines, each text written and followed by a line end.
-void printReportLines(QPrinter& printer, const ReportLines& lines);
+// Prints `lines` as one job named `docName` on `printer` (already chosen):
+// font changes between lines, each text written and followed by a line end.
+// A PDF file comes out whole or not at all (see printJob).
+void printReportLines(QPrinter& printer, const ReportLines& lines, const QString& docName = QString());
 
 // The string report's print action: refuses an empty result (beep and
 // message), asks for the printer, prints. Throws std::runtime_error when the
