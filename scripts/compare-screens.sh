@@ -63,14 +63,16 @@ wait_hidden() {
   fail "venster $1 sluit niet"
 }
 
-# Two pictures of window $1 half a second apart, so that a blinking text
-# cursor can be told from a real difference.
+# Four pictures of window $1 a third of a second apart, so that a blinking
+# text cursor (half a second on, half off) is seen in both states and can be
+# told from a real difference.
 shoot() {
-  local id=$1 name=$2
+  local id=$1 name=$2 shot
   sleep 0.6
-  import -window "$id" "$dir/$name.a.png"
-  sleep 0.55
-  import -window "$id" "$dir/$name.b.png"
+  for shot in a b c d; do
+    import -window "$id" "$dir/$name.$shot.png"
+    sleep 0.33
+  done
 }
 
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
@@ -127,7 +129,7 @@ run_one() {
   click_at "$main" 20 10
   sleep 0.6
   import -window root "$dir/menu.a.png"
-  cp "$dir/menu.a.png" "$dir/menu.b.png"
+  for shot in b c d; do cp "$dir/menu.a.png" "$dir/menu.$shot.png"; done
   known=$(visible_windows "$pid")
   xdotool key --clearmodifiers Up Return
   id=$(wait_window "$pid" '^Mensurio$' "$known")
@@ -231,8 +233,8 @@ for a in "$out"/baseline/*.a.png; do
   [ -f "$b.a.png" ] || { row "$name" missing -; status=1; continue; }
   # A blinking text cursor: of the pairings, the one that agrees best.
   best=; pair=
-  for x in a b; do
-    for y in a b; do
+  for x in a b c d; do
+    for y in a b c d; do
       read -r d _ < <(differ "$out/baseline/$name.$x.png" "$b.$y.png")
       if [ -z "$best" ] || { [ "$d" != size ] && { [ "$best" = size ] || [ "$d" -lt "$best" ]; }; }; then
         best=$d; pair="$x $y"
