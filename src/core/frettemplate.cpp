@@ -58,6 +58,16 @@ std::string templateInputProblem(const TemplateInput& in)
     for (long double c : in.temperament.cents)
         if (!std::isfinite(c) || c <= 0 || c > 1200)
             return "De stemming heeft een interval buiten 0..1200 cent.";
+    // Every fret must lie beyond the one before it, else the board and its
+    // taper have no length (intervals of a few billionths of a cent, say).
+    long double previous = 0;
+    for (int n = 1; n <= in.fretCount; ++n) {
+        const long double x = fretDistance(L, in.temperament, n);
+        if (!(x > previous))
+            return "De stemming moet van fret tot fret stijgen; fret " + std::to_string(n) +
+                   " ligt niet voorbij fret " + std::to_string(n - 1) + ".";
+        previous = x;
+    }
     return {};
 }
 
@@ -96,7 +106,10 @@ FretTemplate computeFretTemplate(const TemplateInput& in, char sep)
     const long double w0 = in.nutWidthMm;
     const long double w1 = in.lastFretWidthMm;
     auto half = [&](long double x) { return (w0 + (w1 - w0) * x / last) / 2; };
-    const double maxHalf = static_cast<double>(std::max(half(0), std::max(half(last), half(L))));
+    // The bridge line spans the wider end of the board: extrapolating the
+    // taper beyond the last fret could make it metres long for a few frets.
+    const long double bridgeHalf = std::max(w0, w1) / 2;
+    const double maxHalf = static_cast<double>(bridgeHalf);
 
     t.lines.reserve(t.frets.size() + 6);
     t.texts.reserve(2 * t.frets.size() + 4);
@@ -122,7 +135,7 @@ FretTemplate computeFretTemplate(const TemplateInput& in, char sep)
         addText(mm3(f.mm, sep) + " (+" + mm3(f.fromPrevious, sep) + ")", x + LabelHeight / 2 - 0.2, labelY,
                 LabelHeight, true, TextAnchor::End);
     }
-    addLine("bridge", TemplateLayer::Frets, LineStyle::Fret, L, -half(L), L, half(L));
+    addLine("bridge", TemplateLayer::Frets, LineStyle::Fret, L, -bridgeHalf, L, bridgeHalf);
     addText("kam " + mm3(L, sep), static_cast<double>(L) + LabelHeight / 2 - 0.2, labelY, LabelHeight, true,
             TextAnchor::End);
 
@@ -191,10 +204,13 @@ Tiling tileTemplate(const MmRect& extents, Paper paper, Orientation orientation)
     t.page = pageGeometry(paper, orientation);
     const double cw = t.page.content.w;
     const double ch = t.page.content.h;
+    // The fewest sheets that reach the end; counted rather than divided, so
+    // that rounding can never leave a strip uncovered.
     auto count = [](double total, double size) {
-        if (total <= size)
-            return 1;
-        return static_cast<int>(std::ceil((total - TileOverlapMm) / (size - TileOverlapMm) - 1e-9));
+        int n = 1;
+        while (n < 1000 && (n - 1) * (size - TileOverlapMm) + size < total)  // bounded for absurd extents
+            ++n;
+        return n;
     };
     t.columns = count(extents.w, cw);
     t.rows = count(extents.h, ch);

@@ -264,6 +264,7 @@ void TestCoreFretTemplate::badInput_data()
     QTest::newRow("width zero") << 648.0 << 24 << 0.0 << 0 << "breedte";
     QTest::newRow("width infinite") << 648.0 << 24 << double(INFINITY) << 0 << "breedte";
     QTest::newRow("added beyond count") << 648.0 << 12 << 52.0 << 13 << "fret 13";
+    QTest::newRow("fret at the nut") << 650.0 << 5 << 52.0 << 0 << "stijgen";
 }
 
 void TestCoreFretTemplate::badInput()
@@ -275,6 +276,10 @@ void TestCoreFretTemplate::badInput()
     QFETCH(QString, message);
     TemplateInput in = input(0, true, added ? std::vector<int>{added} : std::vector<int>{}, count, length);
     in.nutWidthMm = width;
+    if (message == QLatin1String("stijgen")) {
+        // Found by fuzzing: an interval too small to move the fret off the nut.
+        in.temperament.cents[4] = 1e-300L;
+    }
     const QString problem = QString::fromStdString(templateInputProblem(in));
     QVERIFY2(problem.contains(message, Qt::CaseInsensitive), qPrintable(problem));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, computeFretTemplate(in, ','));

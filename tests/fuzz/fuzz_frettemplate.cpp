@@ -1,0 +1,61 @@
+// The fret template on arbitrary input: refused with a reason, or a drawing
+// whose every number is finite and whose sheets cover it; never another error.
+#include "core/frettemplate.h"
+
+#include "fuzzinput.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace mensurio;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzReader in(data, size);
+    TemplateInput t;
+    t.scaleLengthMm = in.real();
+    const auto& catalogue = temperamentCatalogue();
+    const uint8_t which = in.byte();
+    if (which < 200) {
+        t.temperament = catalogue[which % catalogue.size()];
+    } else {
+        for (auto& c : t.temperament.cents)
+            c = in.real();
+    }
+    t.fretCount = static_cast<int>(in.byte() % 30) - 2;
+    t.diatonic = in.flag();
+    for (int n = in.byte() % 6; n > 0; --n)
+        t.addedFrets.push_back(static_cast<int>(in.byte() % 30) - 2);
+    t.nutWidthMm = in.real();
+    t.lastFretWidthMm = in.real();
+    const char sep = in.flag() ? ',' : '.';
+    const Paper paper = static_cast<Paper>(in.byte() % 3);
+    const Orientation orientation = in.flag() ? Orientation::Landscape : Orientation::Portrait;
+
+    const bool refused = !templateInputProblem(t).empty();
+    FretTemplate drawing;
+    try {
+        drawing = computeFretTemplate(t, sep);
+    } catch (const std::invalid_argument&) {
+        if (!refused)
+            std::abort();
+        return 0;
+    }
+    if (refused)
+        std::abort();
+    for (const TemplateLine& l : drawing.lines)
+        if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) || !std::isfinite(l.y2))
+            std::abort();
+    for (const TemplateFret& f : drawing.frets)
+        if (!std::isfinite(f.mm) || !std::isfinite(f.mmVsEqual) || f.fret < 1 || f.fret > t.fretCount)
+            std::abort();
+    const Tiling tiling = tileTemplate(drawing.extents, paper, orientation);
+    if (tiling.tiles.empty() || tiling.tiles.size() > 200)
+        std::abort();
+    const MmRect& last = tiling.tiles.back().drawing;
+    if (last.right() < drawing.extents.right() || last.bottom() < drawing.extents.bottom())
+        std::abort();
+    return 0;
+}
