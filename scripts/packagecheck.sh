@@ -19,7 +19,7 @@ echo "-- appstreamcli validate"
 appstreamcli validate --no-net packaging/nl.mensurio.Mensurio.metainfo.xml || fail "metainfo"
 
 echo "-- cpack -G DEB"
-cmake --build "$build" -j "$(nproc)" --target mensurio mensurio-cli mensurio_help mensurio_icons mensurio_docs mensurio_presets
+cmake --build "$build" -j "$(nproc)" --target mensurio mensurio-cli mensurio_help mensurio_help_installed mensurio_icons mensurio_docs mensurio_presets
 rm -f "$build"/mensurio_*.deb
 (cd "$build" && cpack -G DEB >/dev/null) || fail "cpack"
 deb=$(ls "$build"/mensurio_*.deb 2>/dev/null | head -n1 || true)
