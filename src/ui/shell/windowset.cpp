@@ -3,8 +3,13 @@
 #include "ui/shell/seams.h"
 #include "ui/windows/aboutbox.h"
 #include "ui/windows/chartwindow.h"
+#include "ui/windows/fretmeasurewindow.h"
+#include "ui/windows/frettemplatewindow.h"
 #include "ui/windows/fretwindow.h"
 #include "ui/windows/mainwindow.h"
+#include "ui/windows/stringsetwindow.h"
+
+#include <QCloseEvent>
 
 namespace mensurio {
 
@@ -28,9 +33,19 @@ WindowSet::WindowSet()
     connect(m_main.get(), &MainWindow::aboutRequested, this, &WindowSet::showAbout);
     connect(m_chart.get(), &ChartWindow::tensionPicked, m_main.get(), &MainWindow::setTensionText);
     connect(m_chart.get(), &ChartWindow::lengthPicked, m_main.get(), &MainWindow::setLengthText);
+    connect(m_main.get(), &MainWindow::fretTemplateRequested, this, &WindowSet::showFretTemplate);
+    connect(m_main.get(), &MainWindow::stringSetRequested, this, &WindowSet::showStringSet);
+    connect(m_main.get(), &MainWindow::fretMeasureRequested, this, &WindowSet::showFretMeasure);
+    m_main->installEventFilter(this);
 }
 
-WindowSet::~WindowSet() = default;
+// The new windows go before the four, which the program's end leaves last.
+WindowSet::~WindowSet()
+{
+    m_measure.reset();
+    m_stringSet.reset();
+    m_template.reset();
+}
 
 void WindowSet::present(QWidget* window)
 {
@@ -44,5 +59,67 @@ void WindowSet::showFretWindow() { guarded([this] { present(m_frets.get()); }); 
 void WindowSet::showChart() { guarded([this] { present(m_chart.get()); }); }
 
 void WindowSet::showAbout() { guarded([this] { m_about->exec(); }); }
+
+void WindowSet::showFretTemplate()
+{
+    guarded([this] {
+        const bool fresh = !m_template;
+        if (fresh)
+            m_template = std::make_unique<FretTemplateWindow>();
+        // A window the user is working in keeps its values.
+        if (fresh || !m_template->isVisible()) {
+            const FretWindowState state = m_frets->currentState();
+            FretTemplateStart start;
+            start.lengthText = state.lengthText;
+            start.temperamentIndex = state.temperamentIndex;
+            start.diatonic = state.diatonic;
+            start.enabledFrets = state.enabledFrets;
+            m_template->setInitialState(start);
+        }
+        present(m_template.get());
+    });
+}
+
+void WindowSet::showStringSet()
+{
+    guarded([this] {
+        if (!m_stringSet)
+            m_stringSet = std::make_unique<StringSetWindow>();
+        present(m_stringSet.get());
+    });
+}
+
+void WindowSet::showFretMeasure()
+{
+    guarded([this] {
+        if (!m_measure) {
+            m_measure = std::make_unique<FretMeasureWindow>();
+            connect(m_measure.get(), &FretMeasureWindow::templateRequested, this, &WindowSet::showTemplateFor);
+        }
+        present(m_measure.get());
+    });
+}
+
+void WindowSet::showTemplateFor(const QString& temperamentId, double scaleLengthMm, const QVector<double>& cents)
+{
+    guarded([&] {
+        if (!m_template) {
+            showFretTemplate();
+            if (!m_template)
+                return;
+        }
+        m_template->setTemperamentRequest(temperamentId, scaleLengthMm, cents);
+        present(m_template.get());
+    });
+}
+
+bool WindowSet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_main.get() && event->type() == QEvent::Close && m_stringSet && !m_stringSet->confirmDiscard()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 }  // namespace mensurio

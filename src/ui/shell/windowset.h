@@ -4,6 +4,7 @@
 // wires that to the window concerned.
 #pragma once
 #include <QObject>
+#include <QVector>
 
 #include <memory>
 
@@ -13,8 +14,11 @@ namespace mensurio {
 
 class AboutBox;
 class ChartWindow;
+class FretMeasureWindow;
+class FretTemplateWindow;
 class FretWindow;
 class MainWindow;
+class StringSetWindow;
 
 class WindowSet : public QObject {
     Q_OBJECT
@@ -30,14 +34,31 @@ public:
     ChartWindow* chartWindow() const { return m_chart.get(); }
     AboutBox* aboutBox() const { return m_about.get(); }
 
+    // The "Extra" windows are made when first asked for, so start-up does
+    // not pay for them; until then these return nullptr.
+    FretTemplateWindow* fretTemplateWindow() const { return m_template.get(); }
+    StringSetWindow* stringSetWindow() const { return m_stringSet.get(); }
+    FretMeasureWindow* fretMeasureWindow() const { return m_measure.get(); }
+
     void showFretWindow();
     void showChart();
     // Modal; its result is not used.
     void showAbout();
+    // Opened while hidden, it starts from the fret window's current state.
+    void showFretTemplate();
+    void showStringSet();
+    void showFretMeasure();
+    // "Naar Fretmal": the measured temperament and scale length.
+    void showTemplateFor(const QString& temperamentId, double scaleLengthMm, const QVector<double>& cents);
+
+protected:
+    // Ending the program (closing the main window) first asks to save an
+    // edited string set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A new window: a member below (declaration order is creation order),
-    // created with createWindow, and one connect in the constructor.
+    // created with createWindow or on first request, and its connects.
     template <class Window>
     static std::unique_ptr<Window> createWindow(QWidget* parent = nullptr);
     static void present(QWidget* window);
@@ -46,6 +67,9 @@ private:
     std::unique_ptr<FretWindow> m_frets;
     std::unique_ptr<ChartWindow> m_chart;
     std::unique_ptr<AboutBox> m_about;  // owned by the main window as well, deleted first
+    std::unique_ptr<FretTemplateWindow> m_template;
+    std::unique_ptr<StringSetWindow> m_stringSet;
+    std::unique_ptr<FretMeasureWindow> m_measure;
 };
 
 }  // namespace mensurio

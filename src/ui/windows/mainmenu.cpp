@@ -25,6 +25,25 @@ void buildMainMenu(MainWindow* window)
     // Kept in the window (not a desktop-wide menu bar), as part of its layout.
     bar->setNativeMenuBar(false);
 
+    // The tools that build on the calculators, each in a window of its own.
+    QMenu* extra = bar->addMenu(QStringLiteral("&Extra"));
+    extra->setObjectName(QStringLiteral("Extra1"));
+    extra->menuAction()->setObjectName(QStringLiteral("Extra1Action"));
+    const struct {
+        const char* name;
+        const char* text;
+        void (MainWindow::*request)();
+    } tools[] = {
+        {"Fretmal1", "&Fretmal\u2026", &MainWindow::fretTemplateRequested},
+        {"Snarenset1", "&Snarenset\u2026", &MainWindow::stringSetRequested},
+        {"Frettenmeten1", "Fretten &meten\u2026", &MainWindow::fretMeasureRequested},
+    };
+    for (const auto& tool : tools) {
+        QAction* action = extra->addAction(QString::fromUtf8(tool.text));
+        action->setObjectName(QString::fromLatin1(tool.name));
+        QObject::connect(action, &QAction::triggered, window, tool.request);
+    }
+
     QMenu* help = bar->addMenu(QStringLiteral("Help    "));
     help->setObjectName(QStringLiteral("Help1"));
     help->menuAction()->setObjectName(QStringLiteral("Help1Action"));

@@ -74,6 +74,10 @@ signals:
     void fretWindowRequested();
     void chartRequested();
     void aboutRequested();
+    // The "Extra" menu's windows.
+    void fretTemplateRequested();
+    void stringSetRequested();
+    void fretMeasureRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,6 +64,10 @@ public:
     // effect for windows made afterwards.
     static void setPresetFolders(const QStringList& folders);
 
+    // Asks to save unsaved changes; false when the user cancelled. The
+    // window set asks before the program ends.
+    bool confirmDiscard();
+
     // The actions of the buttons, for the menu and for tests.
     void newSet();
     bool openFile();                        // asks for a name
@@ -85,7 +89,6 @@ protected:
 private:
     void buildControls();
     void fillPresets();
-    bool confirmDiscard();                  // false: the user cancelled
     bool writeTo(const QString& path);
     void setSet(const StringSet& set, const QString& fileName);
     void showSet();                         // model -> all input cells and fields
