@@ -809,7 +809,8 @@ void StringSetWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, this))
         return;
-    printReportLines(printer, setReportLines(m_set, m_result, decimalSeparator()));
+    printReportLines(printer, setReportLines(m_set, m_result, decimalSeparator()),
+                     QStringLiteral("Mensurio – snarenset"));
 }
 
 void StringSetWindow::closeEvent(QCloseEvent* event)
