@@ -124,9 +124,12 @@ run_one() {
   click_at "$main" 606 437
   print_through_dialog "$pid" report-main "$known"
 
-  # The help menu opened with the mouse (its images show), then "Info".
+  # The help menu, the last in the bar, opened with the mouse on the first
+  # and Left, which wraps round to the last (its images show); then "Info".
   focus "$main"
   click_at "$main" 20 10
+  sleep 0.4
+  xdotool key --clearmodifiers Left
   sleep 0.6
   import -window root "$dir/menu.a.png"
   for shot in b c d; do cp "$dir/menu.a.png" "$dir/menu.$shot.png"; done
