@@ -327,8 +327,10 @@ private slots:
     {
         QMenuBar* bar = mainWindow()->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-        QCOMPARE(bar->actions().size(), 1);
-        QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("Help    "));
+        // "Extra" (its entries are checked with its windows), then "Help    ".
+        QCOMPARE(bar->actions().size(), 2);
+        QCOMPARE(bar->actions().constFirst()->text(), QStringLiteral("&Extra"));
+        QCOMPARE(bar->actions().constLast()->text(), QStringLiteral("Help    "));
         QMenu* help = helpMenu();
         QVERIFY(help);
         const QList<QAction*> items = help->actions();
@@ -356,7 +358,8 @@ private slots:
         mensurio::buildMainMenu(mainWindow());
         QCOMPARE(mainWindow()->findChildren<QMenu*>(QStringLiteral("Help1")).size(), 1);
         QCOMPARE(mainWindow()->findChildren<ImageList*>().size(), 1);
-        QCOMPARE(mainWindow()->menuBar()->actions().size(), 1);
+        QCOMPARE(mainWindow()->findChildren<QMenu*>(QStringLiteral("Extra1")).size(), 1);
+        QCOMPARE(mainWindow()->menuBar()->actions().size(), 2);
         QCOMPARE(helpMenu()->actions().size(), 2);
         QCOMPARE(mainWindow()->size(), before);
     }
