@@ -146,8 +146,8 @@ void TestCliSet::csv()
     for (int i = 0; i < 3; ++i) {
         const QStringList f = lines[i + 1].split(',');
         QCOMPARE(f.size(), 15);
-        QVERIFY(sameDouble(std::strtod(f[9].toLatin1().constData(), nullptr), expected.strings[i].tensionKg));
-        QVERIFY(sameDouble(std::strtod(f[10].toLatin1().constData(), nullptr), expected.strings[i].tensionN));
+        QVERIFY(sameDouble(f[9].toDouble(), expected.strings[i].tensionKg));
+        QVERIFY(sameDouble(f[10].toDouble(), expected.strings[i].tensionN));
     }
     QCOMPARE(lines[2].section(',', 0, 8), QString("2,,277.18263097687196,nylon,,,0.0213,63.3,2"));
     QCOMPARE(lines[3].section(',', 12, 14), QString(",,"));   // no material, no breaking load
