@@ -6,9 +6,7 @@
 
 int main(int argc, char* argv[])
 {
-    // The windows scale themselves to the screen's resolution; Qt must not
-    // scale them a second time.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    mensurio::configureHighDpi();
     QApplication app(argc, argv);
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,8 @@
 // the main window.
 #include "guitest.h"
 
+#include <QFontMetrics>
+
 #include "ui/widgets/widgets.h"
 #include "ui/windows/chartwindow.h"
 #include "ui/windows/mainwindow.h"
@@ -126,8 +128,11 @@ private slots:
         // Labels beside their buttons, in the window's 8 or 10 point font.
         QCOMPARE(control<QLabel>(chartWindow(), "Label25")->text(), QStringLiteral("Mandoline,Mandola,Viool - staal"));
         QCOMPARE(control<QLabel>(chartWindow(), "Label11")->text(), QStringLiteral("kg"));
-        QCOMPARE(chartWindow()->font().pixelSize(),
-                 pixelsFromPoints(screenPixelsPerInch() >= 100 ? 8 : 10, screenPixelsPerInch()));
+        // The 8 or 10 point window font, never smaller than the window's
+        // 16-pixel text height (the bitmap face's smallest size).
+        QVERIFY(chartWindow()->font().pixelSize() >=
+                pixelsFromPoints(screenPixelsPerInch() >= 100 ? 8 : 10, screenPixelsPerInch()));
+        QCOMPARE(QFontMetrics(chartWindow()->font()).height(), 16);
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->isReadOnly());
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit2")->isReadOnly());
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->text().isEmpty());

@@ -255,14 +255,18 @@ private slots:
     {
         MainWindow* w = win();
         w->formLayout().apply(120);
-        QCOMPARE(control<QWidget>(w, "ClientArea")->font().pixelSize(), 10);
+        // The window face's nominal 10 pixels come out at the window's text
+        // height, a 16-pixel line, as the original bitmap face did.
+        QCOMPARE(QFontMetrics(control<QWidget>(w, "ClientArea")->font()).height(), 16);
+        QCOMPARE(control<QWidget>(w, "ClientArea")->font().pixelSize(), 14);
         QCOMPARE(control<QGroupBox>(w, "Freqbox")->font().pixelSize(), 15);
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->font().pixelSize(), 15);  // children inherit the group's font
         QCOMPARE(control<QLabel>(w, "Label3")->font().pixelSize(), 15);
         QCOMPARE(control<RadioGroup>(w, "noten")->font().pixelSize(), 15);
         QCOMPARE(control<RadioGroup>(w, "noten")->font().family(), QStringLiteral("Courier New"));
         QVERIFY(QFontInfo(control<RadioGroup>(w, "noten")->button(0)->font()).fixedPitch());
-        QCOMPARE(control<NumericEdit>(w, "lengte")->font().pixelSize(), 10);
+        QCOMPARE(control<NumericEdit>(w, "lengte")->font().pixelSize(), 14);
+        QCOMPARE(control<NumericEdit>(w, "lengte")->height(), 24);
         // Labels are as wide as their caption.
         QCOMPARE(control<QLabel>(w, "PercentLabel")->width(), control<QLabel>(w, "PercentLabel")->sizeHint().width());
     }
@@ -288,7 +292,7 @@ private slots:
         }
         // Kg and the preset list are disabled in mode Spanning.
         QCOMPARE(visited, QStringList({"lengte", "cminchgroup", "cminchbox", "GrafiekButton", "noten",
-                                       "Frequentie", "kgm", "Snaartype", "Modus", "mm", "Inch",
+                                       "Frequentie", "SpeedButton1", "SpeedButton2", "kgm", "Snaartype", "Modus", "mm", "Inch",
                                        "breekpuntbox", "percentage", "Button1", "Berekenen", "Stop",
                                        "PrintButton"}));
     }

@@ -3,9 +3,12 @@
 #include "ui/help/helpviewer.h"
 #include "ui/shell/seams.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -104,8 +107,24 @@ static void scheduleHelpCheck()
     });
 }
 
+// The program's own windows are plain widgets, which Qt announces as a
+// filler; they are windows.
+static QAccessibleInterface* windowAccessible(const QString& key, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w || !w->isWindow() || w->metaObject()->superClass() != &QWidget::staticMetaObject ||
+        key != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Window);
+}
+
 void initApplication()
 {
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(windowAccessible);
+        factoryInstalled = true;
+    }
     QApplication::setApplicationName(QStringLiteral("mensurio"));
     installDutchTranslations();
     scheduleHelpCheck();
@@ -124,16 +143,31 @@ void initApplication()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
-QFont makeFont(const QString& face, int pixels, bool bold)
+QFont makeFont(const QString& face, int pixels, bool bold, int minLineHeight)
 {
     QFont font(face);
-    font.setPixelSize(pixels);
+    font.setPixelSize(qMax(1, pixels));
     font.setBold(bold);
     if (face.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0)
         font.setStyleHint(QFont::TypeWriter);
     else
         font.setStyleHint(QFont::SansSerif);
+    // A bounded search: line heights grow by about one pixel a step.
+    for (int size = font.pixelSize() + 1; minLineHeight > 0 && size <= minLineHeight; ++size) {
+        if (QFontMetrics(font).height() >= minLineHeight)
+            break;
+        QFont larger = font;
+        larger.setPixelSize(size);
+        if (QFontMetrics(larger).height() > minLineHeight)
+            break;
+        font = larger;
+    }
     return font;
+}
+
+void configureHighDpi()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
 int screenPixelsPerInch()

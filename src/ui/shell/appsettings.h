@@ -27,9 +27,19 @@ int installDutchTranslations();
 
 // A font of the given face and character height in pixels, with the face
 // mapped to an installed one ("MS Sans Serif", "Courier New", "Arial").
-QFont makeFont(const QString& face, int pixels, bool bold = false);
+// With minLineHeight > 0 the font is made larger, if need be, until its line
+// height reaches minLineHeight (never beyond it).
+QFont makeFont(const QString& face, int pixels, bool bold = false, int minLineHeight = 0);
 
-// The screen resolution the windows scale to.
+// Before the application object: how Qt's scale factor is rounded. The
+// windows' own rule keeps them at their designed pixel size up to 1.5 times
+// 96 ppi (so 96 and 120 ppi give exactly the stored layouts, at a device
+// pixel ratio of 1); from 1.75 on Qt scales by whole factors on top, which
+// keeps every line and picture sharp.
+void configureHighDpi();
+
+// The screen resolution the windows scale to, in logical pixels: Qt's
+// device pixel ratio carries whatever scale is left on top of it.
 int screenPixelsPerInch();
 
 }  // namespace mensurio

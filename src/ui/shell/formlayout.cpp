@@ -43,12 +43,20 @@ void FormLayout::apply(int screenPpi)
     m_result = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight, m_info.kind,
                                screenPpi);
 
-    m_client->setFont(makeFont(m_info.fontFace, m_result.fontPixels));
+    // The window face's smallest size is as high as the window's text
+    // height; nominal sizes below it come out at that height, as they did
+    // with the original bitmap face. The stand-in face is sized so that its
+    // line height matches, or every text and field would shrink.
+    const int line = textHeight(screenPpi);
+    m_client->setFont(makeFont(m_info.fontFace, m_result.fontPixels, false, line));
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry& e = m_entries[i];
         const ControlGeometry& g = m_result.controls[static_cast<size_t>(i)];
-        if (g.fontPixels)
-            e.widget->setFont(makeFont(e.face.isEmpty() ? m_info.fontFace : e.face, g.fontPixels, e.bold));
+        if (!g.fontPixels)
+            continue;
+        const QString face = e.face.isEmpty() ? m_info.fontFace : e.face;
+        const bool smallest = face == m_info.fontFace && g.fontPixels == m_result.fontPixels;
+        e.widget->setFont(makeFont(face, g.fontPixels, e.bold, smallest ? line : 0));
     }
     // Positions after the fonts, since edits and labels size from them.
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -64,6 +72,19 @@ void FormLayout::apply(int screenPpi)
         }
     }
     m_client->setFixedSize(m_result.clientWidth, m_result.clientHeight);
+}
+
+int FormLayout::textHeight(int screenPpi) const
+{
+    if (screenPpi <= 0)
+        return m_info.storedTextHeight;
+    // Measured after the load-time conversion, then taken through the
+    // window's own scaling step.
+    const int measured = mulDiv(m_info.storedTextHeight, screenPpi, m_info.storedPpi);
+    if (screenPpi == DesignPixelsPerInch)
+        return measured;
+    return m_info.kind == ScalingKind::Chart ? mulDiv(measured, 123, 100)
+                                             : mulDiv(measured, DesignPixelsPerInch, screenPpi);
 }
 
 }  // namespace mensurio

@@ -33,6 +33,10 @@ public:
     // Scales everything for a screen of `screenPpi` and applies it.
     void apply(int screenPpi);
 
+    // The window's text height (line height of its face) on a screen of
+    // `screenPpi`, after the creation scaling.
+    int textHeight(int screenPpi) const;
+
     // The geometry the last apply() gave (for tests and drawing code).
     const WindowGeometry& geometry() const { return m_result; }
 

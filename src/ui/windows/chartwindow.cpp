@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -107,6 +109,7 @@ ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -128,6 +131,51 @@ void ChartPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_picture);
+    if (!hasFocus())
+        return;
+    // Focus frame and cursor cross go over the picture, never into it.
+    const QColor mark = palette().color(QPalette::Highlight);
+    p.setPen(QPen(mark, 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(QPen(mark, 1));
+    p.drawLine(m_cursor.x() - 6, m_cursor.y(), m_cursor.x() + 6, m_cursor.y());
+    p.drawLine(m_cursor.x(), m_cursor.y() - 6, m_cursor.x(), m_cursor.y() + 6);
+}
+
+void ChartPicture::keyPressEvent(QKeyEvent* event)
+{
+    const int step = (event->modifiers() & Qt::ControlModifier) ? m_gridStep : 1;
+    QPoint to = m_cursor;
+    switch (event->key()) {
+    case Qt::Key_Left: to.rx() -= step; break;
+    case Qt::Key_Right: to.rx() += step; break;
+    case Qt::Key_Up: to.ry() -= step; break;
+    case Qt::Key_Down: to.ry() += step; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit pressed(Qt::LeftButton, m_cursor.x(), m_cursor.y());
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    to.setX(std::clamp(to.x(), 0, qMax(0, width() - 1)));
+    to.setY(std::clamp(to.y(), 0, qMax(0, height() - 1)));
+    m_cursor = to;
+    update();
+    emit pointerMoved(m_cursor.x(), m_cursor.y());
+}
+
+void ChartPicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartPicture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 static QPoint pixelOf(const QMouseEvent* event)
@@ -211,7 +259,7 @@ void ChartWindow::createClassButtons()
         button->setCheckable(true);
         button->setChecked(true);
         button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(glyph(row.r, row.g, row.b)));
         button->setIconSize(QSize(13, 13));
@@ -261,6 +309,7 @@ void ChartWindow::drawChart()
     const int W = picture.width();
     const int H = picture.height();
     const ChartDrawing d = planChart(m_state, W, H);
+    m_picture->setGridStep(d.gridStep);
 
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, false);

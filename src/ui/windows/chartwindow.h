@@ -24,6 +24,11 @@ public:
     // Gives the picture the widget's size (blank when it changes).
     void fitPicture();
 
+    // The keyboard's read-out cursor: arrows move it a pixel, with Ctrl one
+    // grid step; Enter presses there as the left button does.
+    QPoint cursorPoint() const { return m_cursor; }
+    void setGridStep(int pixels) { m_gridStep = pixels > 0 ? pixels : 1; }
+
 signals:
     void pointerMoved(int x, int y);
     void pressed(Qt::MouseButton button, int x, int y);
@@ -33,9 +38,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage m_picture;
+    QPoint m_cursor{0, 0};
+    int m_gridStep = 1;
 };
 
 class ChartWindow : public QWidget {

@@ -119,6 +119,33 @@ void ImageControl::paintEvent(QPaintEvent*)
     syncSize();
     QPainter p(this);
     p.drawImage(0, 0, m_image);
+    if (!hasFocus())
+        return;
+    // Focus and cursor go over the bitmap, which stays as drawn.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_cursorColumn >= 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawLine(m_cursorColumn, 0, m_cursorColumn, height());
+    }
+}
+
+void ImageControl::setCursorColumn(int x)
+{
+    m_cursorColumn = x;
+    update();
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
@@ -253,7 +280,10 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_board->setObjectName(QStringLiteral("Image1"));
     m_board->setAccessibleName(QStringLiteral("Toets"));
     m_board->setAccessibleDescription(
-        QStringLiteral("Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem"));
+        QStringLiteral("Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
+                       "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
+    m_board->setFocusPolicy(Qt::StrongFocus);
+    m_board->installEventFilter(this);
     layout.place(m_board, 16, 176, 502, 52);
 
     m_octaveCheckBox = new QCheckBox(QStringLiteral(" Oktaaf"), this);
@@ -340,6 +370,22 @@ void FretWindow::hideEvent(QHideEvent* e)
 
 bool FretWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_board && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            moveBoardCursor(key->key());
+            return true;
+        case Qt::Key_Space:
+            guarded([this] { toggleFretAtCursor(); });
+            return true;
+        default:
+            break;
+        }
+    }
     if (watched == m_lengthEdit && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -506,6 +552,54 @@ void FretWindow::drawDefaultMarker(int x, const QColor& first, const QColor& sec
 {
     m_defaultMarkerStrip->line(x, 0, x, 10, first);
     m_defaultMarkerStrip->line(x + 1, 0, x + 1, 10, second);
+}
+
+std::vector<int> FretWindow::boardCursorStops() const
+{
+    // One stop in every zone a click can fall in: left of the first fret
+    // line and just right of each line, as the mouse zones run.
+    std::vector<int> stops{0};
+    const int width = m_board->image().width();
+    const int t = selectedTemperament();
+    if (t < 0 || t >= TemperamentCount)
+        return stops;
+    for (int j = 0; j < FretTotal; ++j) {
+        const int x = static_cast<int>(m_frets.FretPixels[t][j]) + 1;
+        if (x > 0 && x < width)
+            stops.push_back(x);
+    }
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    return stops;
+}
+
+void FretWindow::moveBoardCursor(int key)
+{
+    const std::vector<int> stops = boardCursorStops();
+    const int at = m_board->cursorColumn();
+    auto next = std::upper_bound(stops.begin(), stops.end(), at);
+    int x = stops.front();
+    if (key == Qt::Key_End)
+        x = stops.back();
+    else if (key == Qt::Key_Right)
+        x = next == stops.end() ? stops.back() : *next;
+    else if (key == Qt::Key_Left) {
+        auto here = std::lower_bound(stops.begin(), stops.end(), at);
+        x = here == stops.begin() ? stops.front() : *std::prev(here);
+    }
+    m_board->setCursorColumn(x);
+}
+
+void FretWindow::toggleFretAtCursor()
+{
+    if (m_board->cursorColumn() < 0)
+        m_board->setCursorColumn(0);
+    const int x = m_board->cursorColumn();
+    // Exactly a mouse press at the cursor: the right button where the zone's
+    // fret is on and may go, else the left.
+    const int d = clickDegree(m_frets, selectedTemperament(), x);
+    const bool removable = m_frets.FretEnabled[d] == 1 && DiatonicPattern[d] == 0;
+    boardPressed(removable ? Qt::RightButton : Qt::LeftButton, x, 0);
 }
 
 void FretWindow::boardPressed(Qt::MouseButton button, int x, int /*y*/)

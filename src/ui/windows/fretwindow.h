@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -40,11 +41,18 @@ public:
     // A filled ellipse, outline and inside in one colour.
     void ellipse(int left, int top, int right, int bottom, const QColor& colour);
 
+    // The keyboard cursor's column (drawn over the bitmap while the
+    // control has the focus, never into it); -1 draws none.
+    int cursorColumn() const { return m_cursorColumn; }
+    void setCursorColumn(int x);
+
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -53,6 +61,7 @@ private:
     // follows the size at once.
     void syncSize() const;
     mutable QImage m_image;
+    int m_cursorColumn = -1;
 };
 
 // What the fret window holds at the moment, for windows that build on it.
@@ -83,6 +92,11 @@ public:
     void listFrets();
     // A mouse press on the board, in board pixels.
     void boardPressed(Qt::MouseButton button, int x, int y);
+    // The keyboard on the board: arrows, Home and End move the fret cursor
+    // from zone to zone, Space acts as a mouse press there.
+    std::vector<int> boardCursorStops() const;
+    void moveBoardCursor(int key);
+    void toggleFretAtCursor();
     void printReport();
 
     FretWindowState currentState() const;

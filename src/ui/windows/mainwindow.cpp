@@ -153,7 +153,7 @@ void MainWindow::createControls()
     auto speedButton = [&](QWidget* parent, const char* name, bool up, const At& at) {
         auto* b = new QToolButton(parent);
         b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setIcon(QIcon(arrowGlyph(up)));
         b->setIconSize(QSize(16, 16));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -250,7 +250,7 @@ void MainWindow::setTabOrders()
     addGroup(m_tensionPresetGroup);
     chain << m_chartButton;
     addGroup(m_noteGroup);                                   // m_frequencyGroup
-    chain << m_frequencyEdit;
+    chain << m_frequencyEdit << m_octaveUpButton << m_octaveDownButton;
     chain << m_densityEdit;                                      // m_densityGroup
     addGroup(m_materialGroup);
     addGroup(m_modeGroup);
@@ -282,6 +282,14 @@ void MainWindow::connectHandlers()
 
 void MainWindow::updateAccessibleNames()
 {
+    // Group boxes by their own caption, not by the box around them.
+    m_inputGroup->setAccessibleName(QStringLiteral("Invoer"));
+    m_lengthGroup->setAccessibleName(QStringLiteral("Lengte"));
+    m_diameterGroup->setAccessibleName(QStringLiteral("Diameter"));
+    m_tensionGroup->setAccessibleName(QStringLiteral("Spanning"));
+    m_frequencyGroup->setAccessibleName(QStringLiteral("Frequentie"));
+    m_densityGroup->setAccessibleName(QStringLiteral("Dichtheid"));
+    m_outputGroup->setAccessibleName(QStringLiteral("Uitvoer"));
     m_lengthEdit->setAccessibleName(QStringLiteral("Lengte in cm"));
     m_diameterEdit->setAccessibleName(QStringLiteral("Diameter in ") + m_diameterUnitLabel->text());
     m_diameterUnitGroup->setAccessibleName(QStringLiteral("Eenheid diameter"));
