@@ -39,7 +39,7 @@ struct SeamRecorder {
         requests.clear();
         mensurio::setBeepHook([this] { ++beeps; });
         mensurio::setDialogHook([this](const mensurio::DialogRequest& r) {
-            static const char* kinds[] = {"Error", "Message", "Print"};
+            static const char* kinds[] = {"Error", "Message", "Print", "Question", "OpenFile", "SaveFile"};
             dialogs << QString::fromLatin1(kinds[static_cast<int>(r.kind)]) + QLatin1Char('|') + r.title +
                            QLatin1Char('|') + r.text;
             requests << r;
