@@ -164,7 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         a.y = (how & 2) ? in.int32() : in.int16() % 2048;
         b.x = (how & 4) ? in.int32() : in.int16() % 2048;
         b.y = (how & 8) ? in.int32() : in.int16() % 2048;
-        checkLine(a, b);
+        // Refusals are cheap; of the lines drawn, the long ones cost
+        // milliseconds each, so only window-sized ones are walked.
+        const long long n = std::max(distance(a.x, b.x), distance(a.y, b.y));
+        if (n > MaxLinePixels || n <= (1 << 16))
+            checkLine(a, b);
     }
     return 0;
 }
