@@ -2,6 +2,8 @@
 // program icon, driven as a user would on the real windows.
 #include "guitest.h"
 
+#include <QFontMetrics>
+
 #include "ui/help/helpviewer.h"
 #include "ui/shell/programicon.h"
 #include "ui/windows/aboutbox.h"
@@ -167,7 +169,10 @@ private slots:
         const WindowGeometry& g = aboutBox()->formLayout().geometry();
         QCOMPARE(aboutBox()->size(), QSize(g.clientWidth, g.clientHeight));
         QCOMPARE(aboutBox()->minimumSize(), aboutBox()->maximumSize());  // fixed size
-        QCOMPARE(aboutBox()->font().pixelSize(), g.fontPixels);
+        // The scaled size, held to the 16-pixel line it has at 120 ppi so
+        // that the text is not larger at a lower resolution.
+        QCOMPARE(aboutBox()->font().pixelSize(), qMin(g.fontPixels, 14));
+        QCOMPARE(QFontMetrics(aboutBox()->font()).height(), 16);
         for (const char* name : {"Panel1", "ProgramIcon", "OKButton"}) {
             const ControlGeometry* c = g.find(name);
             QVERIFY2(c, name);

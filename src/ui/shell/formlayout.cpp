@@ -2,6 +2,7 @@
 
 #include "ui/shell/appsettings.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,21 +44,25 @@ void FormLayout::apply(int screenPpi)
     m_result = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight, m_info.kind,
                                screenPpi);
 
-    // The window face's smallest size is as high as the window's text
-    // height; nominal sizes below it come out at that height, as they did
-    // with the original bitmap face. The stand-in face is sized so that its
-    // line height matches, or every text and field would shrink.
-    const int line = textHeight(screenPpi);
-    m_client->setFont(makeFont(m_info.fontFace, m_result.fontPixels, false, line));
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const Entry& e = m_entries[i];
-        const ControlGeometry& g = m_result.controls[static_cast<size_t>(i)];
-        if (!g.fontPixels)
-            continue;
-        const QString face = e.face.isEmpty() ? m_info.fontFace : e.face;
-        const bool smallest = face == m_info.fontFace && g.fontPixels == m_result.fontPixels;
-        e.widget->setFont(makeFont(face, g.fontPixels, e.bold, smallest ? line : 0));
+    const QVector<QFont> fonts = fontsAt(m_result, screenPpi);
+    QVector<QFont> capped = fonts;
+    if (screenPpi < DesignPixelsPerInch) {
+        // Below the design resolution the rounding of the font steps can make
+        // a text larger than at 120 ppi; it is kept to its 120 ppi height,
+        // so that text never shrinks as the resolution grows.
+        const WindowGeometry atDesign = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight,
+                                                        m_info.kind, DesignPixelsPerInch);
+        const QVector<QFont> design = fontsAt(atDesign, DesignPixelsPerInch);
+        for (int i = 0; i < capped.size(); ++i) {
+            const int cap = QFontMetrics(design[i]).height();
+            while (capped[i].pixelSize() > 1 && QFontMetrics(capped[i]).height() > cap)
+                capped[i].setPixelSize(capped[i].pixelSize() - 1);
+        }
     }
+    m_client->setFont(capped[0]);
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (m_result.controls[static_cast<size_t>(i)].fontPixels)
+            m_entries[i].widget->setFont(capped[i + 1]);
     // Positions after the fonts, since edits and labels size from them.
     for (int i = 0; i < m_entries.size(); ++i) {
         QWidget* w = m_entries[i].widget;
@@ -72,6 +77,25 @@ void FormLayout::apply(int screenPpi)
         }
     }
     m_client->setFixedSize(m_result.clientWidth, m_result.clientHeight);
+}
+
+QVector<QFont> FormLayout::fontsAt(const WindowGeometry& g, int screenPpi) const
+{
+    // The window face's smallest size is as high as the window's text
+    // height; nominal sizes below it come out at that height, as they did
+    // with the original bitmap face. The stand-in face is sized so that its
+    // line height matches, or every text and field would shrink.
+    const int line = textHeight(screenPpi);
+    QVector<QFont> fonts;
+    fonts.append(makeFont(m_info.fontFace, g.fontPixels, false, line));
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        const ControlGeometry& c = g.controls[static_cast<size_t>(i)];
+        const QString face = e.face.isEmpty() ? m_info.fontFace : e.face;
+        const bool smallest = face == m_info.fontFace && c.fontPixels == g.fontPixels;
+        fonts.append(c.fontPixels ? makeFont(face, c.fontPixels, e.bold, smallest ? line : 0) : QFont());
+    }
+    return fonts;
 }
 
 int FormLayout::textHeight(int screenPpi) const

@@ -4,6 +4,7 @@
 #pragma once
 #include "core/scaling.h"
 
+#include <QFont>
 #include <QString>
 #include <QVector>
 
@@ -46,6 +47,9 @@ private:
         QString face;
         bool bold;
     };
+    // The window font first, then each entry's own font (unused when it
+    // has none), for geometry `g` on a screen of `screenPpi`.
+    QVector<QFont> fontsAt(const WindowGeometry& g, int screenPpi) const;
     QWidget* m_client;
     FormInfo m_info;
     WindowGeometry m_design;

@@ -25,6 +25,7 @@ public:
     void applyLayoutAndDefaults();
 
     const FormLayout& formLayout() const { return m_layout; }
+    FormLayout& formLayout() { return m_layout; }
 
     // The picture the icon control shows.
     QImage programIconPicture() const;

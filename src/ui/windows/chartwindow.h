@@ -66,6 +66,7 @@ public:
 
     const ChartState& state() const { return m_state; }
     const FormLayout& formLayout() const { return m_layout; }
+    FormLayout& formLayout() { return m_layout; }
 
 signals:
     void tensionPicked(const QString& kg);

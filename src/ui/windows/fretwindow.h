@@ -104,6 +104,7 @@ public:
     // The fret calculator's state (tables, last fret list, pixel table).
     const FretCalculator& frets() const { return m_frets; }
     const FormLayout& formLayout() const { return *m_layout; }
+    FormLayout& formLayout() { return *m_layout; }
 
     // The board's frame in board pixels.
     struct Rect {
