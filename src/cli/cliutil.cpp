@@ -1,5 +1,6 @@
 #include "cli/cliutil.h"
 
+#include "core/csvfield.h"
 #include "core/numericfield.h"
 #include "io/atomicfile.h"
 
@@ -121,18 +122,7 @@ std::string csvNumber(double value)
     return std::isfinite(value) ? jsonNumber(value) : std::string();
 }
 
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
+std::string csvField(const std::string& text) { return mensurio::csvField(text); }
 
 char localeSeparator()
 {

@@ -1,5 +1,5 @@
 #include "core/setreport.h"
-
+#include "core/csvfield.h"
 #include "core/numbertext.h"
 #include "core/setfile.h"
 
@@ -33,19 +33,6 @@ std::string materialName(const SetString& s)
     if (s.material >= 0 && s.material < MaterialCount)
         return MaterialKeys[s.material];
     return "eigen";
-}
-
-std::string csvText(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -116,7 +103,7 @@ std::string setCsv(const StringSet& set, const SetResult& result)
     for (std::size_t i = 0; i < set.strings.size() && i < result.strings.size(); ++i) {
         const SetString& s = set.strings[i];
         const StringResult& r = result.strings[i];
-        std::string line = std::to_string(i + 1) + "," + csvText(s.note) + ",";
+        std::string line = std::to_string(i + 1) + "," + csvField(s.note) + ",";
         if (r.ok())
             line += number(r.frequencyHz);
         line += ",";
@@ -139,7 +126,7 @@ std::string setCsv(const StringSet& set, const SetResult& result)
                 line += ",";
             line += ",";
         } else {
-            line += ",,,,," + csvText(r.error);
+            line += ",,,,," + csvField(r.error);
         }
         out += line + "\r\n";
     }

@@ -4,6 +4,7 @@
 #include "core/frettemplate.h"
 #include "core/mathguard.h"
 #include "core/temperament.h"
+#include "clitest.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -24,21 +25,8 @@ struct Result {
 
 Result cli(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8"))
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // No display of any kind: PDF must still work.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    env.insert("LC_ALL", locale);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(MENSURIO_CLI), args);
-    Result r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    const testing::CliResult r = testing::runCli(args, locale);
+    return {r.code, r.out, r.err};
 }
 
 QStringList split(const char* args)

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "clitest.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,14 +25,8 @@ struct Run {
 
 Run run(const QStringList& args, const QString& locale = "nl_NL.UTF-8")
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", locale);
-    p.setProcessEnvironment(env);
-    p.start(MENSURIO_CLI, QStringList{"identify"} + args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const testing::CliResult r = testing::runCli(QStringList{"identify"} + args, locale);
+    return {r.code, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
 }
 
 // Exact positions, written with all the digits a double holds.

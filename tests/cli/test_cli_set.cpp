@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "clitest.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,14 +27,8 @@ struct Run {
 
 Run run(const QStringList& args, const QString& locale = "nl_NL.UTF-8")
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", locale);
-    p.setProcessEnvironment(env);
-    p.start(MENSURIO_CLI, QStringList{"set"} + args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const testing::CliResult r = testing::runCli(QStringList{"set"} + args, locale);
+    return {r.code, QString::fromUtf8(r.out), QString::fromUtf8(r.err)};
 }
 
 // Doubles that use all their bits, a note row, an inch row, an own length,
