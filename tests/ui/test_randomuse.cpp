@@ -808,6 +808,10 @@ void Run::actEnterMain()
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus->window() == mainWindow() && focus != control<QPushButton>(mainWindow(), "Stop") && focus->isEnabled())
             target = focus;
+        // The octave buttons take Enter as their click; octaves are modelled
+        // by their own action.
+        if (qobject_cast<QToolButton*>(target))
+            target = nullptr;
         if (target == control<QPushButton>(mainWindow(), "Button1") || target == control<QPushButton>(mainWindow(), "GrafiekButton")) {
             describe(QStringLiteral("Enter in %1").arg(target->objectName()));
             m_expect.loose = true;

@@ -7,6 +7,8 @@
 #include "ui/windows/mainwindow.h"
 #include "guitest.h"
 
+#include <QFontMetrics>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,8 +72,10 @@ private slots:
         QVERIFY(seams.dialogs.isEmpty());
         if (mensurio::screenPixelsPerInch() != 96)
             QSKIP("the offscreen screen is expected at 96 ppi");
-        // 10 points on the main window, 8 px stored at 120 ppi -> 13 px at 96
-        QCOMPARE(control<QWidget>(mainWindow(), "ClientArea")->font().pixelSize(), 13);
+        // 10 points on the main window, 8 px stored at 120 ppi -> 13 px at 96,
+        // held to its 16-pixel line at 120 ppi (the stand-in face at 14 px)
+        QCOMPARE(QFontMetrics(control<QWidget>(mainWindow(), "ClientArea")->font()).height(), 16);
+        QCOMPARE(control<QWidget>(mainWindow(), "ClientArea")->font().pixelSize(), 14);
         QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->size(), QSize(480, 400));
         QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->pos(), QPoint(48, 114));
         QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->width(), 502);

@@ -1,6 +1,7 @@
 // Controls shared by the windows: the numeric entry field, the radio group
 // with its click-only-when-the-selection-moves rule, and self-sizing labels.
 #pragma once
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -71,6 +72,14 @@ private:
     QButtonGroup* m_group = nullptr;
     int m_index = -1;
     bool m_updating = false;
+};
+
+// A drop-down list announced by its own name, its current item being its
+// value (a plain QComboBox speaks the item as its name).
+class NamedComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
 };
 
 // Labels size themselves to their caption, keeping their left edge.

@@ -153,7 +153,9 @@ void ChartPicture::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: to.ry() += step; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit pressed(Qt::LeftButton, m_cursor.x(), m_cursor.y());
+        // Enter as the left button, Shift+Enter as the right one.
+        emit pressed((event->modifiers() & Qt::ShiftModifier) ? Qt::RightButton : Qt::LeftButton,
+                     m_cursor.x(), m_cursor.y());
         return;
     default:
         QWidget::keyPressEvent(event);

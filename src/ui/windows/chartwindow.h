@@ -25,7 +25,8 @@ public:
     void fitPicture();
 
     // The keyboard's read-out cursor: arrows move it a pixel, with Ctrl one
-    // grid step; Enter presses there as the left button does.
+    // grid step; Enter presses there as the left button does,
+    // Shift+Enter as the right.
     QPoint cursorPoint() const { return m_cursor; }
     void setGridStep(int pixels) { m_gridStep = pixels > 0 ? pixels : 1; }
 

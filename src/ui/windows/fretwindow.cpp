@@ -238,7 +238,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_lengthLabel->setBuddy(m_lengthEdit);
     layout.place(m_lengthLabel, 88, 36, 122, 17, 15, SansSerif);
 
-    m_temperamentBox = new QComboBox(m_inputGroup);
+    m_temperamentBox = new NamedComboBox(m_inputGroup);
     m_temperamentBox->setObjectName(QStringLiteral("ComboBox1"));
     m_temperamentBox->setEditable(false);
     for (const char* name : TemperamentNames)
@@ -283,6 +283,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
         QStringLiteral("Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
                        "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
     m_board->setFocusPolicy(Qt::StrongFocus);
+    m_board->setCursorColumn(0);
     m_board->installEventFilter(this);
     layout.place(m_board, 16, 176, 502, 52);
 
