@@ -17,8 +17,9 @@ FitInput measured(const std::vector<int>& frets, bool numbered)
     static const long double wobble[] = {0.08L, -0.12L, 0.03L, 0.15L, -0.05L, -0.1L, 0.02L, 0.11L};
     FitInput in;
     for (size_t i = 0; i < frets.size(); ++i)
-        in.frets.push_back({numbered ? frets[i] : 0,
-                            1.2L + fretDistance(650, *findTemperament("pythagoras"), frets[i]) + wobble[i % 8]});
+        in.frets.push_back(
+            {numbered ? frets[i] : 0,
+             1.2L + fretDistance(650, *findTemperament("pythagoras"), frets[i]) + wobble[i % 8]});
     return in;
 }
 

@@ -66,7 +66,8 @@ void BM_ExportPdfA4(benchmark::State& state)
     const FretTemplate t = computeFretTemplate(input(false), ',');
     for (auto _ : state)
         benchmark::DoNotOptimize(templatePdf(t, Paper::A4, Orientation::Portrait, Title));
-    state.counters["pages"] = static_cast<double>(tileTemplate(t.extents, Paper::A4, Orientation::Portrait).tiles.size());
+    state.counters["pages"] =
+        static_cast<double>(tileTemplate(t.extents, Paper::A4, Orientation::Portrait).tiles.size());
 }
 BENCHMARK(BM_ExportPdfA4)->Unit(benchmark::kMillisecond);
 

@@ -52,9 +52,16 @@ int main(int argc, char* argv[])
         if (!ok)
             error = db.lastError().text();
         ok = ok &&
-             run(db, QStringLiteral("UPDATE SettingsTable SET Value='%1' WHERE Key='CreationTime'").arg(QLatin1String(kSeconds)), &error) &&
-             run(db, QStringLiteral("UPDATE SettingsTable SET Value='%1' WHERE Key='LastRegisterTime'").arg(QLatin1String(kTimeMs)), &error) &&
-             run(db, QStringLiteral("UPDATE TimeStampTable SET TimeStamp='%1'").arg(QLatin1String(kTime)), &error) &&
+             run(db,
+                 QStringLiteral("UPDATE SettingsTable SET Value='%1' WHERE Key='CreationTime'")
+                     .arg(QLatin1String(kSeconds)),
+                 &error) &&
+             run(db,
+                 QStringLiteral("UPDATE SettingsTable SET Value='%1' WHERE Key='LastRegisterTime'")
+                     .arg(QLatin1String(kTimeMs)),
+                 &error) &&
+             run(db, QStringLiteral("UPDATE TimeStampTable SET TimeStamp='%1'").arg(QLatin1String(kTime)),
+                 &error) &&
              run(db, QStringLiteral("VACUUM"), &error);
         db.close();
     }

@@ -117,10 +117,7 @@ std::string jsonString(const std::string& text)
     return out + "\"";
 }
 
-std::string csvNumber(double value)
-{
-    return std::isfinite(value) ? jsonNumber(value) : std::string();
-}
+std::string csvNumber(double value) { return std::isfinite(value) ? jsonNumber(value) : std::string(); }
 
 std::string csvField(const std::string& text) { return mensurio::csvField(text); }
 
@@ -138,8 +135,8 @@ int badInput(std::ostream& err, const std::string& command, const std::string& m
     return ExitBadInput;
 }
 
-int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out,
-                    std::ostream& err, const std::string& command)
+int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err,
+                    const std::string& command)
 {
     if (path == "-") {
         out << bytes;

@@ -58,7 +58,7 @@ int badInput(std::ostream& err, const std::string& command, const std::string& m
 
 // Writes `bytes` to `path` through a temporary file; "-" writes to standard
 // output. Returns ExitOk, or ExitWriteFailed after printing the Dutch reason.
-int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out,
-                    std::ostream& err, const std::string& command);
+int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err,
+                    const std::string& command);
 
 }  // namespace mensurio::cli

@@ -12,22 +12,21 @@ namespace mensurio::cli {
 
 namespace {
 
-const char* const Help =
-    "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
-    "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
-    "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
-    "\n"
-    "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
-    "verschil met gelijkzwevend in cent en in mm.\n"
-    "\n"
-    "  --length GETAL      mensuur (verplicht)\n"
-    "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
-    "  --temperament NAAM  stemming (standaard equal)\n"
-    "  --scl BESTAND       stemming uit een Scala-bestand met 12 tonen\n"
-    "  --frets N           aantal frets, 1 tot 24 (standaard 24)\n"
-    "  --diatonic          alleen de frets van de diatonische fretting\n"
-    "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
-    "  --format VORM       text (standaard), csv of json\n";
+const char* const Help = "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
+                         "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
+                         "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
+                         "\n"
+                         "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
+                         "verschil met gelijkzwevend in cent en in mm.\n"
+                         "\n"
+                         "  --length GETAL      mensuur (verplicht)\n"
+                         "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
+                         "  --temperament NAAM  stemming (standaard equal)\n"
+                         "  --scl BESTAND       stemming uit een Scala-bestand met 12 tonen\n"
+                         "  --frets N           aantal frets, 1 tot 24 (standaard 24)\n"
+                         "  --diatonic          alleen de frets van de diatonische fretting\n"
+                         "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
+                         "  --format VORM       text (standaard), csv of json\n";
 
 struct Row {
     double fret, mm, inch, cents, centsVsEqual, mmVsEqual;
@@ -35,8 +34,8 @@ struct Row {
 
 Row rowOf(const TemplateFret& f)
 {
-    return {static_cast<double>(f.fret),      fp::toDouble(f.mm),           fp::toDouble(f.mm / 25.4L),
-            fp::toDouble(f.cents),            fp::toDouble(f.centsVsEqual), fp::toDouble(f.mmVsEqual)};
+    return {static_cast<double>(f.fret), fp::toDouble(f.mm),           fp::toDouble(f.mm / 25.4L),
+            fp::toDouble(f.cents),       fp::toDouble(f.centsVsEqual), fp::toDouble(f.mmVsEqual)};
 }
 
 std::string signedFixed(long double v, int decimals, char sep)
@@ -53,13 +52,14 @@ std::string pad(const std::string& s, size_t width)
 void writeText(std::ostream& out, const FretTemplate& t)
 {
     const char sep = localeSeparator();
-    out << "Mensuur " << formatFixed(t.input.scaleLengthMm, 3, sep) << " mm, stemming " << t.input.temperament.label
-        << ", " << (t.input.diatonic ? "diatonisch" : "chromatisch") << "\n";
+    out << "Mensuur " << formatFixed(t.input.scaleLengthMm, 3, sep) << " mm, stemming "
+        << t.input.temperament.label << ", " << (t.input.diatonic ? "diatonisch" : "chromatisch") << "\n";
     out << "fret          mm      inch      cent   cent t.o.v. gelijk   mm t.o.v. gelijk\n";
     for (const TemplateFret& f : t.frets) {
         out << pad(std::to_string(f.fret) + (f.added ? "*" : " "), 4) << pad(formatFixed(f.mm, 3, sep), 12)
             << pad(formatFixed(f.mm / 25.4L, 4, sep), 10) << pad(formatFixed(f.cents, 2, sep), 10)
-            << pad(signedFixed(f.centsVsEqual, 2, sep), 21) << pad(signedFixed(f.mmVsEqual, 3, sep), 19) << "\n";
+            << pad(signedFixed(f.centsVsEqual, 2, sep), 21) << pad(signedFixed(f.mmVsEqual, 3, sep), 19)
+            << "\n";
     }
     if (t.input.diatonic && !t.input.addedFrets.empty())
         out << "* toegevoegd aan de diatonische fretting\n";
@@ -70,8 +70,8 @@ void writeCsv(std::ostream& out, const FretTemplate& t)
     out << "fret,mm,inch,cents,cents_vs_equal,mm_vs_equal\n";
     for (const TemplateFret& f : t.frets) {
         const Row r = rowOf(f);
-        out << f.fret << ',' << csvNumber(r.mm) << ',' << csvNumber(r.inch) << ',' << csvNumber(r.cents) << ','
-            << csvNumber(r.centsVsEqual) << ',' << csvNumber(r.mmVsEqual) << "\n";
+        out << f.fret << ',' << csvNumber(r.mm) << ',' << csvNumber(r.inch) << ',' << csvNumber(r.cents)
+            << ',' << csvNumber(r.centsVsEqual) << ',' << csvNumber(r.mmVsEqual) << "\n";
     }
 }
 
@@ -84,8 +84,8 @@ void writeJson(std::ostream& out, const FretTemplate& t)
         const Row r = rowOf(f);
         out << (first ? "" : ", ") << "{\"fret\": " << f.fret << ", \"mm\": " << jsonNumber(r.mm)
             << ", \"inch\": " << jsonNumber(r.inch) << ", \"cents\": " << jsonNumber(r.cents)
-            << ", \"cents_vs_equal\": " << jsonNumber(r.centsVsEqual) << ", \"mm_vs_equal\": " << jsonNumber(r.mmVsEqual)
-            << "}";
+            << ", \"cents_vs_equal\": " << jsonNumber(r.centsVsEqual)
+            << ", \"mm_vs_equal\": " << jsonNumber(r.mmVsEqual) << "}";
         first = false;
     }
     out << "]}\n";

@@ -79,9 +79,10 @@ std::string json(const Identification& result)
     for (size_t i = 0; i < result.ranking.size(); ++i) {
         const CandidateFit& f = result.ranking[i];
         s << (i ? ",\n  " : "\n  ") << "{\"temperament\": " << jsonString(f.temperament.id)
-          << ", \"scale_length_mm\": " << jsonNum(f.scaleLengthMm) << ", \"nut_offset_mm\": " << jsonNum(f.nutOffsetMm)
-          << ", \"rms_mm\": " << jsonNum(f.rmsMm) << ", \"rms_cents\": " << jsonNum(f.rmsCents)
-          << ", \"max_cents\": " << jsonNum(f.maxCents) << ", \"frets\": [";
+          << ", \"scale_length_mm\": " << jsonNum(f.scaleLengthMm)
+          << ", \"nut_offset_mm\": " << jsonNum(f.nutOffsetMm) << ", \"rms_mm\": " << jsonNum(f.rmsMm)
+          << ", \"rms_cents\": " << jsonNum(f.rmsCents) << ", \"max_cents\": " << jsonNum(f.maxCents)
+          << ", \"frets\": [";
         for (size_t k = 0; k < f.frets.size(); ++k) {
             const FretDeviation& d = f.frets[k];
             s << (k ? ", " : "") << "{\"fret\": " << d.fret << ", \"measured_mm\": " << jsonNum(d.measuredMm)
@@ -103,7 +104,8 @@ std::string text(const Identification& result, char sep)
 {
     std::ostringstream s;
     if (result.decided) {
-        s << "Stemming: " << result.ranking[0].temperament.label << " (" << result.ranking[0].temperament.id << ")\n";
+        s << "Stemming: " << result.ranking[0].temperament.label << " (" << result.ranking[0].temperament.id
+          << ")\n";
         if (result.ranking.size() > 1)
             s << "Voorsprong op de tweede: " << fixed(result.margin, 1, sep)
               << " (verschil van de kwadratensommen / nauwkeurigheid^2; nodig: meer dan 4)\n";
@@ -118,14 +120,15 @@ std::string text(const Identification& result, char sep)
         const CandidateFit& f = result.ranking[i];
         s << formatInt(static_cast<long long>(i + 1), 4) << "  " << padRight(f.temperament.id, 16)
           << fixed(f.scaleLengthMm, 3, sep, 12) << fixed(f.nutOffsetMm, 3, sep, 11)
-          << fixed(f.rmsMm, 3, sep, 8) << fixed(f.rmsCents, 2, sep, 10)
-          << fixed(f.maxCents, 2, sep, 10) << "\n";
+          << fixed(f.rmsMm, 3, sep, 8) << fixed(f.rmsCents, 2, sep, 10) << fixed(f.maxCents, 2, sep, 10)
+          << "\n";
     }
     // The deviations of the winner, or of every tied candidate.
     const size_t shown = result.decided ? 1 : result.tied.size();
     for (size_t i = 0; i < shown && i < result.ranking.size(); ++i) {
         const CandidateFit& f = result.ranking[i];
-        s << "\n" << f.temperament.id << ": mensuur " << fixed(f.scaleLengthMm, 3, sep) << " mm, topkam "
+        s << "\n"
+          << f.temperament.id << ": mensuur " << fixed(f.scaleLengthMm, 3, sep) << " mm, topkam "
           << fixed(f.nutOffsetMm, 3, sep) << " mm\n";
         s << "Fret  Gemeten mm  Afwijking mm  Afwijking cent\n";
         for (const FretDeviation& d : f.frets)
@@ -166,7 +169,8 @@ int runIdentify(const Args& args, std::ostream& out, std::ostream& err)
                 Temperament t = readScala(path);
                 for (const Temperament& c : candidates)
                     if (c.id == t.id)
-                        throw BadArgument("--scl " + path + ": er is al een stemming met de naam '" + t.id + "'");
+                        throw BadArgument("--scl " + path + ": er is al een stemming met de naam '" + t.id +
+                                          "'");
                 candidates.push_back(std::move(t));
             }
         }

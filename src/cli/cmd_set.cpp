@@ -13,14 +13,13 @@ namespace mensurio::cli {
 
 namespace {
 
-const char* const Help =
-    "Gebruik: mensurio-cli set BESTAND [--format text|csv|json]\n"
-    "\n"
-    "Berekent de spanning van elke snaar in een snarenset (JSON, \"format\":\n"
-    "\"mensurio-set\"), met het breekpunt, de belasting en de totalen.\n"
-    "  --format text  tabel, met het decimaalteken van de taalinstelling (standaard)\n"
-    "  --format csv   CSV met decimale punt\n"
-    "  --format json  JSON met decimale punt\n";
+const char* const Help = "Gebruik: mensurio-cli set BESTAND [--format text|csv|json]\n"
+                         "\n"
+                         "Berekent de spanning van elke snaar in een snarenset (JSON, \"format\":\n"
+                         "\"mensurio-set\"), met het breekpunt, de belasting en de totalen.\n"
+                         "  --format text  tabel, met het decimaalteken van de taalinstelling (standaard)\n"
+                         "  --format csv   CSV met decimale punt\n"
+                         "  --format json  JSON met decimale punt\n";
 
 // The file's bytes, at most one more than the limit so that the reader can
 // say the file is too large. False when the file cannot be read.
@@ -55,19 +54,21 @@ std::string json(const StringSet& set, const SetResult& result)
             out += "\"material\": " + jsonString(MaterialKeys[s.material]) + ", ";
         if (s.hasDensity)
             out += "\"density_kg_m3\": " + jsonNumber(s.densityKgM3) + ", ";
-        out += std::string(s.inch ? "\"diameter_inch\": " : "\"diameter_mm\": ") + jsonNumber(s.diameter) + ", ";
+        out +=
+            std::string(s.inch ? "\"diameter_inch\": " : "\"diameter_mm\": ") + jsonNumber(s.diameter) + ", ";
         if (s.hasScaleLength)
             out += "\"scale_length_cm\": " + jsonNumber(s.scaleLengthCm) + ", ";
         out += "\"count\": " + std::to_string(s.count) + ", ";
-        out += "\"frequency_hz\": " + jsonNumber(r.frequencyHz) + ", \"tension_kg\": " + jsonNumber(r.tensionKg) +
-               ", \"tension_n\": " + jsonNumber(r.tensionN) +
+        out += "\"frequency_hz\": " + jsonNumber(r.frequencyHz) +
+               ", \"tension_kg\": " + jsonNumber(r.tensionKg) + ", \"tension_n\": " + jsonNumber(r.tensionN) +
                ", \"tension_lb\": " + jsonNumber(static_cast<double>(r.tensionLb)) +
                ", \"breaking_load_kg\": " + jsonOptional(r.hasBreakingLoad, r.breakingKg) +
                ", \"load_percent\": " + jsonOptional(r.hasBreakingLoad, r.loadPercent) + "}";
     }
     const SetTotals& t = result.totals;
     out += set.strings.empty() ? "]" : "\n]";
-    out += ", \"total_tension_kg\": " + jsonNumber(t.totalKg) + ", \"total_tension_n\": " + jsonNumber(t.totalN) +
+    out += ", \"total_tension_kg\": " + jsonNumber(t.totalKg) +
+           ", \"total_tension_n\": " + jsonNumber(t.totalN) +
            ", \"mean_tension_kg\": " + jsonNumber(t.meanKg) + ", \"spread\": " + jsonNumber(t.spread) + "}\n";
     return out;
 }
@@ -120,7 +121,7 @@ int runSet(const Args& args, std::ostream& out, std::ostream& err)
         text = setCsv(set, result);
     } else {
         for (const ReportLine& line : setReportLines(set, result, localeSeparator()))
-            if (line.points != 20)   // the printed heading
+            if (line.points != 20)  // the printed heading
                 text += line.text + "\n";
     }
     return writeOutputFile("-", text, out, err, command);

@@ -8,11 +8,11 @@
 #include "io/templatesvg.h"
 
 #include <cctype>
-#include <dlfcn.h>
-#include <unistd.h>
 #include <ctime>
-#include <stdexcept>
+#include <dlfcn.h>
 #include <ostream>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace mensurio::cli {
 
@@ -76,7 +76,8 @@ using PdfEntry = int (*)(const FretTemplate&, int, int, const std::vector<std::s
 // The PDF writer needs Qt's font machinery, which takes longer to load than
 // the rest of a command runs: it is a module, loaded only here, from beside
 // the program (a build) or from its library folder (an installation).
-std::string pdfBytes(const FretTemplate& t, Paper paper, Orientation orientation, const std::vector<std::string>& title)
+std::string pdfBytes(const FretTemplate& t, Paper paper, Orientation orientation,
+                     const std::vector<std::string>& title)
 {
     char exe[4096];
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -137,7 +138,8 @@ int runTemplate(const Args& rawArgs, std::ostream& out, std::ostream& err)
         }
         Paper paper = Paper::A4;
         if (!paperFromId(options.value("--paper", "a4"), paper))
-            throw BadArgument("--paper: '" + options.value("--paper") + "' is geen papier (a4, letter of a3)");
+            throw BadArgument("--paper: '" + options.value("--paper") +
+                              "' is geen papier (a4, letter of a3)");
         const std::string o = options.value("--orientation", "landscape");
         if (o != "portrait" && o != "landscape")
             throw BadArgument("--orientation: '" + o + "' is geen richting (portrait of landscape)");

@@ -9,7 +9,8 @@
 
 namespace mensurio::cli {
 
-const std::set<std::string> FretValueOptions = {"--length", "--unit", "--temperament", "--scl", "--frets", "--add"};
+const std::set<std::string> FretValueOptions = {"--length", "--unit",  "--temperament",
+                                                "--scl",    "--frets", "--add"};
 const std::set<std::string> FretFlags = {"--diatonic"};
 
 std::string temperamentIds()
@@ -35,7 +36,8 @@ Temperament scalaTemperament(const std::string& path)
     text.resize(static_cast<size_t>(file.gcount()));
     if (text.size() > ScalaMaxBytes)
         throw BadArgument("--scl: '" + path + "' is groter dan 1 MB");
-    std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    std::string name =
+        path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
     try {
         return parseScala(text, name);
     } catch (const ScalaError& e) {
@@ -92,7 +94,8 @@ TemplateInput fretInput(const Options& options)
             throw BadArgument("--temperament: '" + id + "' is onbekend (kies uit " + temperamentIds() + ")");
         in.temperament = *t;
     }
-    in.fretCount = options.has("--frets") ? parseArgInt("--frets", options.value("--frets"), 1, FretTotal) : FretTotal;
+    in.fretCount =
+        options.has("--frets") ? parseArgInt("--frets", options.value("--frets"), 1, FretTotal) : FretTotal;
     in.diatonic = options.has("--diatonic");
     if (options.has("--add")) {
         if (!in.diatonic)

@@ -7,16 +7,15 @@
 
 namespace {
 
-const char* const Usage =
-    "Gebruik: mensurio-cli OPDRACHT [OPTIES]\n"
-    "\n"
-    "Opdrachten:\n"
-    "  frets     fretafstanden voor een mensuur en stemming\n"
-    "  template  fretmal op ware grootte als PDF, SVG of DXF\n"
-    "  set       spanningen van een snarenset (JSON-bestand)\n"
-    "  identify  stemming en mensuur uit gemeten fretafstanden\n"
-    "\n"
-    "  mensurio-cli OPDRACHT --help  toont de opties van een opdracht.\n";
+const char* const Usage = "Gebruik: mensurio-cli OPDRACHT [OPTIES]\n"
+                          "\n"
+                          "Opdrachten:\n"
+                          "  frets     fretafstanden voor een mensuur en stemming\n"
+                          "  template  fretmal op ware grootte als PDF, SVG of DXF\n"
+                          "  set       spanningen van een snarenset (JSON-bestand)\n"
+                          "  identify  stemming en mensuur uit gemeten fretafstanden\n"
+                          "\n"
+                          "  mensurio-cli OPDRACHT --help  toont de opties van een opdracht.\n";
 
 }  // namespace
 

@@ -23,7 +23,7 @@ const std::uint32_t ClassColours[ClassCount] = {
 // The dulcimer point uses 9.62 while its class line uses 9.6.
 const long double PointSlopes[PointCount] = {10.62L, 13.3L, 6.67L, 20.0L, 20.0L, 20.0L, 8.3L, 9.62L};
 const long double PointLengths[PointCount] = {0.648L, 0.648L, 0.61L, 0.352L, 0.328L, 0.403L, 0.667L, 0.7L};
-const char* const PointLabels[PointCount] = {"Gitaar", "Gitaar", "Luit",  "Mandoline",
+const char* const PointLabels[PointCount] = {"Gitaar", "Gitaar",  "Luit",  "Mandoline",
                                              "Viool",  "Mandola", "Banjo", "Dulcimer"};
 const char* const PointCaptions[PointCount] = {"Nylon", "Staal", "", "", "", "", "", ""};
 const int PointClass[PointCount] = {0, 1, 2, 3, 3, 3, 4, 5};
@@ -122,8 +122,7 @@ ChartDrawing planChart(ChartState& state, int width, int height)
     for (int p = 0; p < PointCount; ++p) {
         if (!state.PointShown[static_cast<size_t>(p)])
             continue;
-        d.points.push_back(
-            {p, PointPosition(p, height, state.ChartPixelsPerCm, state.ChartPixelsPerKg)});
+        d.points.push_back({p, PointPosition(p, height, state.ChartPixelsPerCm, state.ChartPixelsPerKg)});
     }
     return d;
 }

@@ -47,10 +47,10 @@ struct ChartState {
     std::array<bool, PointCount> PointShown{};
     int ChartWidth = 0;
     int ChartHeight = 0;
-    long double ChartPixelsPerCm = 0;   // H / 100
-    long double ChartPixelsPerKg = 0;   // H / 10
-    LinePositions CmLinePositions{};    // y of the k-th thick horizontal line
-    LinePositions KgLinePositions{};    // x of the k-th thick vertical line
+    long double ChartPixelsPerCm = 0;  // H / 100
+    long double ChartPixelsPerKg = 0;  // H / 10
+    LinePositions CmLinePositions{};   // y of the k-th thick horizontal line
+    LinePositions KgLinePositions{};   // x of the k-th thick vertical line
 
     void showAll();
     // Sets the class and every point it governs; another c throws
@@ -87,8 +87,8 @@ ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double
 
 struct ClassLine {
     int cls = 0;
-    ChartPoint from;   // the origin, (0, H)
-    ChartPoint to;     // (ClassLineEnd, 0)
+    ChartPoint from;  // the origin, (0, H)
+    ChartPoint to;    // (ClassLineEnd, 0)
 };
 
 struct PointMark {

@@ -320,8 +320,9 @@ void validateFitInput(const FitInput& input)
                                std::to_string(at) + ").");
             at = static_cast<int>(i + 1);
         } else if (i > 0 && !(x.mm > input.frets[i - 1].mm)) {
-            throw FitError(which + "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder "
-                                   "dan de vorige.");
+            throw FitError(which +
+                           "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder "
+                           "dan de vorige.");
         }
     }
     if (numbered) {
@@ -335,7 +336,8 @@ void validateFitInput(const FitInput& input)
                 const Measurement& b = input.frets[static_cast<std::size_t>(at - 1)];
                 if (!(b.mm > a.mm))
                     throw FitError("Meting " + std::to_string(at) + ": fret " + std::to_string(n) +
-                                   " ligt niet verder van de topkam dan fret " + std::to_string(a.fret) + ".");
+                                   " ligt niet verder van de topkam dan fret " + std::to_string(a.fret) +
+                                   ".");
             }
             previous = at;
         }
@@ -375,8 +377,9 @@ Identification identify(const FitInput& input, const std::vector<Temperament>& c
     Identification result;
     for (const Temperament& t : candidates)
         result.ranking.push_back(fitCandidate(input, t));
-    std::stable_sort(result.ranking.begin(), result.ranking.end(),
-                     [](const CandidateFit& a, const CandidateFit& b) { return a.sumSquaresMm2 < b.sumSquaresMm2; });
+    std::stable_sort(
+        result.ranking.begin(), result.ranking.end(),
+        [](const CandidateFit& a, const CandidateFit& b) { return a.sumSquaresMm2 < b.sumSquaresMm2; });
     const long double s2 = input.accuracyMm * input.accuracyMm;
     const long double best = result.ranking[0].sumSquaresMm2;
     for (const CandidateFit& f : result.ranking)
@@ -433,8 +436,9 @@ std::optional<Measurement> parseMeasurement(const std::string& text, LengthUnit 
     std::string distance = s;
     const std::size_t sep = s.find_first_of(":=\t");
     // A tab is a separator only when text stands on both sides of it.
-    if (sep != std::string::npos && (s[sep] != '\t' || (s.find_first_not_of(" \t") < sep &&
-                                                          s.find_first_not_of(" \t", sep) != std::string::npos))) {
+    if (sep != std::string::npos &&
+        (s[sep] != '\t' ||
+         (s.find_first_not_of(" \t") < sep && s.find_first_not_of(" \t", sep) != std::string::npos))) {
         const std::string fret = s.substr(0, sep);
         distance = s.substr(sep + 1);
         const auto n = parseDecimal(fret);

@@ -60,10 +60,10 @@ struct FitInput {
 void validateFitInput(const FitInput& input);
 
 struct FretDeviation {
-    int fret = 0;                 // fret number, given or found
+    int fret = 0;  // fret number, given or found
     long double measuredMm = 0;
-    long double fittedMm = 0;     // o + L c
-    long double deviationMm = 0;  // measured - fitted: positive = towards the saddle
+    long double fittedMm = 0;        // o + L c
+    long double deviationMm = 0;     // measured - fitted: positive = towards the saddle
     long double deviationCents = 0;  // pitch of the measured fret over the planned one
 };
 
@@ -75,7 +75,7 @@ struct CandidateFit {
     long double rmsMm = 0;          // over the frets
     long double maxMm = 0;          // largest |deviation| over the frets
     long double rmsCents = 0;
-    long double maxCents = 0;       // largest |deviation| in cents
+    long double maxCents = 0;  // largest |deviation| in cents
     std::vector<FretDeviation> frets;
 };
 

@@ -1,7 +1,7 @@
 #include "core/frets.h"
 
-#include "core/numbertext.h"
 #include "core/mathguard.h"
+#include "core/numbertext.h"
 
 #include <cmath>
 #include <cstring>
@@ -150,10 +150,7 @@ std::string centimetreLine(const FretCalculator& f, int row, char sep)
     return listLine(f, row, sep, Unit::Centimetre);
 }
 
-std::string inchLine(const FretCalculator& f, int row, char sep)
-{
-    return listLine(f, row, sep, Unit::Inch);
-}
+std::string inchLine(const FretCalculator& f, int row, char sep) { return listLine(f, row, sep, Unit::Inch); }
 
 FretListLines fretListLines(const FretCalculator& f, char sep)
 {

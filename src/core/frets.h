@@ -8,8 +8,8 @@
 
 namespace mensurio {
 
-constexpr int FretTotal = 24;          // frets 1..24, addressed by index 0..23
-constexpr int TemperamentCount = 5;    // rows of CentsTable, items of the temperament list
+constexpr int FretTotal = 24;        // frets 1..24, addressed by index 0..23
+constexpr int TemperamentCount = 5;  // rows of CentsTable, items of the temperament list
 
 // Interval in cents from the open string to fret k + 1, per temperament.
 extern const std::int32_t CentsTable[TemperamentCount][12];
@@ -34,13 +34,13 @@ struct FretCalculator {
     double FretRatios[TemperamentCount][12] = {};
     std::int32_t FretEnabled[FretTotal] = {};
     bool DiatonicMode = false;
-    std::int32_t FretCount = 0;           // valid entries of the list below
+    std::int32_t FretCount = 0;  // valid entries of the list below
     double FretCm[FretTotal] = {};
     double FretInch[FretTotal] = {};
-    bool FretMarked[FretTotal] = {};      // by list position: an added diatonic fret
+    bool FretMarked[FretTotal] = {};                      // by list position: an added diatonic fret
     double FretPixels[TemperamentCount][FretTotal] = {};  // whole numbers
     double BoardPixelsPerCm = 0;
-    bool DefaultsDrawn = false;           // once true the pixel table is frozen
+    bool DefaultsDrawn = false;  // once true the pixel table is frozen
 
     // Resets the fret selection for the mode and recomputes the ratios.
     void Initfrets(bool diatonic);

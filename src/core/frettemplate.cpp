@@ -22,24 +22,15 @@ constexpr double LabelGap = 3;      // board edge to the start of a vertical lab
 constexpr double LabelLength = 30;  // room for "1234,567 (+123,456)" standing up
 constexpr double SideMargin = 15;
 
-bool contains(const std::vector<int>& v, int n)
-{
-    return std::find(v.begin(), v.end(), n) != v.end();
-}
+bool contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
 
 // Labels show the position as the files store it, a double; formatting a
 // double is also several times quicker than an extended value.
-std::string mm3(long double v, char sep)
-{
-    return formatFixed(static_cast<double>(v), 3, sep);
-}
+std::string mm3(long double v, char sep) { return formatFixed(static_cast<double>(v), 3, sep); }
 
 }  // namespace
 
-bool isPatternFret(int n)
-{
-    return n >= 1 && n <= FretTotal && DiatonicPattern[(n - 1) % 12] == 1;
-}
+bool isPatternFret(int n) { return n >= 1 && n <= FretTotal && DiatonicPattern[(n - 1) % 12] == 1; }
 
 std::string templateInputProblem(const TemplateInput& in)
 {
@@ -53,7 +44,8 @@ std::string templateInputProblem(const TemplateInput& in)
             return "De breedte van de toets moet tussen 5 en 300 mm liggen.";
     for (int n : in.addedFrets) {
         if (n < 1 || n > in.fretCount)
-            return "Toegevoegde fret " + std::to_string(n) + " ligt buiten 1.." + std::to_string(in.fretCount) + ".";
+            return "Toegevoegde fret " + std::to_string(n) + " ligt buiten 1.." +
+                   std::to_string(in.fretCount) + ".";
     }
     for (long double c : in.temperament.cents)
         if (!std::isfinite(c) || c <= 0 || c > 1200)
@@ -117,7 +109,8 @@ FretTemplate computeFretTemplate(const TemplateInput& in, char sep)
                        long double x2, long double y2) {
         t.lines.push_back({std::move(id), layer, style, x1, y1, x2, y2});
     };
-    auto addText = [&](std::string text, double x, double y, double height, bool vertical, TextAnchor anchor) {
+    auto addText = [&](std::string text, double x, double y, double height, bool vertical,
+                       TextAnchor anchor) {
         t.texts.push_back({std::move(text), x, y, height, vertical, anchor});
     };
 
@@ -130,7 +123,8 @@ FretTemplate computeFretTemplate(const TemplateInput& in, char sep)
         const long double h = half(f.mm);
         addLine("fret-" + std::to_string(f.fret), TemplateLayer::Frets, LineStyle::Fret, f.mm, -h, f.mm, h);
         const double x = static_cast<double>(f.mm);
-        addText(std::to_string(f.fret) + (f.added ? "*" : ""), x, numberY, NumberHeight, false, TextAnchor::Centre);
+        addText(std::to_string(f.fret) + (f.added ? "*" : ""), x, numberY, NumberHeight, false,
+                TextAnchor::Centre);
         // Standing up along the fret, so that close frets keep readable labels.
         addText(mm3(f.mm, sep) + " (+" + mm3(f.fromPrevious, sep) + ")", x + LabelHeight / 2 - 0.2, labelY,
                 LabelHeight, true, TextAnchor::End);
@@ -182,9 +176,18 @@ PageGeometry pageGeometry(Paper paper, Orientation orientation)
 {
     PageGeometry g;
     switch (paper) {
-    case Paper::A4: g.paperW = 210; g.paperH = 297; break;
-    case Paper::Letter: g.paperW = 215.9; g.paperH = 279.4; break;
-    case Paper::A3: g.paperW = 297; g.paperH = 420; break;
+    case Paper::A4:
+        g.paperW = 210;
+        g.paperH = 297;
+        break;
+    case Paper::Letter:
+        g.paperW = 215.9;
+        g.paperH = 279.4;
+        break;
+    case Paper::A3:
+        g.paperW = 297;
+        g.paperH = 420;
+        break;
     }
     if (orientation == Orientation::Landscape)
         std::swap(g.paperW, g.paperH);
@@ -217,8 +220,11 @@ Tiling tileTemplate(const MmRect& extents, Paper paper, Orientation orientation)
     int page = 0;
     for (int r = 0; r < t.rows; ++r)
         for (int c = 0; c < t.columns; ++c)
-            t.tiles.push_back({++page, c, r,
-                               {extents.x + c * (cw - TileOverlapMm), extents.y + r * (ch - TileOverlapMm), cw, ch}});
+            t.tiles.push_back(
+                {++page,
+                 c,
+                 r,
+                 {extents.x + c * (cw - TileOverlapMm), extents.y + r * (ch - TileOverlapMm), cw, ch}});
     for (int c = 1; c < t.columns; ++c)
         t.alignX.push_back(extents.x + c * (cw - TileOverlapMm) + TileOverlapMm / 2);
     for (int r = 1; r < t.rows; ++r)
@@ -238,10 +244,14 @@ const char* paperName(Paper paper)
 
 bool paperFromId(const std::string& id, Paper& paper)
 {
-    if (id == "a4") paper = Paper::A4;
-    else if (id == "letter") paper = Paper::Letter;
-    else if (id == "a3") paper = Paper::A3;
-    else return false;
+    if (id == "a4")
+        paper = Paper::A4;
+    else if (id == "letter")
+        paper = Paper::Letter;
+    else if (id == "a3")
+        paper = Paper::A3;
+    else
+        return false;
     return true;
 }
 

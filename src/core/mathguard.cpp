@@ -7,7 +7,8 @@ const char* const kDivisionByZeroMessage = "Floating point division by zero";
 const char* const kOverflowMessage = "Floating point overflow";
 
 namespace {
-const char* messageFor(MathError::Kind kind) {
+const char* messageFor(MathError::Kind kind)
+{
     switch (kind) {
     case MathError::Invalid: return kInvalidOperationMessage;
     case MathError::DivideByZero: return kDivisionByZeroMessage;

@@ -13,14 +13,15 @@ public:
     enum Kind { Invalid, DivideByZero, Overflow };
     explicit MathError(Kind kind);
     Kind kind() const { return kind_; }
+
 private:
     Kind kind_;
 };
 
 // Exact messages of the three arithmetic errors.
-extern const char* const kInvalidOperationMessage;   // "Invalid floating point operation"
-extern const char* const kDivisionByZeroMessage;     // "Floating point division by zero"
-extern const char* const kOverflowMessage;           // "Floating point overflow"
+extern const char* const kInvalidOperationMessage;  // "Invalid floating point operation"
+extern const char* const kDivisionByZeroMessage;    // "Floating point division by zero"
+extern const char* const kOverflowMessage;          // "Floating point overflow"
 
 // Checked extended-precision steps. Each one either gives the rounded result
 // or throws the MathError of the first fault, so a formula written as a chain
@@ -37,9 +38,12 @@ namespace fp {
 // even neighbour, which is 2^1024 here): 2^1024 - 2^970.
 constexpr long double DoubleOverflowBound = 0x1.fffffffffffff8p1023L;
 
-inline long double checked(long double r) {
-    if (std::isnan(r)) raise(MathError::Invalid);
-    if (std::isinf(r)) raise(MathError::Overflow);
+inline long double checked(long double r)
+{
+    if (std::isnan(r))
+        raise(MathError::Invalid);
+    if (std::isinf(r))
+        raise(MathError::Overflow);
     return r;
 }
 
@@ -48,24 +52,32 @@ inline long double sqr(long double a) { return checked(a * a); }
 inline long double add(long double a, long double b) { return checked(a + b); }
 inline long double sub(long double a, long double b) { return checked(a - b); }
 
-inline long double divide(long double a, long double b) {
-    if (b == 0) raise(a == 0 || std::isnan(a) ? MathError::Invalid : MathError::DivideByZero);
+inline long double divide(long double a, long double b)
+{
+    if (b == 0)
+        raise(a == 0 || std::isnan(a) ? MathError::Invalid : MathError::DivideByZero);
     return checked(a / b);
 }
 
-inline long double squareRoot(long double a) {
-    if (std::isnan(a) || a < 0) raise(MathError::Invalid);
+inline long double squareRoot(long double a)
+{
+    if (std::isnan(a) || a < 0)
+        raise(MathError::Invalid);
     return checked(std::sqrt(a));
 }
 
 // Rounds to a 64-bit double; tiny values become subnormal or zero silently.
-inline double toDouble(long double x) {
-    if (std::isnan(x)) raise(MathError::Invalid);
+inline double toDouble(long double x)
+{
+    if (std::isnan(x))
+        raise(MathError::Invalid);
     const long double m = std::fabs(x);
-    if (m >= DoubleOverflowBound) raise(MathError::Overflow);
+    if (m >= DoubleOverflowBound)
+        raise(MathError::Overflow);
     // Just above DBL_MAX but still rounding down to it: give it explicitly,
     // the plain conversion of a value outside the double range is undefined.
-    if (m > DBL_MAX) return x < 0 ? -DBL_MAX : DBL_MAX;
+    if (m > DBL_MAX)
+        return x < 0 ? -DBL_MAX : DBL_MAX;
     return static_cast<double>(x);
 }
 

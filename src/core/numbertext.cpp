@@ -1,7 +1,7 @@
 #include "core/numbertext.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <locale.h>
 #include <stdexcept>
@@ -10,10 +10,10 @@ namespace mensurio {
 
 namespace {
 
-constexpr int kDigits = 18;        // significant digits of the first rounding
-constexpr int kGeneralDigits = 15; // significant digits of the general form
+constexpr int kDigits = 18;         // significant digits of the first rounding
+constexpr int kGeneralDigits = 15;  // significant digits of the general form
 constexpr int kMaxDecimals = 100;
-constexpr int kMaxWidth = 1000;   // no format of the program pads that far
+constexpr int kMaxWidth = 1000;  // no format of the program pads that far
 
 void checkWidth(int width)
 {
@@ -45,8 +45,8 @@ Digits significantDigits(long double value)
     if (static_cast<long double>(asDouble) == magnitude) {
         // Most values are doubles; to_chars writes the same digits as printf
         // in the C locale, several times faster.
-        const auto r = std::to_chars(buf, buf + sizeof buf - 1, asDouble,
-                                     std::chars_format::scientific, kDigits - 1);
+        const auto r =
+            std::to_chars(buf, buf + sizeof buf - 1, asDouble, std::chars_format::scientific, kDigits - 1);
         if (r.ec != std::errc())
             throw std::runtime_error("number formatting failed");
         *r.ptr = '\0';
@@ -112,7 +112,7 @@ std::string fixedText(long double value, int decimals, char sep)
     const Digits dg = significantDigits(value);
     // Digits kept: everything down to the 10^-decimals place.
     const int kept = dg.exponent + 1 + decimals;
-    std::string k; // the result as an integer in units of 10^-decimals
+    std::string k;  // the result as an integer in units of 10^-decimals
     if (kept >= kDigits) {
         k.assign(dg.d, kDigits);
         k.append(static_cast<std::size_t>(kept - kDigits), '0');
@@ -128,7 +128,7 @@ std::string fixedText(long double value, int decimals, char sep)
 
     std::string s;
     s.reserve(k.size() + 2);
-    if (value < 0) // a rounded-away negative keeps its minus; -0.0 does not
+    if (value < 0)  // a rounded-away negative keeps its minus; -0.0 does not
         s += '-';
     s.append(k, 0, k.size() - static_cast<std::size_t>(decimals));
     if (decimals > 0) {

@@ -20,6 +20,7 @@ public:
     const std::string& text() const { return text_; }
     // The whole message; what() ends at a NUL that a pasted text can hold.
     const std::string& message() const { return message_; }
+
 private:
     std::string text_;
     std::string message_;

@@ -6,40 +6,49 @@
 
 namespace mensurio {
 
-const char* const NoteNames[NoteCount] = {
-    "A ", "G#", "G ", "F#", "F ", "E ", "D#", "D ", "C#", "C ", "B ", "A#", "A "};
+const char* const NoteNames[NoteCount] = {"A ", "G#", "G ", "F#", "F ", "E ", "D#",
+                                          "D ", "C#", "C ", "B ", "A#", "A "};
 
 // As listed, not derived from a tuning rule.
-const double BaseNoteFrequencies[NoteCount] = {
-    440, 415.36, 392, 370, 349.36, 329.56, 311, 293.92, 277.2, 261.8, 246.84, 233.2, 220};
+const double BaseNoteFrequencies[NoteCount] = {440,    415.36, 392,   370,    349.36, 329.56, 311,
+                                               293.92, 277.2,  261.8, 246.84, 233.2,  220};
 
-const char* const TensionPresetNames[PresetCount] = {
-    "Extra light", "Light", "Medium/Light", "Medium", "Hard"};
+const char* const TensionPresetNames[PresetCount] = {"Extra light", "Light", "Medium/Light", "Medium",
+                                                     "Hard"};
 
 const double TensionPresets[PresetCount] = {6.025, 7.43, 8.945, 10.712, 12.571};
 
-void NoteTable::setUp() {
-    for (int i = 0; i < NoteCount; ++i) NoteFrequencies[i] = BaseNoteFrequencies[i];
+void NoteTable::setUp()
+{
+    for (int i = 0; i < NoteCount; ++i)
+        NoteFrequencies[i] = BaseNoteFrequencies[i];
     OctaveCounter = 1;
 }
 
 // Doubling and halving are exact for these magnitudes, so the table always
 // equals the base table scaled by a power of two.
-bool NoteTable::octaveUp() {
-    if (OctaveCounter >= MaxOctave) return false;
-    for (double& f : NoteFrequencies) f = f * 2;
+bool NoteTable::octaveUp()
+{
+    if (OctaveCounter >= MaxOctave)
+        return false;
+    for (double& f : NoteFrequencies)
+        f = f * 2;
     ++OctaveCounter;
     return true;
 }
 
-bool NoteTable::octaveDown() {
-    if (OctaveCounter <= MinOctave) return false;
-    for (double& f : NoteFrequencies) f = f / 2;
+bool NoteTable::octaveDown()
+{
+    if (OctaveCounter <= MinOctave)
+        return false;
+    for (double& f : NoteFrequencies)
+        f = f / 2;
     --OctaveCounter;
     return true;
 }
 
-std::vector<std::string> NoteTable::itemTexts(char sep) const {
+std::vector<std::string> NoteTable::itemTexts(char sep) const
+{
     std::vector<std::string> items;
     items.reserve(NoteCount);
     for (int i = 0; i < NoteCount; ++i)
@@ -47,7 +56,8 @@ std::vector<std::string> NoteTable::itemTexts(char sep) const {
     return items;
 }
 
-std::string NoteTable::frequencyText(int i, char sep) const {
+std::string NoteTable::frequencyText(int i, char sep) const
+{
     if (i < 0 || i >= NoteCount)
         throw std::out_of_range("no note " + std::to_string(i));
     return formatGeneral(NoteFrequencies[i], sep);

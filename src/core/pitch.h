@@ -6,8 +6,8 @@
 namespace mensurio {
 
 constexpr int NoteCount = 13;
-extern const char* const NoteNames[NoteCount];          // two characters each: "A ", "G#", ...
-extern const double BaseNoteFrequencies[NoteCount];     // A 440 down to A 220
+extern const char* const NoteNames[NoteCount];       // two characters each: "A ", "G#", ...
+extern const double BaseNoteFrequencies[NoteCount];  // A 440 down to A 220
 
 constexpr int PresetCount = 5;
 extern const char* const TensionPresetNames[PresetCount];  // "Extra light" ... "Hard"
@@ -22,9 +22,9 @@ struct NoteTable {
     double NoteFrequencies[NoteCount] = {};
     int OctaveCounter = 0;
 
-    void setUp();        // copy the base table, OctaveCounter := 1
-    bool octaveUp();     // false (and nothing changes) at the upper limit
-    bool octaveDown();   // false (and nothing changes) at the lower limit
+    void setUp();       // copy the base table, OctaveCounter := 1
+    bool octaveUp();    // false (and nothing changes) at the upper limit
+    bool octaveDown();  // false (and nothing changes) at the lower limit
 
     // "A : 440,00" ... one item per note, frequencies written with "%f".
     std::vector<std::string> itemTexts(char sep) const;

@@ -89,8 +89,7 @@ ReportLines stringReportLines(const StringReportInput& in)
         row(LabelFrequentie + in.frequency + UnitHz);
         row(LabelLengte + in.length + UnitCm);
         break;
-    default:
-        break;  // an unknown mode prints the heading only
+    default: break;  // an unknown mode prints the heading only
     }
     return lines;
 }

@@ -38,9 +38,9 @@ struct StringResults {
 
 // The quantities of one string as the main window shows them, as text.
 struct StringReportInput {
-    int mode = 0;  // the computed quantity: 0 tension, 1 diameter, 2 frequency, 3 length, 4 density
-    std::string tension;    // kg
-    std::string diameter;   // in diameterUnit
+    int mode = 0;          // the computed quantity: 0 tension, 1 diameter, 2 frequency, 3 length, 4 density
+    std::string tension;   // kg
+    std::string diameter;  // in diameterUnit
     DiameterUnit diameterUnit = DiameterUnit::Inch;
     std::string frequency;  // Hz
     std::string length;     // cm
@@ -55,7 +55,7 @@ ReportLines stringReportLines(const StringReportInput& input);
 // ---- Fret table (fret window, "&Afdrukken") ----
 
 struct FretReportInput {
-    std::string lengthText;   // the scale length field, cm
+    std::string lengthText;  // the scale length field, cm
     bool diatonic = false;
     std::string temperament;  // the temperament's name as listed
     std::vector<std::string> centimetreLines;

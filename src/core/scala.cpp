@@ -8,8 +8,7 @@
 namespace mensurio {
 
 ScalaError::ScalaError(int line, const std::string& message)
-    : std::runtime_error(line > 0 ? "Regel " + std::to_string(line) + ": " + message : message),
-      line_(line)
+    : std::runtime_error(line > 0 ? "Regel " + std::to_string(line) + ": " + message : message), line_(line)
 {
 }
 
@@ -149,13 +148,14 @@ Pitch parsePitch(const Line& line)
             throw ScalaError(line.number, bad);
         tooLarge = tooLarge || denominatorTooLarge;
         if (j < s.size() && s[j] == '/')
-            throw ScalaError(line.number, "een verhouding heeft maar één schuine streep: " + quoted(trimmed(s)));
+            throw ScalaError(line.number,
+                             "een verhouding heeft maar één schuine streep: " + quoted(trimmed(s)));
     }
     if (j < s.size() && s[j] == '.')
         throw ScalaError(line.number, bad);
     if (tooLarge)
-        throw ScalaError(line.number, "getal in de verhouding te groot (hoogstens 18 cijfers): " +
-                                          quoted(trimmed(s)));
+        throw ScalaError(line.number,
+                         "getal in de verhouding te groot (hoogstens 18 cijfers): " + quoted(trimmed(s)));
     if (denominator == 0)
         throw ScalaError(line.number, "noemer 0 in de verhouding " + quoted(trimmed(s)));
     if (numerator == 0)
@@ -193,21 +193,25 @@ Temperament parseScala(const std::string& text, const std::string& name)
     std::uint64_t notes = 0;
     bool tooLarge = false;
     if (!wholeNumber(count, i, notes, tooLarge) || i != count.size())
-        throw ScalaError(countLine.number, "het aantal noten moet een geheel getal zijn, niet " + quoted(count));
+        throw ScalaError(countLine.number,
+                         "het aantal noten moet een geheel getal zijn, niet " + quoted(count));
     if (tooLarge || notes != 12)
-        throw ScalaError(countLine.number, "de schaal heeft " + (tooLarge ? count : std::to_string(notes)) +
-                                               " noten; een fretverdeling vraagt er 12, met het octaaf als laatste");
+        throw ScalaError(countLine.number,
+                         "de schaal heeft " + (tooLarge ? count : std::to_string(notes)) +
+                             " noten; een fretverdeling vraagt er 12, met het octaaf als laatste");
 
     long double previous = 0;
     for (int k = 0; k < 12; ++k) {
         const std::size_t at = static_cast<std::size_t>(k) + 2;
         if (at >= lines.size())
-            throw ScalaError(endLine, "het bestand eindigt na " + std::to_string(k) + " van de 12 toonhoogten");
+            throw ScalaError(endLine,
+                             "het bestand eindigt na " + std::to_string(k) + " van de 12 toonhoogten");
         const Line& line = lines[at];
         const Pitch p = parsePitch(line);
         if (k == 11 && !p.octave)
-            throw ScalaError(line.number, "de laatste toonhoogte moet het octaaf zijn (2/1 of 1200.0), niet " +
-                                              quoted(trimmed(line.text)));
+            throw ScalaError(line.number,
+                             "de laatste toonhoogte moet het octaaf zijn (2/1 of 1200.0), niet " +
+                                 quoted(trimmed(line.text)));
         if (p.cents <= previous)
             throw ScalaError(line.number, "toonhoogte " + quoted(trimmed(line.text)) +
                                               (k == 0 ? " ligt niet boven de open snaar (0 cent)"

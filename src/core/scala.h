@@ -26,6 +26,7 @@ class ScalaError : public std::runtime_error {
 public:
     ScalaError(int line, const std::string& message);
     int line() const { return line_; }
+
 private:
     int line_;
 };

@@ -124,8 +124,8 @@ void creationScaling(WindowGeometry& w, ScalingKind kind)
         w.fontPixels = pixelsFromPoints(P >= 100 ? 8 : 10, P);
 }
 
-WindowGeometry scaledForScreen(WindowGeometry stored, int storedPpi, int storedTextHeight,
-                               ScalingKind kind, int screenPpi)
+WindowGeometry scaledForScreen(WindowGeometry stored, int storedPpi, int storedTextHeight, ScalingKind kind,
+                               int screenPpi)
 {
     stored.ppi = storedPpi;
     loadTimeConversion(stored, storedPpi, storedTextHeight, screenPpi);

@@ -28,14 +28,14 @@ enum class ControlSizing { Fixed, EditHeight, AutoSizeLabel };
 struct ControlGeometry {
     std::string name;
     int left = 0, top = 0, width = 0, height = 0;  // relative to the parent's client area
-    int fontPixels = 0;                             // 0: uses the parent's font
+    int fontPixels = 0;                            // 0: uses the parent's font
     ControlSizing sizing = ControlSizing::Fixed;
 };
 
 struct WindowGeometry {
     int clientWidth = 0, clientHeight = 0;
-    int fontPixels = 0;   // the window font's character height
-    int ppi = 0;          // the resolution the geometry is in
+    int fontPixels = 0;  // the window font's character height
+    int ppi = 0;         // the resolution the geometry is in
     std::vector<ControlGeometry> controls;
 
     const ControlGeometry* find(const std::string& name) const;
@@ -60,8 +60,8 @@ enum class ScalingKind { Standard, Chart };
 void creationScaling(WindowGeometry& w, ScalingKind kind);
 
 // Everything a window goes through at creation on a screen of `screenPpi`.
-WindowGeometry scaledForScreen(WindowGeometry stored, int storedPpi, int storedTextHeight,
-                               ScalingKind kind, int screenPpi);
+WindowGeometry scaledForScreen(WindowGeometry stored, int storedPpi, int storedTextHeight, ScalingKind kind,
+                               int screenPpi);
 
 // A layout written down as at 120 ppi, brought back to the resolution it is
 // stored at, edge by edge, so that converting it again gives the same edges.

@@ -42,10 +42,7 @@ std::string fieldName(int row, const std::string& key)
     return "Snaar " + std::to_string(row + 1) + ", veld " + quoted(key);
 }
 
-std::string rowPrefix(int row)
-{
-    return row < 0 ? std::string() : "Snaar " + std::to_string(row + 1) + ": ";
-}
+std::string rowPrefix(int row) { return row < 0 ? std::string() : "Snaar " + std::to_string(row + 1) + ": "; }
 
 [[noreturn]] void fail(const std::string& message) { throw SetFileError(message); }
 
@@ -80,10 +77,17 @@ std::size_t firstBadUtf8(const std::string& s)
         }
         int more;
         unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF) { more = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { more = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { more = 3; cp = c & 0x07; }
-        else return i;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else
+            return i;
         for (int k = 1; k <= more; ++k) {
             if (i + k >= n)
                 return i;
@@ -109,8 +113,8 @@ std::string checkNumber(double x, const char* key, int row, const Range& range)
     if (!std::isfinite(x))
         return fieldName(row, key) + ": is geen eindig getal.";
     if (x < range.low || x > range.high)
-        return fieldName(row, key) + ": " + describeNumber(x) + " ligt niet tussen " + describeNumber(range.low) +
-               " en " + describeNumber(range.high) + range.unit + ".";
+        return fieldName(row, key) + ": " + describeNumber(x) + " ligt niet tussen " +
+               describeNumber(range.low) + " en " + describeNumber(range.high) + range.unit + ".";
     return {};
 }
 
@@ -277,8 +281,7 @@ json parseJson(const std::string& bytes)
             if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
                 fail("Veld " + quoted(parsed.get<std::string>()) + " staat twee keer in hetzelfde object.");
             break;
-        default:
-            break;
+        default: break;
         }
         return true;
     };
@@ -318,7 +321,7 @@ StringSet readSetFile(const std::string& bytes)
         fail("Het bestand is groter dan 1 MB.");
     std::size_t start = 0;
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        start = 3;   // a byte-order mark some editors write
+        start = 3;  // a byte-order mark some editors write
     const std::size_t bad = firstBadUtf8(bytes);
     if (bad != std::string::npos)
         fail(position(bytes, bad) + ": geen geldige UTF-8-tekst.");

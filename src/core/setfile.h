@@ -11,8 +11,8 @@
 
 namespace mensurio {
 
-constexpr std::size_t MaxSetFileBytes = 1024 * 1024;   // 1 MB
-constexpr int MaxSetNameLength = 200;                   // characters
+constexpr std::size_t MaxSetFileBytes = 1024 * 1024;  // 1 MB
+constexpr int MaxSetNameLength = 200;                 // characters
 
 class SetFileError : public std::runtime_error {
 public:

@@ -69,8 +69,9 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
         const StringResult& r = result.strings[i];
         const std::string nr = std::to_string(i + 1), material = materialName(s).substr(0, 6);
         if (!r.ok()) {
-            body(row(nr, pitchName(s), "", material, diameterText(s, sep), std::to_string(s.count), "", "", "", "",
-                     "") + "  " + r.error);
+            body(row(nr, pitchName(s), "", material, diameterText(s, sep), std::to_string(s.count), "", "",
+                     "", "", "") +
+                 "  " + r.error);
             continue;
         }
         body(row(nr, pitchName(s), formatFixed(r.frequencyHz, 2, sep), material, diameterText(s, sep),

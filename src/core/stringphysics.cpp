@@ -15,17 +15,18 @@ namespace {
 using namespace fp;
 
 // Extended constants: the nearest values with a 64-bit significand.
-constexpr long double Gravity = 9.81L;       // kg-force to newtons
-constexpr long double Pi = 3.14L;            // pi as the calculator has always used it
+constexpr long double Gravity = 9.81L;  // kg-force to newtons
+constexpr long double Pi = 3.14L;       // pi as the calculator has always used it
 constexpr long double KgPerPound = 0.4536L;
 constexpr long double CmPerInch = 2.54L;
 
 struct CrossSection {
-    double dm;   // diameter in metres
-    double A;    // m^2
+    double dm;  // diameter in metres
+    double A;   // m^2
 };
 
-CrossSection crossSection(long double dmm) {
+CrossSection crossSection(long double dmm)
+{
     CrossSection c;
     c.dm = toDouble(divide(dmm, 1000));
     c.A = toDouble(mul(sqr(divide(c.dm, 2)), Pi));
@@ -34,7 +35,8 @@ CrossSection crossSection(long double dmm) {
 
 }  // namespace
 
-TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, long double rho, long double S) {
+TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, long double rho, long double S)
+{
     const CrossSection c = crossSection(dmm);
     // f^2 * (Lm^2 * 4) * A * rho / 9.81, with Lm^2 * 4 first
     const long double L4 = mul(sqr(Lm), 4);
@@ -50,11 +52,13 @@ TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, lon
     return r;
 }
 
-double LoadPercent(double tensionKg, double breakingKg) {
+double LoadPercent(double tensionKg, double breakingKg)
+{
     return toDouble(mul(divide(tensionKg, breakingKg), 100));
 }
 
-TensionResult SolveTension(long double f, long double Lm, long double dmm, long double rho, long double S) {
+TensionResult SolveTension(long double f, long double Lm, long double dmm, long double rho, long double S)
+{
     const TensionLoad load = SolveTensionLoad(f, Lm, dmm, rho, S);
     TensionResult r;
     r.tensionKg = load.tensionKg;
@@ -64,19 +68,21 @@ TensionResult SolveTension(long double f, long double Lm, long double dmm, long 
     return r;
 }
 
-DiameterResult SolveDiameter(long double f, long double Lm, long double Tkg, long double rho) {
+DiameterResult SolveDiameter(long double f, long double Lm, long double Tkg, long double rho)
+{
     const long double F = mul(Tkg, Gravity);
     // divisor: Lm^2 * 4, then f^2 times that, then * rho
     const long double L4 = mul(sqr(Lm), 4);
     const long double divisor = mul(mul(sqr(f), L4), rho);
-    const double q = toDouble(mul(divide(F, divisor), 1000000));   // mm^2
+    const double q = toDouble(mul(divide(F, divisor), 1000000));  // mm^2
     DiameterResult r;
     r.mm = toDouble(mul(squareRoot(divide(q, Pi)), 2));
     r.inch = divide(r.mm, MmPerInch);
     return r;
 }
 
-double SolveFrequency(long double Lm, long double dmm, long double Tkg, long double rho) {
+double SolveFrequency(long double Lm, long double dmm, long double Tkg, long double rho)
+{
     const CrossSection c = crossSection(dmm);
     const long double F = mul(Tkg, Gravity);
     // divisor left to right: Lm^2 * 4 * A * rho
@@ -84,7 +90,8 @@ double SolveFrequency(long double Lm, long double dmm, long double Tkg, long dou
     return toDouble(squareRoot(divide(F, divisor)));
 }
 
-LengthResult SolveLength(long double f, long double dmm, long double Tkg, long double rho) {
+LengthResult SolveLength(long double f, long double dmm, long double Tkg, long double rho)
+{
     const CrossSection c = crossSection(dmm);
     const long double F = mul(Tkg, Gravity);
     // divisor left to right: f^2 * 4 * A * rho
@@ -96,7 +103,8 @@ LengthResult SolveLength(long double f, long double dmm, long double Tkg, long d
     return r;
 }
 
-double SolveDensity(long double f, long double Lm, long double dmm, long double Tkg) {
+double SolveDensity(long double f, long double Lm, long double dmm, long double Tkg)
+{
     const CrossSection c = crossSection(dmm);
     const long double F = mul(Tkg, Gravity);
     // divisor: Lm^2 * 4, then f^2 times that, then * A

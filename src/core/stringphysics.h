@@ -8,15 +8,15 @@ namespace mensurio {
 
 constexpr int MaterialCount = 5;
 // Indexed by the string-type list: Staal, Nylon, Darm, Messing, Carbon.
-extern const double MaterialDensities[MaterialCount];   // kg/m3
-extern const double BreakingStrengths[MaterialCount];   // kg per cm2
-extern const double MmPerInch;                          // 25.4
+extern const double MaterialDensities[MaterialCount];  // kg/m3
+extern const double BreakingStrengths[MaterialCount];  // kg per cm2
+extern const double MmPerInch;                         // 25.4
 
 struct TensionResult {
-    double tensionKg;        // T
-    long double tensionLb;   // Tlb, extended
-    double breakingKg;       // B
-    double loadPercent;      // P
+    double tensionKg;       // T
+    long double tensionLb;  // Tlb, extended
+    double breakingKg;      // B
+    double loadPercent;     // P
 };
 struct DiameterResult {
     double mm;
@@ -36,12 +36,12 @@ TensionResult SolveTension(long double f, long double Lm, long double dmm, long 
 // zero diameter only the second stage fails (0 / 0). SolveTension is exactly
 // LoadPercent applied to the result of SolveTensionLoad.
 struct TensionLoad {
-    double tensionKg;        // T
-    long double tensionLb;   // Tlb, extended
-    double breakingKg;       // B
+    double tensionKg;       // T
+    long double tensionLb;  // Tlb, extended
+    double breakingKg;      // B
 };
 TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, long double rho, long double S);
-double LoadPercent(double tensionKg, double breakingKg);   // P = T / B * 100
+double LoadPercent(double tensionKg, double breakingKg);  // P = T / B * 100
 
 DiameterResult SolveDiameter(long double f, long double Lm, long double Tkg, long double rho);
 double SolveFrequency(long double Lm, long double dmm, long double Tkg, long double rho);

@@ -126,8 +126,8 @@ StringResult computeString(const SetString& s, const StringSet& set)
         const StringInputs in = stringInputs(s, set);
         r.frequencyHz = in.frequencyHz;
         const double S = in.material >= 0 ? BreakingStrengths[in.material] : 0;
-        const TensionLoad load = SolveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm,
-                                                  in.densityKgM3, S);
+        const TensionLoad load =
+            SolveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm, in.densityKgM3, S);
         r.tensionKg = load.tensionKg;
         r.tensionLb = load.tensionLb;
         r.tensionN = fp::toDouble(tensionNewtonsExtended(in));

@@ -36,14 +36,14 @@ struct SetString {
     // Multiscale: an own vibrating length.
     bool hasScaleLength = false;
     double scaleLengthCm = 0;
-    int count = 1;   // 2 for a double course
+    int count = 1;  // 2 for a double course
 
     bool operator==(const SetString& o) const;
 };
 
 struct StringSet {
     std::string name;
-    double referencePitchHz = DefaultReferencePitchHz;   // a'
+    double referencePitchHz = DefaultReferencePitchHz;  // a'
     double scaleLengthCm = 65;
     std::vector<SetString> strings;
 
@@ -66,17 +66,17 @@ struct StringInputs {
     double lengthM;
     double diameterMm;
     double densityKgM3;
-    int material;   // -1: no breaking strength known
+    int material;  // -1: no breaking strength known
 };
 StringInputs stringInputs(const SetString& s, const StringSet& set);
 
 struct StringResult {
-    std::string error;   // empty when computed; else the arithmetic error
+    std::string error;  // empty when computed; else the arithmetic error
     double frequencyHz = 0;
     double tensionKg = 0;
-    double tensionN = 0;       // before the division by 9.81
+    double tensionN = 0;  // before the division by 9.81
     long double tensionLb = 0;
-    bool hasBreakingLoad = false;   // only with a material
+    bool hasBreakingLoad = false;  // only with a material
     double breakingKg = 0;
     double loadPercent = 0;
     bool ok() const { return error.empty(); }
@@ -91,14 +91,14 @@ StringResult computeString(const SetString& s, const StringSet& set);
 long double tensionNewtonsExtended(const StringInputs& in);
 
 struct SetTotals {
-    std::string error;     // empty when every string computed
-    int strings = 0;       // rows
-    int physicalStrings = 0;   // counting courses
-    double totalKg = 0;    // counting courses
+    std::string error;        // empty when every string computed
+    int strings = 0;          // rows
+    int physicalStrings = 0;  // counting courses
+    double totalKg = 0;       // counting courses
     double totalN = 0;
-    double meanKg = 0;     // per physical string: totalKg / physicalStrings
-    double spread = 0;     // largest / smallest tension of a row
-    int weakest = -1;      // row with the highest load percentage, or -1
+    double meanKg = 0;  // per physical string: totalKg / physicalStrings
+    double spread = 0;  // largest / smallest tension of a row
+    int weakest = -1;   // row with the highest load percentage, or -1
     bool ok() const { return error.empty(); }
 };
 
@@ -114,13 +114,13 @@ SetResult computeSet(const StringSet& set);
 // --- The inverse: the diameter for a wanted tension --------------------------
 
 struct GaugeResult {
-    std::string error;       // empty when computed
-    double exactMm = 0;      // SolveDiameter
+    std::string error;   // empty when computed
+    double exactMm = 0;  // SolveDiameter
     long double exactInch = 0;
-    bool inch = false;       // the gauge steps: 0.001 inch, else 0.01 mm
-    double gauge = 0;        // the nearest gauge, in its unit
-    double gaugeMm = 0;      // the same in mm, as the tension core takes it
-    StringResult atGauge;    // the string computed with the gauge
+    bool inch = false;     // the gauge steps: 0.001 inch, else 0.01 mm
+    double gauge = 0;      // the nearest gauge, in its unit
+    double gaugeMm = 0;    // the same in mm, as the tension core takes it
+    StringResult atGauge;  // the string computed with the gauge
     bool ok() const { return error.empty(); }
 };
 

@@ -87,7 +87,7 @@ std::vector<Temperament> makeCatalogue()
     std::array<long double, 11> vallotti = equalFifths(pureFifth);
     for (int k = 2; k <= 7; ++k)  // F-C .. E-B
         vallotti[static_cast<size_t>(k)] -= pythagoreanComma / 6;
-    static const int just[12][2] = {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3}, {45, 32},
+    static const int just[12][2] = {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3},  {45, 32},
                                     {3, 2},   {8, 5}, {5, 3}, {9, 5}, {15, 8}, {2, 1}};
     return {
         fromCentsTable(0, "equal", "gelijkzwevend: 100 cent per halve toon"),

@@ -9,10 +9,10 @@
 namespace mensurio {
 
 struct Temperament {
-    std::string id;      // command-line and file name: "pythagoras", "meantone-1/4"
-    std::string label;   // Dutch name shown in the windows
+    std::string id;                       // command-line and file name: "pythagoras", "meantone-1/4"
+    std::string label;                    // Dutch name shown in the windows
     std::array<long double, 12> cents{};  // fret k + 1, k = 0..11; fret 12 is the octave
-    std::string source;  // where the figures come from, for the help
+    std::string source;                   // where the figures come from, for the help
 };
 
 // Every temperament the program knows, the fret window's five first.

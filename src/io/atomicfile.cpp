@@ -16,23 +16,15 @@ std::string reasonFor(int err)
 {
     switch (err) {
     case ENOSPC:
-    case EDQUOT:
-        return "de schijf is vol";
+    case EDQUOT: return "de schijf is vol";
     case EACCES:
-    case EPERM:
-        return "geen toestemming om in deze map te schrijven";
-    case EROFS:
-        return "het bestandssysteem is alleen-lezen";
-    case ENOENT:
-        return "de map bestaat niet";
-    case EISDIR:
-        return "dit is een map, geen bestand";
-    case ENOTDIR:
-        return "een deel van het pad is geen map";
-    case ENAMETOOLONG:
-        return "de bestandsnaam is te lang";
-    default:
-        return std::strerror(err);
+    case EPERM: return "geen toestemming om in deze map te schrijven";
+    case EROFS: return "het bestandssysteem is alleen-lezen";
+    case ENOENT: return "de map bestaat niet";
+    case EISDIR: return "dit is een map, geen bestand";
+    case ENOTDIR: return "een deel van het pad is geen map";
+    case ENAMETOOLONG: return "de bestandsnaam is te lang";
+    default: return std::strerror(err);
     }
 }
 
@@ -181,8 +173,7 @@ void writeFileAtomically(const std::string& path, const std::string& bytes)
     temp.commit();
 }
 
-void produceFileAtomically(const std::string& path,
-                           const std::function<void(const std::string&)>& produce,
+void produceFileAtomically(const std::string& path, const std::function<void(const std::string&)>& produce,
                            const std::function<std::string(const std::string&)>& verify)
 {
     if (path.empty())

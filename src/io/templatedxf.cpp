@@ -14,10 +14,7 @@ constexpr double TitleFontMm = 3.5;
 
 // DXF's y axis points up. Written as a subtraction so that 0 stays +0 and
 // never prints as "-0.000000".
-long double flip(long double y)
-{
-    return 0.0L - y;
-}
+long double flip(long double y) { return 0.0L - y; }
 
 class DxfOut {
 public:
@@ -85,7 +82,10 @@ void layerTable(DxfOut& d)
     d.pair(0, "TABLE");
     d.pair(2, "LAYER");
     d.pair(70, 4);
-    const struct { const char* name; int colour; } layers[] = {{"0", 7}, {"FRETS", 7}, {"OUTLINE", 8}, {"TEXT", 5}};
+    const struct {
+        const char* name;
+        int colour;
+    } layers[] = {{"0", 7}, {"FRETS", 7}, {"OUTLINE", 8}, {"TEXT", 5}};
     for (const auto& l : layers) {
         d.pair(0, "LAYER");
         d.pair(2, l.name);
@@ -111,7 +111,8 @@ void layerTable(DxfOut& d)
     d.pair(0, "ENDTAB");
 }
 
-void text(DxfOut& d, const std::string& s, double x, double y, double height, bool vertical, TextAnchor anchor)
+void text(DxfOut& d, const std::string& s, double x, double y, double height, bool vertical,
+          TextAnchor anchor)
 {
     d.pair(0, "TEXT");
     d.pair(8, "TEXT");

@@ -48,7 +48,10 @@ QPen penFor(LineStyle style, bool hairlines)
     QPen pen(Qt::black, 0.3, Qt::SolidLine, Qt::FlatCap);
     switch (style) {
     case LineStyle::Fret: break;
-    case LineStyle::Outline: pen.setColor(QColor(0x44, 0x44, 0x44)); pen.setWidthF(0.25); break;
+    case LineStyle::Outline:
+        pen.setColor(QColor(0x44, 0x44, 0x44));
+        pen.setWidthF(0.25);
+        break;
     case LineStyle::Centre:
         pen.setColor(QColor(0x66, 0x66, 0x66));
         pen.setWidthF(0.15);
@@ -112,8 +115,8 @@ void calibration(QPainter& p, const PageGeometry& g)
     }
     p.setPen(Qt::black);
     for (int i = 0; i <= 4; ++i)
-        drawText(p, i == 4 ? QStringLiteral("4 inch") : QString::number(i), b.x + 25.4 * i, b.bottom() + 5.6, 2,
-                 false, i == 4 ? TextAnchor::Start : TextAnchor::Centre);
+        drawText(p, i == 4 ? QStringLiteral("4 inch") : QString::number(i), b.x + 25.4 * i, b.bottom() + 5.6,
+                 2, false, i == 4 ? TextAnchor::Start : TextAnchor::Centre);
     p.restore();
     drawText(p, QString::fromUtf8(CalibrationLine), g.content.x, g.calibrationTextY, 2.6);
 }

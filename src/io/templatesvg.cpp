@@ -10,10 +10,7 @@ constexpr double TitleLineMm = 5;
 constexpr double TitleFontMm = 3.5;
 
 // Positions carry four decimals: well inside the 0.001 mm the template promises.
-std::string num(long double v)
-{
-    return formatFixed(v, 4, '.');
-}
+std::string num(long double v) { return formatFixed(v, 4, '.'); }
 
 std::string escaped(const std::string& text)
 {
@@ -45,8 +42,8 @@ void appendText(std::string& s, const std::string& text, double x, double y, dou
                 TextAnchor anchor)
 {
     static const char* anchors[] = {"middle", "start", "end"};
-    s += "    <text x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" + num(size) + "\" text-anchor=\"" +
-         anchors[static_cast<int>(anchor)] + "\"";
+    s += "    <text x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-size=\"" + num(size) +
+         "\" text-anchor=\"" + anchors[static_cast<int>(anchor)] + "\"";
     // Only labels turn; no line lies inside a transformed element.
     if (vertical)
         s += " transform=\"rotate(-90 " + num(x) + " " + num(y) + ")\"";
@@ -64,19 +61,20 @@ std::string templateSvg(const FretTemplate& t, const std::vector<std::string>& t
     std::string s;
     s.reserve(16384);
     s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(sheet.w) + "mm\" height=\"" +
-         num(sheet.h) + "mm\" viewBox=\"" + num(sheet.x) + " " + num(sheet.y) + " " + num(sheet.w) + " " +
-         num(sheet.h) + "\">\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(sheet.w) +
+         "mm\" height=\"" + num(sheet.h) + "mm\" viewBox=\"" + num(sheet.x) + " " + num(sheet.y) + " " +
+         num(sheet.w) + " " + num(sheet.h) + "\">\n";
     s += "  <title>" + escaped(title.empty() ? std::string("Fretmal") : title.front()) + "</title>\n";
-    s += "  <rect x=\"" + num(sheet.x) + "\" y=\"" + num(sheet.y) + "\" width=\"" + num(sheet.w) + "\" height=\"" +
-         num(sheet.h) + "\" fill=\"#fff\"/>\n";
+    s += "  <rect x=\"" + num(sheet.x) + "\" y=\"" + num(sheet.y) + "\" width=\"" + num(sheet.w) +
+         "\" height=\"" + num(sheet.h) + "\" fill=\"#fff\"/>\n";
     for (TemplateLayer layer : {TemplateLayer::Outline, TemplateLayer::Frets}) {
-        s += layer == TemplateLayer::Frets ? "  <g id=\"frets\" fill=\"none\">\n" : "  <g id=\"outline\" fill=\"none\">\n";
+        s += layer == TemplateLayer::Frets ? "  <g id=\"frets\" fill=\"none\">\n"
+                                           : "  <g id=\"outline\" fill=\"none\">\n";
         for (const TemplateLine& l : t.lines) {
             if (l.layer != layer)
                 continue;
-            s += "    <line id=\"" + l.id + "\" x1=\"" + num(l.x1) + "\" y1=\"" + num(l.y1) + "\" x2=\"" + num(l.x2) +
-                 "\" y2=\"" + num(l.y2) + "\" " + strokeOf(l.style) + "/>\n";
+            s += "    <line id=\"" + l.id + "\" x1=\"" + num(l.x1) + "\" y1=\"" + num(l.y1) + "\" x2=\"" +
+                 num(l.x2) + "\" y2=\"" + num(l.y2) + "\" " + strokeOf(l.style) + "/>\n";
         }
         s += "  </g>\n";
     }

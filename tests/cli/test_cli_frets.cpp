@@ -1,10 +1,10 @@
 // mensurio-cli frets and template, run as the real program: the JSON that
 // scripts rely on, CSV and text per locale, the files written, and the exit
 // codes with their one-line messages.
+#include "clitest.h"
 #include "core/frettemplate.h"
 #include "core/mathguard.h"
 #include "core/temperament.h"
-#include "clitest.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -29,10 +29,7 @@ Result cli(const QStringList& args, const QString& locale = QStringLiteral("C.UT
     return {r.code, r.out, r.err};
 }
 
-QStringList split(const char* args)
-{
-    return QString::fromLatin1(args).split(' ', Qt::SkipEmptyParts);
-}
+QStringList split(const char* args) { return QString::fromLatin1(args).split(' ', Qt::SkipEmptyParts); }
 
 }  // namespace
 
@@ -64,11 +61,13 @@ void TestCliFrets::json_data()
 void TestCliFrets::json()
 {
     QFETCH(QString, id);
-    const Result r = cli({"frets", "--length", "648", "--unit", "mm", "--temperament", id, "--format", "json"});
+    const Result r =
+        cli({"frets", "--length", "648", "--unit", "mm", "--temperament", id, "--format", "json"});
     QCOMPARE(r.code, 0);
     QVERIFY(r.err.isEmpty());
     // Whole numbers come out as such: the shortest text that reads back.
-    QVERIFY(r.out.startsWith("{\"scale_length_mm\": 648, \"temperament\": \"" + id.toLatin1() + "\", \"frets\": ["));
+    QVERIFY(r.out.startsWith("{\"scale_length_mm\": 648, \"temperament\": \"" + id.toLatin1() +
+                             "\", \"frets\": ["));
     QJsonParseError error;
     const QJsonObject doc = QJsonDocument::fromJson(r.out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -94,7 +93,8 @@ void TestCliFrets::json()
 
 void TestCliFrets::jsonDiatonicWithAddedFrets()
 {
-    const Result r = cli(split("frets --length 648 --temperament bermudo-1 --diatonic --add 1,3 --add 13 --frets 19 --format json"));
+    const Result r = cli(split(
+        "frets --length 648 --temperament bermudo-1 --diatonic --add 1,3 --add 13 --frets 19 --format json"));
     QCOMPARE(r.code, 0);
     QList<int> numbers;
     for (const QJsonValue& f : QJsonDocument::fromJson(r.out).object()["frets"].toArray())
@@ -139,8 +139,9 @@ void TestCliFrets::scalaFile()
     const QString scl = dir.filePath("gelijk.scl");
     QFile f(scl);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("! gelijk.scl\nTwaalf gelijke halve tonen\n 12\n!\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n"
-            "900.\n1000.\n1100.\n2/1\n");
+    f.write(
+        "! gelijk.scl\nTwaalf gelijke halve tonen\n 12\n!\n100.\n200.\n300.\n400.\n500.\n600.\n700.\n800.\n"
+        "900.\n1000.\n1100.\n2/1\n");
     f.close();
     const Result fromFile = cli({"frets", "--length", "648", "--scl", scl, "--format", "csv"});
     const Result equal = cli(split("frets --length 648 --format csv"));
@@ -162,32 +163,58 @@ void TestCliFrets::badArguments_data()
 {
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("names");
-    QTest::newRow("no length") << "frets --temperament equal" << "--length";
-    QTest::newRow("length text") << "frets --length 6x" << "--length";
-    QTest::newRow("length zero") << "frets --length 0" << "--length";
-    QTest::newRow("length nan") << "frets --length nan" << "--length";
-    QTest::newRow("length huge") << "frets --length 1e4000" << "--length";
-    QTest::newRow("unit") << "frets --length 648 --unit ft" << "--unit";
-    QTest::newRow("temperament") << "frets --length 648 --temperament kirnberger-9" << "--temperament";
-    QTest::newRow("frets 0") << "frets --length 648 --frets 0" << "--frets";
-    QTest::newRow("frets 25") << "frets --length 648 --frets 25" << "--frets";
-    QTest::newRow("frets text") << "frets --length 648 --frets twaalf" << "--frets";
-    QTest::newRow("add without diatonic") << "frets --length 648 --add 1" << "--add";
-    QTest::newRow("add pattern fret") << "frets --length 648 --diatonic --add 2" << "--add";
-    QTest::newRow("add past count") << "frets --length 648 --diatonic --frets 12 --add 13" << "--add";
-    QTest::newRow("add empty") << "frets --length 648 --diatonic --add ," << "--add";
-    QTest::newRow("format") << "frets --length 648 --format xml" << "--format";
-    QTest::newRow("unknown option") << "frets --length 648 --kleur rood" << "--kleur";
-    QTest::newRow("missing value") << "frets --length" << "--length";
-    QTest::newRow("scl missing") << "frets --length 648 --scl /nonexistent/x.scl" << "--scl";
-    QTest::newRow("scl and temperament") << "frets --length 648 --scl a.scl --temperament equal" << "--scl";
-    QTest::newRow("template no output") << "template --length 648" << "-o";
-    QTest::newRow("template format") << "template --length 648 --format png -o x.png" << "--format";
-    QTest::newRow("template no extension") << "template --length 648 -o mal" << "--format";
-    QTest::newRow("template paper") << "template --length 648 --paper a5 -o x.pdf" << "--paper";
-    QTest::newRow("template orientation") << "template --length 648 --orientation schuin -o x.pdf" << "--orientation";
-    QTest::newRow("template width") << "template --length 648 --nut-width 0 -o x.svg" << "--nut-width";
-    QTest::newRow("template length") << "template --length -3 -o x.svg" << "--length";
+    QTest::newRow("no length") << "frets --temperament equal"
+                               << "--length";
+    QTest::newRow("length text") << "frets --length 6x"
+                                 << "--length";
+    QTest::newRow("length zero") << "frets --length 0"
+                                 << "--length";
+    QTest::newRow("length nan") << "frets --length nan"
+                                << "--length";
+    QTest::newRow("length huge") << "frets --length 1e4000"
+                                 << "--length";
+    QTest::newRow("unit") << "frets --length 648 --unit ft"
+                          << "--unit";
+    QTest::newRow("temperament") << "frets --length 648 --temperament kirnberger-9"
+                                 << "--temperament";
+    QTest::newRow("frets 0") << "frets --length 648 --frets 0"
+                             << "--frets";
+    QTest::newRow("frets 25") << "frets --length 648 --frets 25"
+                              << "--frets";
+    QTest::newRow("frets text") << "frets --length 648 --frets twaalf"
+                                << "--frets";
+    QTest::newRow("add without diatonic") << "frets --length 648 --add 1"
+                                          << "--add";
+    QTest::newRow("add pattern fret") << "frets --length 648 --diatonic --add 2"
+                                      << "--add";
+    QTest::newRow("add past count") << "frets --length 648 --diatonic --frets 12 --add 13"
+                                    << "--add";
+    QTest::newRow("add empty") << "frets --length 648 --diatonic --add ,"
+                               << "--add";
+    QTest::newRow("format") << "frets --length 648 --format xml"
+                            << "--format";
+    QTest::newRow("unknown option") << "frets --length 648 --kleur rood"
+                                    << "--kleur";
+    QTest::newRow("missing value") << "frets --length"
+                                   << "--length";
+    QTest::newRow("scl missing") << "frets --length 648 --scl /nonexistent/x.scl"
+                                 << "--scl";
+    QTest::newRow("scl and temperament") << "frets --length 648 --scl a.scl --temperament equal"
+                                         << "--scl";
+    QTest::newRow("template no output") << "template --length 648"
+                                        << "-o";
+    QTest::newRow("template format") << "template --length 648 --format png -o x.png"
+                                     << "--format";
+    QTest::newRow("template no extension") << "template --length 648 -o mal"
+                                           << "--format";
+    QTest::newRow("template paper") << "template --length 648 --paper a5 -o x.pdf"
+                                    << "--paper";
+    QTest::newRow("template orientation") << "template --length 648 --orientation schuin -o x.pdf"
+                                          << "--orientation";
+    QTest::newRow("template width") << "template --length 648 --nut-width 0 -o x.svg"
+                                    << "--nut-width";
+    QTest::newRow("template length") << "template --length -3 -o x.svg"
+                                     << "--length";
 }
 
 void TestCliFrets::badArguments()
@@ -211,11 +238,15 @@ void TestCliFrets::templateFiles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("pdf") << "mal.pdf" << "" << QByteArray("%PDF-");
-    QTest::newRow("pdf by format") << "mal.bin" << "--format pdf --paper letter --orientation portrait"
+    QTest::newRow("pdf") << "mal.pdf"
+                         << "" << QByteArray("%PDF-");
+    QTest::newRow("pdf by format") << "mal.bin"
+                                   << "--format pdf --paper letter --orientation portrait"
                                    << QByteArray("%PDF-");
-    QTest::newRow("svg") << "mal.svg" << "--diatonic --add 3" << QByteArray("<?xml");
-    QTest::newRow("dxf") << "mal.DXF" << "--nut-width 43 --last-width 56" << QByteArray("0\nSECTION\n");
+    QTest::newRow("svg") << "mal.svg"
+                         << "--diatonic --add 3" << QByteArray("<?xml");
+    QTest::newRow("dxf") << "mal.DXF"
+                         << "--nut-width 43 --last-width 56" << QByteArray("0\nSECTION\n");
 }
 
 void TestCliFrets::templateFiles()
@@ -244,10 +275,14 @@ void TestCliFrets::templateWriteFailures_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("format");
-    QTest::newRow("full disk svg") << "/dev/full" << "svg";
-    QTest::newRow("full disk pdf") << "/dev/full" << "pdf";
-    QTest::newRow("missing folder") << "%1/ontbreekt/mal.svg" << "svg";
-    QTest::newRow("folder as file") << "%1" << "dxf";
+    QTest::newRow("full disk svg") << "/dev/full"
+                                   << "svg";
+    QTest::newRow("full disk pdf") << "/dev/full"
+                                   << "pdf";
+    QTest::newRow("missing folder") << "%1/ontbreekt/mal.svg"
+                                    << "svg";
+    QTest::newRow("folder as file") << "%1"
+                                    << "dxf";
 }
 
 void TestCliFrets::templateWriteFailures()

@@ -4,10 +4,10 @@
 #include "core/fretfit.h"
 #include "core/temperament.h"
 
+#include "clitest.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "clitest.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,7 +35,8 @@ QStringList positions(const char* id, long double L, const std::vector<int>& fre
 {
     QStringList args;
     for (int n : frets) {
-        const QString d = QString::number(static_cast<double>(fretDistance(L, *findTemperament(id), n) / unit), 'g', 17);
+        const QString d =
+            QString::number(static_cast<double>(fretDistance(L, *findTemperament(id), n) / unit), 'g', 17);
         args << (numbered ? QString("%1=%2").arg(n).arg(d) : d);
     }
     return args;
@@ -117,9 +118,11 @@ void TestCliIdentify::jsonMatchesTheCoreBitForBit()
     FitInput in;
     in.accuracyMm = 0.3L;
     for (int n = 1; n <= 10; ++n) {
-        const double d = static_cast<double>(fretDistance(612, *findTemperament("vallotti"), n) + noise[n - 1]);
+        const double d =
+            static_cast<double>(fretDistance(612, *findTemperament("vallotti"), n) + noise[n - 1]);
         const QString arg = QString("%1=%2").arg(n).arg(d, 0, 'g', 17);
-        in.frets.push_back(*parseMeasurement(arg.toStdString(), LengthUnit::Millimetre));  // as the program reads it
+        in.frets.push_back(
+            *parseMeasurement(arg.toStdString(), LengthUnit::Millimetre));  // as the program reads it
         args << arg;
     }
     const Identification expected = identify(in, temperamentCatalogue());
@@ -134,8 +137,8 @@ void TestCliIdentify::jsonMatchesTheCoreBitForBit()
     for (int i = 0; i < ranking.size(); ++i) {
         const QJsonObject c = ranking[i].toObject();
         const CandidateFit& e = expected.ranking[static_cast<size_t>(i)];
-        QCOMPARE(c.keys(), (QStringList{"frets", "max_cents", "nut_offset_mm", "rms_cents", "rms_mm", "scale_length_mm",
-                                        "temperament"}));
+        QCOMPARE(c.keys(), (QStringList{"frets", "max_cents", "nut_offset_mm", "rms_cents", "rms_mm",
+                                        "scale_length_mm", "temperament"}));
         QCOMPARE(c["temperament"].toString(), QString::fromStdString(e.temperament.id));
         QCOMPARE(c["scale_length_mm"].toDouble(), static_cast<double>(e.scaleLengthMm));
         QCOMPARE(c["nut_offset_mm"].toDouble(), static_cast<double>(e.nutOffsetMm));
@@ -149,7 +152,8 @@ void TestCliIdentify::jsonMatchesTheCoreBitForBit()
             QCOMPARE(f.keys(), (QStringList{"deviation_cents", "deviation_mm", "fret", "measured_mm"}));
             QCOMPARE(f["fret"].toInt(), k + 1);
             QCOMPARE(f["measured_mm"].toDouble(), static_cast<double>(in.frets[static_cast<size_t>(k)].mm));
-            QCOMPARE(f["deviation_mm"].toDouble(), static_cast<double>(e.frets[static_cast<size_t>(k)].deviationMm));
+            QCOMPARE(f["deviation_mm"].toDouble(),
+                     static_cast<double>(e.frets[static_cast<size_t>(k)].deviationMm));
             QCOMPARE(f["deviation_cents"].toDouble(),
                      static_cast<double>(e.frets[static_cast<size_t>(k)].deviationCents));
         }
@@ -161,7 +165,8 @@ void TestCliIdentify::jsonMatchesTheCoreBitForBit()
 void TestCliIdentify::unnumberedFretsInCentimetres()
 {
     const std::vector<int> frets = {2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24};
-    const Run r = run(QStringList{"--unit", "cm", "--format", "json"} + positions("meantone-1/4", 610, frets, false, 10));
+    const Run r = run(QStringList{"--unit", "cm", "--format", "json"} +
+                      positions("meantone-1/4", 610, frets, false, 10));
     QCOMPARE(r.code, 0);
     const QJsonObject o = jsonOf(r);
     QCOMPARE(o["verdict"].toString(), QString("meantone-1/4"));
@@ -241,21 +246,26 @@ void TestCliIdentify::refusals_data()
     QTest::newRow("bad distance") << QStringList{"3=1O4"} << "meting '3=1O4': '1O4' is geen afstand";
     QTest::newRow("fret 30") << QStringList{"30=100", "2=50"} << "meting '30=100': '30' is geen fretnummer";
     QTest::newRow("mixed") << QStringList{"3=100", "200"} << "Meting 2 ('200'): meng geen genummerde";
-    QTest::newRow("twice") << QStringList{"3=100", "5=150", "3=101"} << "Meting 3 ('3=101'): fret 3 is al gemeten";
+    QTest::newRow("twice") << QStringList{"3=100", "5=150", "3=101"}
+                           << "Meting 3 ('3=101'): fret 3 is al gemeten";
     QTest::newRow("order") << QStringList{"3=100", "5=90"} << "Meting 2 ('5=90'): fret 5 ligt niet verder";
     QTest::newRow("one only") << QStringList{"3=100"} << "Te weinig metingen";
-    QTest::newRow("unit") << QStringList{"--unit", "el", "1=3", "2=6"} << "--unit: 'el' is geen mm, cm of inch";
-    QTest::newRow("accuracy zero") << QStringList{"--accuracy", "0", "1=3", "2=6"} << "De nauwkeurigheid moet";
+    QTest::newRow("unit") << QStringList{"--unit", "el", "1=3", "2=6"}
+                          << "--unit: 'el' is geen mm, cm of inch";
+    QTest::newRow("accuracy zero") << QStringList{"--accuracy", "0", "1=3", "2=6"}
+                                   << "De nauwkeurigheid moet";
     QTest::newRow("accuracy text") << QStringList{"--accuracy", "fijn", "1=3", "2=6"}
                                    << "--accuracy: 'fijn' is geen getal";
-    QTest::newRow("scale length short") << QStringList{"--scale-length", "5", "1=3", "2=6"}
-                                        << "De mensuur moet langer";
-    QTest::newRow("format") << QStringList{"--format", "xml", "1=3", "2=6"} << "--format: 'xml' is geen text of json";
+    QTest::newRow("scale length short")
+        << QStringList{"--scale-length", "5", "1=3", "2=6"} << "De mensuur moet langer";
+    QTest::newRow("format") << QStringList{"--format", "xml", "1=3", "2=6"}
+                            << "--format: 'xml' is geen text of json";
     QTest::newRow("unknown option") << QStringList{"--kleur", "rood", "1=3"} << "onbekende optie '--kleur'";
     QTest::newRow("missing value") << QStringList{"1=3", "2=6", "--scl"} << "--scl: waarde ontbreekt";
     QTest::newRow("missing file") << QStringList{"--scl", "/niet/hier.scl", "1=3", "2=6"}
                                   << "--scl: '/niet/hier.scl' kan niet gelezen worden";
-    QTest::newRow("folder as file") << QStringList{"--scl", "/", "1=3", "2=6"} << "--scl: '/' kan niet gelezen worden";
+    QTest::newRow("folder as file") << QStringList{"--scl", "/", "1=3", "2=6"}
+                                    << "--scl: '/' kan niet gelezen worden";
 }
 
 void TestCliIdentify::malformedScalaFile()
@@ -266,7 +276,8 @@ void TestCliIdentify::malformedScalaFile()
     QCOMPARE(r.code, 2);
     QVERIFY(r.out.isEmpty());
     QCOMPARE(r.err, "mensurio-cli identify: --scl " + path +
-                        ": Regel 3: de schaal heeft 7 noten; een fretverdeling vraagt er 12, met het octaaf als laatste\n");
+                        ": Regel 3: de schaal heeft 7 noten; een fretverdeling vraagt er 12, met het octaaf "
+                        "als laatste\n");
     // A second file with a name already taken.
     const QString a = writeFile(dir, "just", scalaOf("just"));
     const Run twice = run({"--scl", a, "1=3", "2=6"});

@@ -4,10 +4,10 @@
 #include "core/setfile.h"
 #include "core/stringset.h"
 
+#include "clitest.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "clitest.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -88,7 +88,8 @@ void TestCliSet::json()
     QTemporaryDir dir;
     const StringSet set = sample();
     const SetResult expected = computeSet(set);
-    const Run r = run({writeTemp(dir, "set.json", QByteArray::fromStdString(writeSetFile(set))), "--format", "json"});
+    const Run r =
+        run({writeTemp(dir, "set.json", QByteArray::fromStdString(writeSetFile(set))), "--format", "json"});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QJsonParseError error;
@@ -132,10 +133,11 @@ void TestCliSet::csv()
     const StringSet set = sample();
     const SetResult expected = computeSet(set);
     // A comma locale: CSV keeps the decimal point.
-    const Run r = run({writeTemp(dir, "set.json", QByteArray::fromStdString(writeSetFile(set))), "--format=csv"});
+    const Run r =
+        run({writeTemp(dir, "set.json", QByteArray::fromStdString(writeSetFile(set))), "--format=csv"});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split("\r\n");
-    QCOMPARE(lines.size(), 5);   // header, three strings, the empty rest after the last line end
+    QCOMPARE(lines.size(), 5);  // header, three strings, the empty rest after the last line end
     QCOMPARE(lines[0], QString("nr,note,frequency_hz,material,density_kg_m3,diameter_mm,diameter_inch,"
                                "scale_length_cm,count,tension_kg,tension_n,tension_lb,breaking_load_kg,"
                                "load_percent,error"));
@@ -146,7 +148,7 @@ void TestCliSet::csv()
         QVERIFY(sameDouble(f[10].toDouble(), expected.strings[i].tensionN));
     }
     QCOMPARE(lines[2].section(',', 0, 8), QString("2,,277.18263097687196,nylon,,,0.0213,63.3,2"));
-    QCOMPARE(lines[3].section(',', 12, 14), QString(",,"));   // no material, no breaking load
+    QCOMPARE(lines[3].section(',', 12, 14), QString(",,"));  // no material, no breaking load
 }
 
 void TestCliSet::textFollowsLocale()
@@ -158,8 +160,8 @@ void TestCliSet::textFollowsLocale()
     QCOMPARE(comma.code, 0);
     const QString kg = QString::number(expected.strings[0].tensionKg, 'f', 3);
     QVERIFY2(comma.out.contains(QString(kg).replace('.', ',')), qPrintable(comma.out));
-    QVERIFY(comma.out.contains("Totaal    :  " +
-                               QString::number(expected.totals.totalKg, 'f', 3).replace('.', ',') + " kg"));
+    QVERIFY(comma.out.contains(
+        "Totaal    :  " + QString::number(expected.totals.totalKg, 'f', 3).replace('.', ',') + " kg"));
     const Run point = run({path}, "C");
     QCOMPARE(point.code, 0);
     QVERIFY(point.out.contains(kg));
@@ -169,20 +171,26 @@ void TestCliSet::textFollowsLocale()
 void TestCliSet::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QByteArray>("file");   // written to "in.json" when not empty
+    QTest::addColumn<QByteArray>("file");  // written to "in.json" when not empty
     QTest::addColumn<QString>("message");
     const QByteArray good = QByteArray::fromStdString(writeSetFile(sample()));
-    QTest::newRow("no file") << QStringList{} << QByteArray() << "BESTAND ontbreekt (mensurio-cli set --help)";
+    QTest::newRow("no file") << QStringList{} << QByteArray()
+                             << "BESTAND ontbreekt (mensurio-cli set --help)";
     QTest::newRow("missing file") << QStringList{"@/niet-er.json"} << QByteArray()
                                   << "Kan 'niet-er.json' niet openen: het bestand is niet te lezen.";
-    QTest::newRow("two files") << QStringList{"@/in.json", "b.json"} << good << "meer dan één BESTAND: 'b.json'";
+    QTest::newRow("two files") << QStringList{"@/in.json", "b.json"} << good
+                               << "meer dan één BESTAND: 'b.json'";
     QTest::newRow("bad format") << QStringList{"@/in.json", "--format", "xml"} << good
                                 << "--format: 'xml' is geen text, csv of json";
-    QTest::newRow("unknown option") << QStringList{"@/in.json", "--kleur"} << good << "onbekende optie '--kleur'";
-    QTest::newRow("broken JSON") << QStringList{"@/in.json"} << good.left(good.indexOf("\"strings\""))
-                                 << "Kan 'in.json' niet openen: Regel 7, kolom 3: het bestand houdt onverwacht op (afgebroken?).";
-    QTest::newRow("wrong version") << QStringList{"@/in.json"} << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
-                                   << "Kan 'in.json' niet openen: Veld 'version': versie 3 kan dit programma niet lezen (alleen versie 1).";
+    QTest::newRow("unknown option") << QStringList{"@/in.json", "--kleur"} << good
+                                    << "onbekende optie '--kleur'";
+    QTest::newRow("broken JSON")
+        << QStringList{"@/in.json"} << good.left(good.indexOf("\"strings\""))
+        << "Kan 'in.json' niet openen: Regel 7, kolom 3: het bestand houdt onverwacht op (afgebroken?).";
+    QTest::newRow("wrong version") << QStringList{"@/in.json"}
+                                   << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
+                                   << "Kan 'in.json' niet openen: Veld 'version': versie 3 kan dit programma "
+                                      "niet lezen (alleen versie 1).";
     QByteArray big = good;
     big.insert(1, QByteArray(2 * 1024 * 1024, ' '));
     QTest::newRow("2 MB") << QStringList{"@/in.json"} << big

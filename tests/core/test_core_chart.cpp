@@ -1,7 +1,7 @@
 // Chart geometry: grid, position tables, class lines, reference points,
 // line pixels and pointer read-outs, without any window.
-#include "core/numbertext.h"
 #include "core/chartgeometry.h"
+#include "core/numbertext.h"
 
 #include <QtTest>
 
@@ -269,14 +269,22 @@ private slots:
         QTest::addColumn<char>("sep");
         QTest::addColumn<QString>("kg");
         QTest::addColumn<QString>("cm");
-        QTest::newRow("top-left") << 0 << 0 << ',' << "0,000" << "100,00";
-        QTest::newRow("bottom-right") << 479 << 399 << ',' << "11,975" << "0,25";
-        QTest::newRow("bottom-right point") << 479 << 399 << '.' << "11.975" << "0.25";
-        QTest::newRow("one pixel") << 1 << 1 << ',' << "0,025" << "99,75";
-        QTest::newRow("middle") << 240 << 200 << ',' << "6,000" << "50,00";
-        QTest::newRow("dragged left and up") << -1 << -2 << ',' << "-0,025" << "100,50";
-        QTest::newRow("dragged right and down") << 520 << 410 << ',' << "13,000" << "-2,50";
-        QTest::newRow("odd pixel") << 3 << 3 << '.' << "0.075" << "99.25";
+        QTest::newRow("top-left") << 0 << 0 << ',' << "0,000"
+                                  << "100,00";
+        QTest::newRow("bottom-right") << 479 << 399 << ',' << "11,975"
+                                      << "0,25";
+        QTest::newRow("bottom-right point") << 479 << 399 << '.' << "11.975"
+                                            << "0.25";
+        QTest::newRow("one pixel") << 1 << 1 << ',' << "0,025"
+                                   << "99,75";
+        QTest::newRow("middle") << 240 << 200 << ',' << "6,000"
+                                << "50,00";
+        QTest::newRow("dragged left and up") << -1 << -2 << ',' << "-0,025"
+                                             << "100,50";
+        QTest::newRow("dragged right and down") << 520 << 410 << ',' << "13,000"
+                                                << "-2,50";
+        QTest::newRow("odd pixel") << 3 << 3 << '.' << "0.075"
+                                   << "99.25";
     }
     void readouts()
     {
@@ -287,7 +295,8 @@ private slots:
         QFETCH(QString, cm);
         ChartState s = allShown();
         planChart(s, 480, 400);
-        QCOMPARE(QString::fromStdString(formatNumber("%.03f", pointerTension(x, s.ChartPixelsPerKg), sep)), kg);
+        QCOMPARE(QString::fromStdString(formatNumber("%.03f", pointerTension(x, s.ChartPixelsPerKg), sep)),
+                 kg);
         QCOMPARE(QString::fromStdString(formatNumber("%.2f", pointerLength(y, s.ChartPixelsPerCm), sep)), cm);
     }
 

@@ -194,7 +194,8 @@ void TestCoreFretFit::separationAtTheStatedAccuracy()
     // distance between the two. At an accuracy of 0.2 mm the tie rule needs
     // more than 0.4 mm.
     const std::vector<Temperament>& all = temperamentCatalogue();
-    QString table = "Scheiding (mm) van de beste passing van kolom op de exacte frets van de rij, L = 650 mm:\n";
+    QString table =
+        "Scheiding (mm) van de beste passing van kolom op de exacte frets van de rij, L = 650 mm:\n";
     long double closest = INFINITY;
     for (const Temperament& a : all) {
         table += QString("%1").arg(QString::fromStdString(a.id), -15);
@@ -217,15 +218,16 @@ void TestCoreFretFit::unnumberedDiatonicFrets_data()
     QTest::addColumn<std::vector<int>>("frets");
     const std::vector<std::vector<int>> patterns = {
         DiatonicFrets,
-        {2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24},              // fret 3 added
-        {2, 3, 4, 5, 7, 9, 10, 12, 14, 15, 16, 17, 19, 21, 22, 24},          // 3 and its octave
-        {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24},        // 1, 6 and 8
-        {2, 4, 5, 7, 9, 10, 12},                                             // first octave only
+        {2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24},        // fret 3 added
+        {2, 3, 4, 5, 7, 9, 10, 12, 14, 15, 16, 17, 19, 21, 22, 24},    // 3 and its octave
+        {1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24},  // 1, 6 and 8
+        {2, 4, 5, 7, 9, 10, 12},                                       // first octave only
     };
     const char* names[] = {"pattern", "plus 3", "plus 3 and 15", "plus 1 6 8", "first octave"};
     for (const Temperament& t : temperamentCatalogue())
         for (size_t p = 0; p < patterns.size(); ++p)
-            QTest::newRow(qPrintable(QString("%1 %2").arg(t.id.c_str()).arg(names[p]))) << t.id << patterns[p];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(t.id.c_str()).arg(names[p])))
+                << t.id << patterns[p];
 }
 
 void TestCoreFretFit::unnumberedDiatonicFrets()
@@ -399,7 +401,8 @@ void TestCoreFretFit::displacedFretInCents()
     QCOMPARE(f5.fret, 5);
     // About 1200 / ln 2 * 1 mm / (650 - 163.5) mm = 3.56 cents, a little less
     // after the refit takes part of the displacement.
-    QVERIFY2(f5.deviationCents > 3.0L && f5.deviationCents < 3.6L, qPrintable(QString::number(double(f5.deviationCents))));
+    QVERIFY2(f5.deviationCents > 3.0L && f5.deviationCents < 3.6L,
+             qPrintable(QString::number(double(f5.deviationCents))));
     QVERIFY(f5.deviationMm > 0.9L);
     for (const FretDeviation& f : fit.frets)
         if (f.fret != 5)
@@ -445,15 +448,18 @@ void TestCoreFretFit::badInput_data()
     QTest::newRow("unnumbered out of order") << F{0, 0, 0} << D{100.0, 160.0, 150.0} << 0.0 << 0.2
                                              << "Meting 3: ongenummerde frets staan op volgorde";
     QTest::newRow("unnumbered equal") << F{0, 0} << D{100.0, 100.0} << 0.0 << 0.2 << "Meting 2: ongenummerde";
-    QTest::newRow("zero") << F{1, 2} << D{0.0, 100.0} << 0.0 << 0.2 << "Meting 1: de afstand moet groter dan 0";
+    QTest::newRow("zero") << F{1, 2} << D{0.0, 100.0} << 0.0 << 0.2
+                          << "Meting 1: de afstand moet groter dan 0";
     QTest::newRow("negative") << F{0, 0} << D{-5.0, 100.0} << 0.0 << 0.2 << "Meting 1: de afstand";
     QTest::newRow("infinite") << F{1, 2} << D{10.0, INFINITY} << 0.0 << 0.2 << "Meting 2: de afstand";
     QTest::newRow("NaN") << F{1, 2} << D{NAN, 10.0} << 0.0 << 0.2 << "Meting 1: de afstand";
-    QTest::newRow("too far") << F{1, 2} << D{10.0, 1e9} << 0.0 << 0.2 << "Meting 2: de afstand moet groter dan 0 en kleiner dan 100 m";
+    QTest::newRow("too far") << F{1, 2} << D{10.0, 1e9} << 0.0 << 0.2
+                             << "Meting 2: de afstand moet groter dan 0 en kleiner dan 100 m";
     QTest::newRow("25 unnumbered") << F(25, 0) << D(25, 1.0) << 0.0 << 0.2 << "Meer dan 24 ongenummerde";
-    QTest::newRow("scale length short") << F{1, 12} << D{36.0, 324.0} << 300.0 << 0.2 << "De mensuur moet langer";
-    QTest::newRow("scale length negative") << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2
-                                           << "De mensuur moet groter dan 0";
+    QTest::newRow("scale length short")
+        << F{1, 12} << D{36.0, 324.0} << 300.0 << 0.2 << "De mensuur moet langer";
+    QTest::newRow("scale length negative")
+        << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2 << "De mensuur moet groter dan 0";
     QTest::newRow("accuracy zero") << F{1, 12} << D{36.0, 324.0} << 0.0 << 0.0 << "De nauwkeurigheid";
     QTest::newRow("accuracy NaN") << F{1, 12} << D{36.0, 324.0} << 0.0 << double(NAN) << "De nauwkeurigheid";
 }

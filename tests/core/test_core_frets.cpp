@@ -1,8 +1,8 @@
 // Fret arithmetic without widgets: positions per temperament, the fret list
 // and its marks, the pixel table, the list lines and the board's click zones.
-#include "core/numbertext.h"
 #include "core/frets.h"
 #include "core/mathguard.h"
+#include "core/numbertext.h"
 
 #include <QtTest>
 
@@ -96,19 +96,30 @@ void TestCoreFrets::chromaticPositions_data()
     QTest::addColumn<int>("fret");
     QTest::addColumn<QString>("cm");
     QTest::addColumn<QString>("inch");
-    QTest::newRow("equal fret 1") << 0 << 1 << "3.64" << "1.432";
-    QTest::newRow("equal fret 12") << 0 << 12 << "32.40" << "12.756";
-    QTest::newRow("equal fret 13") << 0 << 13 << "34.22" << "13.472";
-    QTest::newRow("equal fret 24") << 0 << 24 << "48.60" << "19.134";
-    QTest::newRow("pythagoras fret 1") << 2 << 1 << "4.13" << "";
-    QTest::newRow("pythagoras fret 3") << 2 << 3 << "10.12" << "";
-    QTest::newRow("pythagoras fret 6") << 2 << 6 << "19.30" << "";
-    QTest::newRow("pythagoras fret 13") << 2 << 13 << "34.46" << "";
+    QTest::newRow("equal fret 1") << 0 << 1 << "3.64"
+                                  << "1.432";
+    QTest::newRow("equal fret 12") << 0 << 12 << "32.40"
+                                   << "12.756";
+    QTest::newRow("equal fret 13") << 0 << 13 << "34.22"
+                                   << "13.472";
+    QTest::newRow("equal fret 24") << 0 << 24 << "48.60"
+                                   << "19.134";
+    QTest::newRow("pythagoras fret 1") << 2 << 1 << "4.13"
+                                       << "";
+    QTest::newRow("pythagoras fret 3") << 2 << 3 << "10.12"
+                                       << "";
+    QTest::newRow("pythagoras fret 6") << 2 << 6 << "19.30"
+                                       << "";
+    QTest::newRow("pythagoras fret 13") << 2 << 13 << "34.46"
+                                        << "";
     for (int t = 0; t < TemperamentCount; ++t) {
         const QByteArray name = QByteArray("temperament ") + QByteArray::number(t);
-        QTest::newRow((name + " fret 11").constData()) << t << 11 << "30.47" << "";
-        QTest::newRow((name + " fret 12").constData()) << t << 12 << "32.40" << "12.756";
-        QTest::newRow((name + " fret 24").constData()) << t << 24 << "48.60" << "19.134";
+        QTest::newRow((name + " fret 11").constData()) << t << 11 << "30.47"
+                                                       << "";
+        QTest::newRow((name + " fret 12").constData()) << t << 12 << "32.40"
+                                                       << "12.756";
+        QTest::newRow((name + " fret 24").constData()) << t << 24 << "48.60"
+                                                       << "19.134";
     }
 }
 
@@ -250,25 +261,32 @@ void TestCoreFrets::listLines_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<std::string>("cm");
     QTest::addColumn<std::string>("inch");
-    QTest::newRow("chromatic row 1") << 0 << 64.8 << int(',') << 0 << std::string("F 1:   3,64    F13:  34,22 ")
+    QTest::newRow("chromatic row 1") << 0 << 64.8 << int(',') << 0
+                                     << std::string("F 1:   3,64    F13:  34,22 ")
                                      << std::string("F 1:  1,432    F13: 13,472");
-    QTest::newRow("chromatic row 12") << 0 << 64.8 << int(',') << 11 << std::string("F12:  32,40    F24:  48,60 ")
-                                      << std::string("F12: 12,756    F24: 19,134");
-    QTest::newRow("point separator") << 0 << 64.8 << int('.') << 0 << std::string("F 1:   3.64    F13:  34.22 ")
+    QTest::newRow("chromatic row 12")
+        << 0 << 64.8 << int(',') << 11 << std::string("F12:  32,40    F24:  48,60 ")
+        << std::string("F12: 12,756    F24: 19,134");
+    QTest::newRow("point separator") << 0 << 64.8 << int('.') << 0
+                                     << std::string("F 1:   3.64    F13:  34.22 ")
                                      << std::string("F 1:  1.432    F13: 13.472");
-    QTest::newRow("diatonic row 1") << 1 << 64.8 << int(',') << 0 << std::string("F 1:   7,07    F 8:  35,93 ")
+    QTest::newRow("diatonic row 1") << 1 << 64.8 << int(',') << 0
+                                    << std::string("F 1:   7,07    F 8:  35,93 ")
                                     << std::string("F 1:  2,783    F 8: 14,148");
-    QTest::newRow("added fret row 2") << 2 << 64.8 << int(',') << 1 << std::string("F 2:  10,31*   F10:  39,08 ")
-                                      << std::string("F 2:  4,059*   F10: 15,387");
-    QTest::newRow("odd last row") << 2 << 64.8 << int(',') << 7 << std::string("F 8:  32,40") + std::string(16, ' ')
+    QTest::newRow("added fret row 2")
+        << 2 << 64.8 << int(',') << 1 << std::string("F 2:  10,31*   F10:  39,08 ")
+        << std::string("F 2:  4,059*   F10: 15,387");
+    QTest::newRow("odd last row") << 2 << 64.8 << int(',') << 7
+                                  << std::string("F 8:  32,40") + std::string(16, ' ')
                                   << std::string("F 8: 12,756    ");
-    QTest::newRow("marked right entry") << 3 << 64.8 << int(',') << 1 << std::string("F 2:  10,31*   F10:  37,55*")
-                                        << std::string("F 2:  4,059*   F10: 14,785*");
+    QTest::newRow("marked right entry")
+        << 3 << 64.8 << int(',') << 1 << std::string("F 2:  10,31*   F10:  37,55*")
+        << std::string("F 2:  4,059*   F10: 14,785*");
     QTest::newRow("zero length") << 0 << 0.0 << int(',') << 0 << std::string("F 1:   0,00    F13:   0,00 ")
                                  << std::string("F 1:  0,000    F13:  0,000");
-    QTest::newRow("wider than seven") << 0 << 100000.0 << int(',') << 11
-                                      << std::string("F12:50000,00    F24:75000,00 ")
-                                      << std::string("F12:19685,039    F24:29527,559");
+    QTest::newRow("wider than seven")
+        << 0 << 100000.0 << int(',') << 11 << std::string("F12:50000,00    F24:75000,00 ")
+        << std::string("F12:19685,039    F24:29527,559");
 }
 
 void TestCoreFrets::listLines()
@@ -352,19 +370,27 @@ void TestCoreFrets::boardClicks_data()
     QTest::addColumn<bool>("octave");
     QTest::addColumn<QList<int>>("before");  // frets switched on beforehand (indices)
     QTest::addColumn<bool>("changed");
-    QTest::addColumn<QList<int>>("after");   // optional frets on afterwards
+    QTest::addColumn<QList<int>>("after");  // optional frets on afterwards
     const int L = int(BoardButton::Left), R = int(BoardButton::Right), M = int(BoardButton::Middle);
     QTest::newRow("left adds fret 3") << true << L << 90 << false << QList<int>{} << true << QList<int>{2};
-    QTest::newRow("left adds fret 3 and 15") << true << L << 90 << true << QList<int>{} << true << QList<int>{2, 14};
-    QTest::newRow("left on a pattern zone") << true << L << 150 << true << QList<int>{} << false << QList<int>{};
-    QTest::newRow("left on a fret in use") << true << L << 90 << true << QList<int>{2} << false << QList<int>{2};
-    QTest::newRow("left past fret 12 adds fret 1") << true << L << 330 << false << QList<int>{} << true << QList<int>{0};
+    QTest::newRow("left adds fret 3 and 15")
+        << true << L << 90 << true << QList<int>{} << true << QList<int>{2, 14};
+    QTest::newRow("left on a pattern zone")
+        << true << L << 150 << true << QList<int>{} << false << QList<int>{};
+    QTest::newRow("left on a fret in use")
+        << true << L << 90 << true << QList<int>{2} << false << QList<int>{2};
+    QTest::newRow("left past fret 12 adds fret 1")
+        << true << L << 330 << false << QList<int>{} << true << QList<int>{0};
     QTest::newRow("chromatic") << false << L << 90 << false << QList<int>{} << false << QList<int>{};
     QTest::newRow("middle button") << true << M << 90 << false << QList<int>{} << false << QList<int>{};
-    QTest::newRow("right on a fret not in use") << true << R << 90 << false << QList<int>{} << false << QList<int>{};
-    QTest::newRow("right on a pattern zone") << true << R << 150 << false << QList<int>{} << false << QList<int>{};
-    QTest::newRow("right removes 3 and 15") << true << R << 90 << false << QList<int>{2, 14} << true << QList<int>{};
-    QTest::newRow("right removes 3 alone") << true << R << 372 << false << QList<int>{2} << true << QList<int>{};
+    QTest::newRow("right on a fret not in use")
+        << true << R << 90 << false << QList<int>{} << false << QList<int>{};
+    QTest::newRow("right on a pattern zone")
+        << true << R << 150 << false << QList<int>{} << false << QList<int>{};
+    QTest::newRow("right removes 3 and 15")
+        << true << R << 90 << false << QList<int>{2, 14} << true << QList<int>{};
+    QTest::newRow("right removes 3 alone")
+        << true << R << 372 << false << QList<int>{2} << true << QList<int>{};
 }
 
 void TestCoreFrets::boardClicks()

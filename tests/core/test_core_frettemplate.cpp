@@ -94,7 +94,8 @@ void TestCoreFretTemplate::positionsFollowFretList()
         }
         ++k;
     }
-    QCOMPARE(tp.frets.size(), size_t(std::count_if(f.FretEnabled, f.FretEnabled + count, [](int e) { return e == 1; })));
+    QCOMPARE(tp.frets.size(),
+             size_t(std::count_if(f.FretEnabled, f.FretEnabled + count, [](int e) { return e == 1; })));
     // Distances from the previous fret add up to the positions.
     long double sum = 0;
     for (const TemplateFret& r : tp.frets) {
@@ -167,7 +168,8 @@ void TestCoreFretTemplate::labelsUseSeparator()
     const FretTemplate comma = computeFretTemplate(input(0, false), ',');
     const FretTemplate point = computeFretTemplate(input(0, false), '.');
     auto find = [](const FretTemplate& t, const std::string& needle) {
-        return std::any_of(t.texts.begin(), t.texts.end(), [&](const TemplateText& s) { return s.text == needle; });
+        return std::any_of(t.texts.begin(), t.texts.end(),
+                           [&](const TemplateText& s) { return s.text == needle; });
     };
     // Fret 12 of 648 mm at 324 mm, 19.266 mm beyond fret 11.
     QVERIFY(find(comma, "324,000 (+19,266)"));

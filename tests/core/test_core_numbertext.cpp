@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include <cfloat>
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -68,7 +68,7 @@ void TestNumberText::formats_data()
 {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<long double>("value");
-    QTest::addColumn<QByteArray>("expected"); // with a comma; also checked with a point
+    QTest::addColumn<QByteArray>("expected");  // with a comma; also checked with a point
 
     auto row = [](const char* name, const char* format, long double value, const char* expected) {
         QTest::newRow(name) << QByteArray(format) << value << QByteArray(expected);
@@ -213,8 +213,8 @@ void TestNumberText::underCommaLocale()
 void TestNumberText::unsupportedFormats_data()
 {
     QTest::addColumn<QByteArray>("format");
-    for (const char* f : {"", "%", "%d", "%.4f", "%.0f", "%e", "%s", "%7.1f", "%3d", "%.2F", " %.2f",
-                          "%.2f ", "%G", "%.2f%"})
+    for (const char* f :
+         {"", "%", "%d", "%.4f", "%.0f", "%e", "%s", "%7.1f", "%3d", "%.2F", " %.2f", "%.2f ", "%G", "%.2f%"})
         QTest::newRow(f[0] ? f : "empty") << QByteArray(f);
 }
 

@@ -27,10 +27,7 @@ bool enterCommaLocale()
     return false;
 }
 
-bool sameValue(long double a, long double b)
-{
-    return a == b && std::signbit(a) == std::signbit(b);
-}
+bool sameValue(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
 QString show(long double v)
 {
@@ -49,7 +46,7 @@ struct FieldModel {
     void setText(const std::u16string& t)
     {
         if (t == text)
-            return; // an equal text is no change
+            return;  // an equal text is no change
         text = t;
         onChange();
     }
@@ -105,7 +102,7 @@ void TestNumericField::accepts_data()
     };
     row(" 12,5 ", ',', 12.5L);
     row("12,5", ',', 12.5L);
-    row("   64,8", ',', 64.8L);     // the long double nearest 64.8, not the double
+    row("   64,8", ',', 64.8L);  // the long double nearest 64.8, not the double
     row("0,1", ',', 0.1L);
     row("7830,000", ',', 7830.0L);
     row("+1", ',', 1.0L);
@@ -130,9 +127,9 @@ void TestNumericField::accepts_data()
     row("1,18973149535723176502e4932", ',', LDBL_MAX);
     row("1e4932", ',', 1e4932L);
     row("-1e4932", ',', -1e4932L);
-    row("1e-4950", ',', 1e-4950L);           // subnormal
-    row("3,6e-4951", ',', LDBL_TRUE_MIN);   // rounds up to the least subnormal
-    row("1e-4952", ',', 0.0L);              // below half of it
+    row("1e-4950", ',', 1e-4950L);         // subnormal
+    row("3,6e-4951", ',', LDBL_TRUE_MIN);  // rounds up to the least subnormal
+    row("1e-4952", ',', 0.0L);             // below half of it
     row("1e-5000", ',', 0.0L);
     row("-1e-5000", ',', -0.0L);
     row("0e99999999999999999999999", ',', 0.0L);
@@ -159,9 +156,7 @@ void TestNumericField::refuses_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<char>("sep");
 
-    auto row = [](const char* name, const QByteArray& text, char sep) {
-        QTest::newRow(name) << text << sep;
-    };
+    auto row = [](const char* name, const QByteArray& text, char sep) { QTest::newRow(name) << text << sep; };
     row("empty", "", ',');
     row("blanks only", "   ", ',');
     row("plus", "+", ',');
@@ -210,7 +205,7 @@ void TestNumericField::refuses()
 
     long double out = 42;
     QVERIFY(!tryParseNumber(t, sep, out));
-    QCOMPARE(out, 42.0L); // untouched
+    QCOMPARE(out, 42.0L);  // untouched
     try {
         parseNumber(t, sep);
         QFAIL("no ConversionError");
@@ -230,12 +225,12 @@ void TestNumericField::longRefusedTextIsQuotedShortened_data()
     const QByteArray smiley("\xF0\x9F\x98\x80");  // two UTF-16 units
     QTest::newRow("at the limit: whole") << limit << limit;
     QTest::newRow("one over: cut") << limit + "y" << limit + ellipsis;
-    QTest::newRow("a megabyte of blanks") << QByteArray(1 << 20, ' ') + "6x"
-                                          << QByteArray(int(QuotedTextLimit), ' ') + ellipsis;
-    QTest::newRow("pair across the limit") << limit.left(limit.size() - 1) + smiley
-                                           << limit.left(limit.size() - 1) + ellipsis;
-    QTest::newRow("pair at the limit") << limit.left(limit.size() - 2) + smiley
-                                       << limit.left(limit.size() - 2) + smiley;
+    QTest::newRow("a megabyte of blanks")
+        << QByteArray(1 << 20, ' ') + "6x" << QByteArray(int(QuotedTextLimit), ' ') + ellipsis;
+    QTest::newRow("pair across the limit")
+        << limit.left(limit.size() - 1) + smiley << limit.left(limit.size() - 1) + ellipsis;
+    QTest::newRow("pair at the limit")
+        << limit.left(limit.size() - 2) + smiley << limit.left(limit.size() - 2) + smiley;
     QTest::newRow("three-byte characters")
         << QByteArray("\xE2\x82\xAC").repeated(int(QuotedTextLimit) + 1)
         << QByteArray("\xE2\x82\xAC").repeated(int(QuotedTextLimit)) + ellipsis;
@@ -302,7 +297,7 @@ void TestNumericField::longTexts()
     std::string bad = std::string(n, '1') + "x";
     long double out;
     QVERIFY(!tryParseNumber(bad, ',', out));
-    QVERIFY(!tryParseNumber(std::string(n, '5'), ',', out)); // 10^4000000 overflows
+    QVERIFY(!tryParseNumber(std::string(n, '5'), ',', out));  // 10^4000000 overflows
 }
 
 void TestNumericField::roundingBeyondManyDigits()
@@ -316,8 +311,8 @@ void TestNumericField::roundingBeyondManyDigits()
     QCOMPARE(parseNumber(half + std::string(30000, '0'), ','), 1.0L);
     QCOMPARE(parseNumber("-" + half + std::string(30000, '0') + "1", ','), -next);
     // Just below the halfway point, far out: stays at 1.
-    std::string below = "1,0000000000000000000542101086242752217003726400434970855712890624" +
-                        std::string(30000, '9');
+    std::string below =
+        "1,0000000000000000000542101086242752217003726400434970855712890624" + std::string(30000, '9');
     QCOMPARE(parseNumber(below, ','), 1.0L);
 }
 
@@ -363,7 +358,8 @@ void TestNumericField::separatorRule_data()
     row("point locale already", "12.5", '.', "12.5", -1);
     row("many", "....", ',', ",,,,", 4);
     // The caret counts UTF-16 units: the emoji is two.
-    row("surrogate pair", QString::fromUtf8("\xF0\x9F\x98\x80."), ',', QString::fromUtf8("\xF0\x9F\x98\x80,"), 3);
+    row("surrogate pair", QString::fromUtf8("\xF0\x9F\x98\x80."), ',', QString::fromUtf8("\xF0\x9F\x98\x80,"),
+        3);
     row("non-ASCII untouched", QString::fromUtf8("\xC3\xA9.\xE2\x80\xA4"), ',',
         QString::fromUtf8("\xC3\xA9,\xE2\x80\xA4"), 2);
 }
@@ -393,7 +389,7 @@ void TestNumericField::separatorRuleMatchesNestedHandlers()
             for (int i = len(rng); i > 0; --i)
                 s += alphabet[pick(rng)];
             FieldModel field{s, -1, sep};
-            field.onChange(); // the change event of the text just typed
+            field.onChange();  // the change event of the text just typed
             const SeparatorResult r = applySeparatorRule(s, sep);
             QCOMPARE(QString::fromStdU16String(r.text), QString::fromStdU16String(field.text));
             QCOMPARE(r.caret, field.caret);
@@ -405,8 +401,11 @@ void TestNumericField::errorDialogFullStop_data()
 {
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QByteArray>("shown");
-    auto row = [](const char* name, const char* m, const char* s) { QTest::newRow(name) << QByteArray(m) << QByteArray(s); };
-    row("conversion", "'abc' is geen geldige floating point waarde", "'abc' is geen geldige floating point waarde.");
+    auto row = [](const char* name, const char* m, const char* s) {
+        QTest::newRow(name) << QByteArray(m) << QByteArray(s);
+    };
+    row("conversion", "'abc' is geen geldige floating point waarde",
+        "'abc' is geen geldige floating point waarde.");
     row("arithmetic", "Floating point division by zero", "Floating point division by zero.");
     row("digit", "code 7", "code 7.");
     row("quote", "'x'", "'x'");

@@ -3,8 +3,8 @@
 // a missing or extra rounding to double or a constant held as a double shows
 // up), the formatted results the window writes, every arithmetic failure with
 // its message, and the guarantee that no input gives inf, NaN or a crash.
-#include "core/numbertext.h"
 #include "core/mathguard.h"
+#include "core/numbertext.h"
 #include "core/stringphysics.h"
 
 #include <QtTest>
@@ -30,18 +30,17 @@ QByteArray hexText(long double v)
 }
 
 // Same value and same sign of zero; QCOMPARE on reals would be fuzzy.
-#define CHECK_EXACT(actual, expected)                                                      \
-    do {                                                                                   \
-        const long double a_ = (actual);                                                   \
-        const long double e_ = (expected);                                                 \
-        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                           \
-            QFAIL(qPrintable(QStringLiteral("%1: got %2, expected %3")                     \
-                                 .arg(QLatin1String(#actual), QLatin1String(hexText(a_)),  \
-                                      QLatin1String(hexText(e_)))));                       \
+#define CHECK_EXACT(actual, expected)                                                                        \
+    do {                                                                                                     \
+        const long double a_ = (actual);                                                                     \
+        const long double e_ = (expected);                                                                   \
+        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                                             \
+            QFAIL(qPrintable(                                                                                \
+                QStringLiteral("%1: got %2, expected %3")                                                    \
+                    .arg(QLatin1String(#actual), QLatin1String(hexText(a_)), QLatin1String(hexText(e_)))));  \
     } while (0)
 
-#define CHECK_TEXT(actual, expected) \
-    QCOMPARE(QByteArray::fromStdString(actual), QByteArray(expected))
+#define CHECK_TEXT(actual, expected) QCOMPARE(QByteArray::fromStdString(actual), QByteArray(expected))
 
 // The inputs as the window derives them from its field texts: the frequency
 // and the length (cm / 100) rounded to double, the diameter held as a double
@@ -74,18 +73,31 @@ struct TensionCase {
     const char *tText, *tlbText, *bText, *pText;
 };
 const TensionCase kTensionCases[] = {
-    {"start", 329.56L, 64.8L, 0.011L, true, 7830L, 0, 0x11d8668519d059p-49L, 0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003", "63,7"},
-    {"f 440", 440L, 64.8L, 0.011L, true, 7830L, 0, 0x1fcf4d448f042dp-49L, 0x8c4135fc2ba270a1p-58L, 0x700552d77462dp-47L, 0xe32ba4cb19b17p-45L, "15,905", "35,064", "14,003", "113,6"},
-    {"nylon", 329.56L, 64.8L, 0.011L, true, 940L, 1, 0x1123880f5c7853p-52L, 0x4b91607d85a7f9edp-61L, 0x7afe11dd1e565p-50L, 0x1bdea288257dd5p-47L, "1,071", "2,361", "1,922", "55,7"},
+    {"start", 329.56L, 64.8L, 0.011L, true, 7830L, 0, 0x11d8668519d059p-49L, 0x9d5db7ea28b6fcf7p-59L,
+     0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003", "63,7"},
+    {"f 440", 440L, 64.8L, 0.011L, true, 7830L, 0, 0x1fcf4d448f042dp-49L, 0x8c4135fc2ba270a1p-58L,
+     0x700552d77462dp-47L, 0xe32ba4cb19b17p-45L, "15,905", "35,064", "14,003", "113,6"},
+    {"nylon", 329.56L, 64.8L, 0.011L, true, 940L, 1, 0x1123880f5c7853p-52L, 0x4b91607d85a7f9edp-61L,
+     0x7afe11dd1e565p-50L, 0x1bdea288257dd5p-47L, "1,071", "2,361", "1,922", "55,7"},
     // The strength follows the material, whatever the density field says.
-    {"density 940, still steel", 329.56L, 64.8L, 0.011L, true, 940L, 0, 0x1123880f5c7853p-52L, 0x4b91607d85a7f9edp-61L, 0x700552d77462dp-47L, 0x1e996c56d4c1a3p-50L, "1,071", "2,361", "14,003", "7,6"},
-    {"0,2794 mm equals 0,011 inch", 329.56L, 64.8L, 0.2794L, false, 7830L, 0, 0x11d8668519d059p-49L, 0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003", "63,7"},
-    {"negative density", 329.56L, 64.8L, 0.011L, true, -7830L, 0, -0x11d8668519d059p-49L, -0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, -0x1fdc57f4486ba9p-47L, "-8,923", "-19,671", "14,003", "-63,7"},
-    {"gut", 661.19L, 26.6L, 0.0408L, true, 1350L, 2, 0x1cb5ac0615af37p-49L, 0xfd2bec0fbb284205p-59L, 0x1ed27b8e23af9bp-48L, 0x5d2562c195569p-45L, "14,355", "31,646", "30,822", "46,6"},
-    {"brass", 206.38L, 74.1L, 0.55L, false, 8437L, 3, 0x98d6eb4f76723p-47L, 0x543ca8f88ce83f07p-57L, 0x92ec3c7d5ed07p-47L, 0x1a01bc07802ea5p-46L, "19,105", "42,118", "18,365", "104,0"},
+    {"density 940, still steel", 329.56L, 64.8L, 0.011L, true, 940L, 0, 0x1123880f5c7853p-52L,
+     0x4b91607d85a7f9edp-61L, 0x700552d77462dp-47L, 0x1e996c56d4c1a3p-50L, "1,071", "2,361", "14,003", "7,6"},
+    {"0,2794 mm equals 0,011 inch", 329.56L, 64.8L, 0.2794L, false, 7830L, 0, 0x11d8668519d059p-49L,
+     0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003",
+     "63,7"},
+    {"negative density", 329.56L, 64.8L, 0.011L, true, -7830L, 0, -0x11d8668519d059p-49L,
+     -0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, -0x1fdc57f4486ba9p-47L, "-8,923", "-19,671", "14,003",
+     "-63,7"},
+    {"gut", 661.19L, 26.6L, 0.0408L, true, 1350L, 2, 0x1cb5ac0615af37p-49L, 0xfd2bec0fbb284205p-59L,
+     0x1ed27b8e23af9bp-48L, 0x5d2562c195569p-45L, "14,355", "31,646", "30,822", "46,6"},
+    {"brass", 206.38L, 74.1L, 0.55L, false, 8437L, 3, 0x98d6eb4f76723p-47L, 0x543ca8f88ce83f07p-57L,
+     0x92ec3c7d5ed07p-47L, 0x1a01bc07802ea5p-46L, "19,105", "42,118", "18,365", "104,0"},
     // T / B first, then * 100: the other order rounds differently here.
-    {"percentage order", 540.48L, 97.4L, 0.0059L, true, 8437L, 2, 0x10cea9996cd72dp-48L, 0x1286cb33bacbc699p-55L, 0xa50052b33c097p-52L, 0x145f4f001c678dp-41L, "16,807", "37,053", "0,645", "2607,7"},
-    {"carbon", 878.62L, 17.7L, 0.0100L, true, 1791L, 4, 0x1c9f9bfbde1d09p-53L, 0xfc695db689531e27p-63L, 0x613d0f5507995p-50L, 0x1d6fb4eac3fb13p-47L, "0,894", "1,972", "1,519", "58,9"},
+    {"percentage order", 540.48L, 97.4L, 0.0059L, true, 8437L, 2, 0x10cea9996cd72dp-48L,
+     0x1286cb33bacbc699p-55L, 0xa50052b33c097p-52L, 0x145f4f001c678dp-41L, "16,807", "37,053", "0,645",
+     "2607,7"},
+    {"carbon", 878.62L, 17.7L, 0.0100L, true, 1791L, 4, 0x1c9f9bfbde1d09p-53L, 0xfc695db689531e27p-63L,
+     0x613d0f5507995p-50L, 0x1d6fb4eac3fb13p-47L, "0,894", "1,972", "1,519", "58,9"},
 };
 
 struct DiameterCase {
@@ -98,7 +110,8 @@ const DiameterCase kDiameterCases[] = {
     {"start", 329.56L, 64.8L, 8.945L, 7830L, 0x11e76adb8cf183p-54L, 0xb47312b8f355cc6bp-70L, "0,28", "0,011"},
     {"nylon", 196L, 65L, 7.43L, 940L, 0x13bc5169dc6487p-52L, 0xc6e90022e1b0aa71p-68L, "1,23", "0,049"},
     {"gut", 661.19L, 26.6L, 3.361L, 1350L, 0x100be4826274c9p-53L, 0xa1ba61db8faf3afdp-69L, "0,50", "0,020"},
-    {"tension and density both negative", 329.56L, 64.8L, -8.945L, -7830L, 0x11e76adb8cf183p-54L, 0xb47312b8f355cc6bp-70L, "0,28", "0,011"},
+    {"tension and density both negative", 329.56L, 64.8L, -8.945L, -7830L, 0x11e76adb8cf183p-54L,
+     0xb47312b8f355cc6bp-70L, "0,28", "0,011"},
     {"zero tension", 329.56L, 64.8L, 0L, 7830L, 0.0L, 0.0L, "0,00", "0,000"},
     {"high", 1179.37L, 15.5L, 22.488L, 940L, 0x17edc0445cdeb5p-52L, 0x1e257b4c0c2ec039p-65L, "1,50", "0,059"},
 };
@@ -115,7 +128,8 @@ const FrequencyCase kFrequencyCases[] = {
     {"start", 64.8L, 0.011L, true, 8.945L, 7830L, 0x527e3b271cfddp-42L, "329,972"},
     {"nylon in mm", 65L, 0.71L, false, 7.43L, 940L, 0x154824695da8cdp-44L, "340,509"},
     {"carbon", 17.7L, 0.0100L, true, 17.269L, 1791L, 0xf148b3ed92b2fp-40L, "3860,544"},
-    {"tension and density both negative", 64.8L, 0.011L, true, -8.945L, -7830L, 0x527e3b271cfddp-42L, "329,972"},
+    {"tension and density both negative", 64.8L, 0.011L, true, -8.945L, -7830L, 0x527e3b271cfddp-42L,
+     "329,972"},
     {"gut", 73.0L, 0.0532L, true, 12.893L, 1350L, 0x15e3873329449fp-45L, "175,110"},
 };
 
@@ -129,11 +143,16 @@ struct LengthCase {
 };
 const LengthCase kLengthCases[] = {
     // 25,544: the unrounded 64,881 cm in inches, not 64,88 / 2,54.
-    {"start", 329.56L, 0.011L, true, 8.945L, 7830L, 0x81c31d0245877p-45L, 0xcc599074758ebc79p-59L, "64,88", "25,544"},
-    {"nylon in mm", 196L, 0.71L, false, 7.43L, 940L, 0x1c3b20a0ab433p-42L, 0xb1d53658e0243469p-58L, "112,92", "44,458"},
-    {"gut", 661.19L, 0.0408L, true, 3.361L, 1350L, 0x66f81666effb3p-47L, 0x5113f97352207e7dp-60L, "12,87", "5,067"},
-    {"carbon", 878.62L, 0.0100L, true, 17.269L, 1791L, 0x9b8b06d9a8c4bp-45L, 0xf4f320f603bac891p-59L, "77,77", "30,619"},
-    {"brass", 265.13L, 0.0395L, true, 37.935L, 8437L, 0xb2395338d0da7p-46L, 0x8c5573ec3ba1eb57p-59L, "44,56", "17,542"},
+    {"start", 329.56L, 0.011L, true, 8.945L, 7830L, 0x81c31d0245877p-45L, 0xcc599074758ebc79p-59L, "64,88",
+     "25,544"},
+    {"nylon in mm", 196L, 0.71L, false, 7.43L, 940L, 0x1c3b20a0ab433p-42L, 0xb1d53658e0243469p-58L, "112,92",
+     "44,458"},
+    {"gut", 661.19L, 0.0408L, true, 3.361L, 1350L, 0x66f81666effb3p-47L, 0x5113f97352207e7dp-60L, "12,87",
+     "5,067"},
+    {"carbon", 878.62L, 0.0100L, true, 17.269L, 1791L, 0x9b8b06d9a8c4bp-45L, 0xf4f320f603bac891p-59L, "77,77",
+     "30,619"},
+    {"brass", 265.13L, 0.0395L, true, 37.935L, 8437L, 0xb2395338d0da7p-46L, 0x8c5573ec3ba1eb57p-59L, "44,56",
+     "17,542"},
 };
 
 struct DensityCase {
@@ -168,13 +187,19 @@ std::vector<ErrorCase> errorCases()
     return {
         // Tension: all its zero cases fail only at the percentage.
         {"tension: diameter 0", [=] { SolveTension(s.f, s.Lm, 0, s.rho, s.S); }, K::Invalid},
-        {"tension: diameter too small for a double", [=] { SolveTension(s.f, s.Lm, 1e-200L, s.rho, s.S); }, K::Invalid},
-        {"tension: frequency squared beyond extended", [=] { SolveTension(1e3000L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: tension beyond double", [=] { SolveTension(1e200L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: diameter too small for a double", [=] { SolveTension(s.f, s.Lm, 1e-200L, s.rho, s.S); },
+         K::Invalid},
+        {"tension: frequency squared beyond extended",
+         [=] { SolveTension(1e3000L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: tension beyond double", [=] { SolveTension(1e200L, s.Lm, s.dmm, s.rho, s.S); },
+         K::Overflow},
         {"tension: largest length", [=] { SolveTension(s.f, big, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: cross-section beyond double", [=] { SolveTension(s.f, s.Lm, 1e200L, s.rho, s.S); }, K::Overflow},
-        {"tension: breaking load beyond double", [=] { SolveTension(s.f, s.Lm, s.dmm, s.rho, big); }, K::Overflow},
-        {"tension: percentage beyond double", [=] { SolveTension(1e156L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: cross-section beyond double", [=] { SolveTension(s.f, s.Lm, 1e200L, s.rho, s.S); },
+         K::Overflow},
+        {"tension: breaking load beyond double", [=] { SolveTension(s.f, s.Lm, s.dmm, s.rho, big); },
+         K::Overflow},
+        {"tension: percentage beyond double", [=] { SolveTension(1e156L, s.Lm, s.dmm, s.rho, s.S); },
+         K::Overflow},
         {"tension: percentage stage, 0 / 0", [] { LoadPercent(0, 0); }, K::Invalid},
         {"tension: percentage stage, T / 0", [] { LoadPercent(1, 0); }, K::DivideByZero},
         {"tension: infinite frequency", [=] { SolveTension(inf, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
@@ -186,8 +211,10 @@ std::vector<ErrorCase> errorCases()
         {"diameter: length and tension 0", [=] { SolveDiameter(s.f, 0, 0, s.rho); }, K::Invalid},
         {"diameter: negative tension", [=] { SolveDiameter(s.f, s.Lm, -s.T, s.rho); }, K::Invalid},
         {"diameter: negative density", [=] { SolveDiameter(s.f, s.Lm, s.T, -s.rho); }, K::Invalid},
-        {"diameter: tension times 9.81 beyond extended", [=] { SolveDiameter(s.f, s.Lm, 1e4932L, s.rho); }, K::Overflow},
-        {"diameter: cross-section beyond double", [=] { SolveDiameter(1e-10L, s.Lm, 1e300L, s.rho); }, K::Overflow},
+        {"diameter: tension times 9.81 beyond extended", [=] { SolveDiameter(s.f, s.Lm, 1e4932L, s.rho); },
+         K::Overflow},
+        {"diameter: cross-section beyond double", [=] { SolveDiameter(1e-10L, s.Lm, 1e300L, s.rho); },
+         K::Overflow},
         // Frequency
         {"frequency: length 0", [=] { SolveFrequency(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
         {"frequency: diameter 0", [=] { SolveFrequency(s.Lm, 0, s.T, s.rho); }, K::DivideByZero},
@@ -195,14 +222,16 @@ std::vector<ErrorCase> errorCases()
         {"frequency: density and tension 0", [=] { SolveFrequency(s.Lm, s.dmm, 0, 0); }, K::Invalid},
         {"frequency: negative tension", [=] { SolveFrequency(s.Lm, s.dmm, -s.T, s.rho); }, K::Invalid},
         {"frequency: negative density", [=] { SolveFrequency(s.Lm, s.dmm, s.T, -s.rho); }, K::Invalid},
-        {"frequency: result beyond double", [=] { SolveFrequency(s.Lm, s.dmm, 1e4000L, s.rho); }, K::Overflow},
+        {"frequency: result beyond double", [=] { SolveFrequency(s.Lm, s.dmm, 1e4000L, s.rho); },
+         K::Overflow},
         // Length
         {"length: frequency 0", [=] { SolveLength(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
         {"length: diameter 0", [=] { SolveLength(s.f, 0, s.T, s.rho); }, K::DivideByZero},
         {"length: density 0", [=] { SolveLength(s.f, s.dmm, s.T, 0); }, K::DivideByZero},
         {"length: frequency and tension 0", [=] { SolveLength(0, s.dmm, 0, s.rho); }, K::Invalid},
         {"length: negative density", [=] { SolveLength(s.f, s.dmm, s.T, -s.rho); }, K::Invalid},
-        {"length: cross-section underflows to 0", [=] { SolveLength(s.f, 1e-200L, s.T, s.rho); }, K::DivideByZero},
+        {"length: cross-section underflows to 0", [=] { SolveLength(s.f, 1e-200L, s.T, s.rho); },
+         K::DivideByZero},
         {"length: result beyond double", [=] { SolveLength(1e-400L, s.dmm, s.T, s.rho); }, K::Overflow},
         // Density
         {"density: frequency 0", [=] { SolveDensity(0, s.Lm, s.dmm, s.T); }, K::DivideByZero},
@@ -227,7 +256,7 @@ const char* messageOf(MathError::Kind kind)
 struct GuardCase {
     const char* name;
     std::function<long double()> op;
-    int kind;   // -1: no error
+    int kind;  // -1: no error
     long double value;
 };
 
@@ -259,10 +288,14 @@ std::vector<GuardCase> guardCases()
         {"sqrt 2.25", [] { return fp::squareRoot(2.25L); }, -1, 1.5L},
         {"sqrt inf", [=] { return fp::squareRoot(inf); }, MathError::Overflow, 0},
         {"sqrt NaN", [=] { return fp::squareRoot(nan); }, MathError::Invalid, 0},
-        {"double: first value that rounds to 2^1024", [] { return fp::toDouble(fp::DoubleOverflowBound); }, MathError::Overflow, 0},
-        {"double: negative bound", [] { return fp::toDouble(-fp::DoubleOverflowBound); }, MathError::Overflow, 0},
-        {"double: just below the bound", [] { return fp::toDouble(std::nextafter(fp::DoubleOverflowBound, 0.0L)); }, -1, DBL_MAX},
-        {"double: just below the negative bound", [] { return fp::toDouble(std::nextafter(-fp::DoubleOverflowBound, 0.0L)); }, -1, -DBL_MAX},
+        {"double: first value that rounds to 2^1024", [] { return fp::toDouble(fp::DoubleOverflowBound); },
+         MathError::Overflow, 0},
+        {"double: negative bound", [] { return fp::toDouble(-fp::DoubleOverflowBound); }, MathError::Overflow,
+         0},
+        {"double: just below the bound",
+         [] { return fp::toDouble(std::nextafter(fp::DoubleOverflowBound, 0.0L)); }, -1, DBL_MAX},
+        {"double: just below the negative bound",
+         [] { return fp::toDouble(std::nextafter(-fp::DoubleOverflowBound, 0.0L)); }, -1, -DBL_MAX},
         {"double: 1e4000", [] { return fp::toDouble(1e4000L); }, MathError::Overflow, 0},
         {"double: inf", [=] { return fp::toDouble(inf); }, MathError::Overflow, 0},
         {"double: NaN", [=] { return fp::toDouble(nan); }, MathError::Invalid, 0},
@@ -538,32 +571,48 @@ void TestCorePhysics::noInputGivesInfOrNaN()
     // the whole extended range: each call returns finite numbers or throws
     // MathError, nothing else.
     const long double inf = std::numeric_limits<long double>::infinity();
-    const long double specials[] = {0.0L, -0.0L, LDBL_TRUE_MIN, -1e-4000L, 1e-310L, 1e-155L, 1.0L,
-                                    -329.56L, 1e154L, 1e300L, -1e2500L, LDBL_MAX, inf, -inf,
-                                    std::numeric_limits<long double>::quiet_NaN()};
+    const long double specials[] = {
+        0.0L,     -0.0L,    LDBL_TRUE_MIN, -1e-4000L, 1e-310L,
+        1e-155L,  1.0L,     -329.56L,      1e154L,    1e300L,
+        -1e2500L, LDBL_MAX, inf,           -inf,      std::numeric_limits<long double>::quiet_NaN()};
     long calls = 0, errors = 0;
     auto finite = [](long double v) { return std::isfinite(v); };
     auto run = [&](long double a, long double b, long double c, long double d, long double e) {
         ++calls;
         try {
             const TensionResult t = SolveTension(a, b, c, d, e);
-            if (!finite(t.tensionKg) || !finite(t.tensionLb) || !finite(t.breakingKg) || !finite(t.loadPercent))
+            if (!finite(t.tensionKg) || !finite(t.tensionLb) || !finite(t.breakingKg) ||
+                !finite(t.loadPercent))
                 return false;
-        } catch (const MathError&) { ++errors; }
+        } catch (const MathError&) {
+            ++errors;
+        }
         try {
             const DiameterResult r = SolveDiameter(a, b, c, d);
-            if (!finite(r.mm) || !finite(r.inch)) return false;
-        } catch (const MathError&) { ++errors; }
+            if (!finite(r.mm) || !finite(r.inch))
+                return false;
+        } catch (const MathError&) {
+            ++errors;
+        }
         try {
-            if (!finite(SolveFrequency(a, b, c, d))) return false;
-        } catch (const MathError&) { ++errors; }
+            if (!finite(SolveFrequency(a, b, c, d)))
+                return false;
+        } catch (const MathError&) {
+            ++errors;
+        }
         try {
             const LengthResult r = SolveLength(a, b, c, d);
-            if (!finite(r.cm) || !finite(r.inch)) return false;
-        } catch (const MathError&) { ++errors; }
+            if (!finite(r.cm) || !finite(r.inch))
+                return false;
+        } catch (const MathError&) {
+            ++errors;
+        }
         try {
-            if (!finite(SolveDensity(a, b, c, d))) return false;
-        } catch (const MathError&) { ++errors; }
+            if (!finite(SolveDensity(a, b, c, d)))
+                return false;
+        } catch (const MathError&) {
+            ++errors;
+        }
         return true;
     };
     const int n = int(std::size(specials));
@@ -572,11 +621,14 @@ void TestCorePhysics::noInputGivesInfOrNaN()
             for (int c = 0; c < n; ++c)
                 for (int d = 0; d < n; d += 2)
                     if (!run(specials[a], specials[b], specials[c], specials[d], specials[(a + c) % n]))
-                        QFAIL(qPrintable(QStringLiteral("inf or NaN for %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("inf or NaN for %1 %2 %3 %4").arg(a).arg(b).arg(c).arg(d)));
 
     quint64 state = 0x9e3779b97f4a7c15ULL;
     auto next = [&] {
-        state ^= state << 13; state ^= state >> 7; state ^= state << 17;
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
         return state;
     };
     auto randomValue = [&] {

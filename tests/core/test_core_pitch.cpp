@@ -23,9 +23,9 @@ QStringList toList(const std::vector<std::string>& items)
     return out;
 }
 
-const QStringList kStartItems = {
-    "A : 440,00", "G#: 415,36", "G : 392,00", "F#: 370,00", "F : 349,36", "E : 329,56", "D#: 311,00",
-    "D : 293,92", "C#: 277,20", "C : 261,80", "B : 246,84", "A#: 233,20", "A : 220,00"};
+const QStringList kStartItems = {"A : 440,00", "G#: 415,36", "G : 392,00", "F#: 370,00", "F : 349,36",
+                                 "E : 329,56", "D#: 311,00", "D : 293,92", "C#: 277,20", "C : 261,80",
+                                 "B : 246,84", "A#: 233,20", "A : 220,00"};
 
 // Moves the table from the start octave by `shift` octaves (up when positive).
 NoteTable shifted(int shift)
@@ -69,12 +69,14 @@ private slots:
 
 void TestCorePitch::constantTables()
 {
-    const char* const names[] = {"A ", "G#", "G ", "F#", "F ", "E ", "D#", "D ", "C#", "C ", "B ", "A#", "A "};
-    const double freqs[] = {440, 415.36, 392, 370, 349.36, 329.56, 311, 293.92, 277.2, 261.8, 246.84, 233.2, 220};
+    const char* const names[] = {"A ", "G#", "G ", "F#", "F ", "E ", "D#",
+                                 "D ", "C#", "C ", "B ", "A#", "A "};
+    const double freqs[] = {440,    415.36, 392,   370,    349.36, 329.56, 311,
+                            293.92, 277.2,  261.8, 246.84, 233.2,  220};
     for (int i = 0; i < NoteCount; ++i) {
         QCOMPARE(QByteArray(NoteNames[i]), QByteArray(names[i]));
         QCOMPARE(std::strlen(NoteNames[i]), size_t(2));
-        QVERIFY(BaseNoteFrequencies[i] == freqs[i]);   // exact, not fuzzy
+        QVERIFY(BaseNoteFrequencies[i] == freqs[i]);  // exact, not fuzzy
     }
     const char* const presetNames[] = {"Extra light", "Light", "Medium/Light", "Medium", "Hard"};
     const double presets[] = {6.025, 7.43, 8.945, 10.712, 12.571};
@@ -91,11 +93,16 @@ void TestCorePitch::presetTexts_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("comma");
     QTest::addColumn<QString>("point");
-    QTest::newRow("Extra light") << 0 << "6,025" << "6.025";
-    QTest::newRow("Light") << 1 << "7,430" << "7.430";
-    QTest::newRow("Medium/Light") << 2 << "8,945" << "8.945";
-    QTest::newRow("Medium") << 3 << "10,712" << "10.712";
-    QTest::newRow("Hard") << 4 << "12,571" << "12.571";
+    QTest::newRow("Extra light") << 0 << "6,025"
+                                 << "6.025";
+    QTest::newRow("Light") << 1 << "7,430"
+                           << "7.430";
+    QTest::newRow("Medium/Light") << 2 << "8,945"
+                                  << "8.945";
+    QTest::newRow("Medium") << 3 << "10,712"
+                            << "10.712";
+    QTest::newRow("Hard") << 4 << "12,571"
+                          << "12.571";
 }
 
 void TestCorePitch::presetTexts()
@@ -152,28 +159,33 @@ void TestCorePitch::octavePositions_data()
     QTest::addColumn<QString>("eText");
     QTest::addColumn<QString>("lowAText");
 
-    QTest::newRow("start") << 0 << kStartItems << "329,56" << "220";
-    QTest::newRow("one up") << 1
-        << QStringList{"A : 880,00", "G#: 830,72", "G : 784,00", "F#: 740,00", "F : 698,72", "E : 659,12",
-                       "D#: 622,00", "D : 587,84", "C#: 554,40", "C : 523,60", "B : 493,68", "A#: 466,40",
-                       "A : 440,00"}
-        << "659,12" << "440";
-    QTest::newRow("two up") << 2
-        << QStringList{"A : 1760,00", "G#: 1661,44", "G : 1568,00", "F#: 1480,00", "F : 1397,44", "E : 1318,24",
-                       "D#: 1244,00", "D : 1175,68", "C#: 1108,80", "C : 1047,20", "B : 987,36", "A#: 932,80",
-                       "A : 880,00"}
-        << "1318,24" << "880";
-    QTest::newRow("one down") << -1
-        << QStringList{"A : 220,00", "G#: 207,68", "G : 196,00", "F#: 185,00", "F : 174,68", "E : 164,78",
-                       "D#: 155,50", "D : 146,96", "C#: 138,60", "C : 130,90", "B : 123,42", "A#: 116,60",
-                       "A : 110,00"}
-        << "164,78" << "110";
+    QTest::newRow("start") << 0 << kStartItems << "329,56"
+                           << "220";
+    QTest::newRow("one up") << 1 << QStringList{"A : 880,00", "G#: 830,72", "G : 784,00", "F#: 740,00",
+                                                "F : 698,72", "E : 659,12", "D#: 622,00", "D : 587,84",
+                                                "C#: 554,40", "C : 523,60", "B : 493,68", "A#: 466,40",
+                                                "A : 440,00"}
+                            << "659,12"
+                            << "440";
+    QTest::newRow("two up") << 2 << QStringList{"A : 1760,00", "G#: 1661,44", "G : 1568,00", "F#: 1480,00",
+                                                "F : 1397,44", "E : 1318,24", "D#: 1244,00", "D : 1175,68",
+                                                "C#: 1108,80", "C : 1047,20", "B : 987,36",  "A#: 932,80",
+                                                "A : 880,00"}
+                            << "1318,24"
+                            << "880";
+    QTest::newRow("one down") << -1 << QStringList{"A : 220,00", "G#: 207,68", "G : 196,00", "F#: 185,00",
+                                                   "F : 174,68", "E : 164,78", "D#: 155,50", "D : 146,96",
+                                                   "C#: 138,60", "C : 130,90", "B : 123,42", "A#: 116,60",
+                                                   "A : 110,00"}
+                              << "164,78"
+                              << "110";
     // 41,195, 38,875 and 32,725 sit on a half at two decimals: they go up.
-    QTest::newRow("three down") << -3
-        << QStringList{"A : 55,00", "G#: 51,92", "G : 49,00", "F#: 46,25", "F : 43,67", "E : 41,20",
-                       "D#: 38,88", "D : 36,74", "C#: 34,65", "C : 32,73", "B : 30,86", "A#: 29,15",
-                       "A : 27,50"}
-        << "41,195" << "27,5";
+    QTest::newRow("three down") << -3 << QStringList{"A : 55,00", "G#: 51,92", "G : 49,00", "F#: 46,25",
+                                                     "F : 43,67", "E : 41,20", "D#: 38,88", "D : 36,74",
+                                                     "C#: 34,65", "C : 32,73", "B : 30,86", "A#: 29,15",
+                                                     "A : 27,50"}
+                                << "41,195"
+                                << "27,5";
 }
 
 void TestCorePitch::octavePositions()
@@ -245,8 +257,10 @@ void TestCorePitch::backToStartIsExact()
     start.setUp();
     NoteTable t = start;
     // Down to the bottom, up to the top, back to the start.
-    while (t.octaveDown()) {}
-    while (t.octaveUp()) {}
+    while (t.octaveDown()) {
+    }
+    while (t.octaveUp()) {
+    }
     QVERIFY(t.octaveDown());
     QVERIFY(t.octaveDown());
     QCOMPARE(t.OctaveCounter, 1);

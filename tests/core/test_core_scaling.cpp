@@ -19,8 +19,8 @@ const Stored kAbout{120, 16, 14, ScalingKind::Standard};
 
 WindowGeometry onScreen(const WindowGeometry& design, const Stored& s, int ppi)
 {
-    return scaledForScreen(storedFromDesign(design, s.ppi, s.textHeight, s.fontPixels), s.ppi,
-                           s.textHeight, s.kind, ppi);
+    return scaledForScreen(storedFromDesign(design, s.ppi, s.textHeight, s.fontPixels), s.ppi, s.textHeight,
+                           s.kind, ppi);
 }
 
 WindowGeometry chartDesign()
@@ -46,10 +46,10 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("7.5 up") << 6 << 120 << 96 << 8;
         QTest::newRow("exact") << 8 << 120 << 96 << 10;
-        QTest::newRow("below half") << 11 << 72 << 96 << 8;      // 8.25
+        QTest::newRow("below half") << 11 << 72 << 96 << 8;  // 8.25
         QTest::newRow("10.5 up") << 14 << 72 << 96 << 11;
         QTest::newRow("negative half") << -6 << 120 << 96 << -8;
-        QTest::newRow("chart right edge") << 429 << 123 << 100 << 528;  // 527.67
+        QTest::newRow("chart right edge") << 429 << 123 << 100 << 528;   // 527.67
         QTest::newRow("chart bottom edge") << 418 << 123 << 100 << 514;  // 514.14
     }
     void mulDivRoundsHalvesAwayFromZero()

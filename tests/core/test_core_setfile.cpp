@@ -145,23 +145,25 @@ void TestSetFile::refusals_data()
     QTest::addColumn<QString>("message");
     const std::string good = Good;
 
-    QTest::newRow("empty file") << std::string() << "Regel 1, kolom 1: het bestand houdt onverwacht op (afgebroken?).";
+    QTest::newRow("empty file") << std::string()
+                                << "Regel 1, kolom 1: het bestand houdt onverwacht op (afgebroken?).";
     QTest::newRow("cut off") << good.substr(0, good.find("\"D4\"") + 3)
                              << "Regel 9, kolom 17: het bestand houdt onverwacht op (afgebroken?).";
     QTest::newRow("broken JSON") << goodWith("\"version\": 1,", "\"version\": 1")
                                  << "Regel 4, kolom 8: ongeldige JSON.";
-    QTest::newRow("trailing comma") << goodWith("0.44}", "0.44},]")
-                                    << "Regel 8, kolom 61: ongeldige JSON.";
+    QTest::newRow("trailing comma") << goodWith("0.44}", "0.44},]") << "Regel 8, kolom 61: ongeldige JSON.";
     QTest::newRow("not UTF-8") << goodWith("Luit in G", "Luit in G\xE9")
                                << "Regel 4, kolom 21: geen geldige UTF-8-tekst.";
     QTest::newRow("overlong UTF-8") << goodWith("Luit", "\xC0\xAFLuit")
                                     << "Regel 4, kolom 12: geen geldige UTF-8-tekst.";
-    QTest::newRow("not an object") << std::string("[1, 2]")
-                                   << "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
+    QTest::newRow("not an object")
+        << std::string("[1, 2]")
+        << "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
     QTest::newRow("other format") << goodWith("mensurio-set", "mensurio-frets")
                                   << "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.";
-    QTest::newRow("wrong version") << goodWith("\"version\": 1", "\"version\": 2")
-                                   << "Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1).";
+    QTest::newRow("wrong version")
+        << goodWith("\"version\": 1", "\"version\": 2")
+        << "Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1).";
     QTest::newRow("version as text") << goodWith("\"version\": 1", "\"version\": \"1\"")
                                      << "Veld 'version': moet een geheel getal zijn.";
     QTest::newRow("missing version") << goodWith("\"version\": 1,", "") << "Veld 'version' ontbreekt.";
@@ -173,8 +175,8 @@ void TestSetFile::refusals_data()
     QTest::newRow("duplicate field") << goodWith("\"name\"", "\"scale_length_cm\": 1, \"name\"")
                                      << "Veld 'scale_length_cm' staat twee keer in hetzelfde object.";
     QTest::newRow("name as number") << goodWith("\"Luit in G\"", "7") << "Veld 'name': moet een tekst zijn.";
-    QTest::newRow("name with control") << goodWith("Luit in G", "Luit\\u0000")
-                                       << "Veld 'name': bevat een stuurteken.";
+    QTest::newRow("name with control")
+        << goodWith("Luit in G", "Luit\\u0000") << "Veld 'name': bevat een stuurteken.";
     QTest::newRow("name too long") << goodWith("Luit in G", std::string(201, 'x'))
                                    << "Veld 'name': langer dan 200 tekens.";
     QTest::newRow("pitch as text") << goodWith("415", "\"415\"")
@@ -185,52 +187,62 @@ void TestSetFile::refusals_data()
                                      << "Veld 'scale_length_cm': -60 ligt niet tussen 1 en 500 cm.";
     QTest::newRow("huge pitch") << goodWith("415", "1e300")
                                 << "Veld 'reference_pitch_hz': 1E300 ligt niet tussen 100 en 1000 Hz.";
-    QTest::newRow("number beyond double") << goodWith("415", "1e400") << "Een getal in het bestand is te groot.";
-    QTest::newRow("strings not a list") << std::string("{\"format\": \"mensurio-set\", \"version\": 1, \"name\": \"x\", "
-                                                       "\"scale_length_cm\": 60, \"strings\": 5}")
-                                        << "Veld 'strings': moet een lijst zijn.";
-    QTest::newRow("string not an object") << goodWith("{\"note\": \"G4\", \"material\": \"darm\", \"diameter_mm\": 0.44}", "3")
-                                          << "Snaar 1: moet een JSON-object zijn.";
+    QTest::newRow("number beyond double")
+        << goodWith("415", "1e400") << "Een getal in het bestand is te groot.";
+    QTest::newRow("strings not a list")
+        << std::string("{\"format\": \"mensurio-set\", \"version\": 1, \"name\": \"x\", "
+                       "\"scale_length_cm\": 60, \"strings\": 5}")
+        << "Veld 'strings': moet een lijst zijn.";
+    QTest::newRow("string not an object")
+        << goodWith("{\"note\": \"G4\", \"material\": \"darm\", \"diameter_mm\": 0.44}", "3")
+        << "Snaar 1: moet een JSON-object zijn.";
     QTest::newRow("missing pitch") << goodWith("\"note\": \"G4\", ", "")
                                    << "Snaar 1: veld 'note' of 'frequency_hz' ontbreekt.";
-    QTest::newRow("note and frequency") << goodWith("\"note\": \"G4\"", "\"note\": \"G4\", \"frequency_hz\": 392")
-                                        << "Snaar 1: geef 'note' of 'frequency_hz', niet allebei.";
+    QTest::newRow("note and frequency")
+        << goodWith("\"note\": \"G4\"", "\"note\": \"G4\", \"frequency_hz\": 392")
+        << "Snaar 1: geef 'note' of 'frequency_hz', niet allebei.";
     QTest::newRow("bad note") << goodWith("\"G4\"", "\"H4\"")
                               << "Snaar 1, veld 'note': 'H4' is geen noot (voorbeelden: E4, F#2, Bb3).";
-    QTest::newRow("note as number") << goodWith("\"G4\"", "67") << "Snaar 1, veld 'note': moet een tekst zijn.";
+    QTest::newRow("note as number") << goodWith("\"G4\"", "67")
+                                    << "Snaar 1, veld 'note': moet een tekst zijn.";
     QTest::newRow("zero frequency") << goodWith("98.5", "0")
                                     << "Snaar 3, veld 'frequency_hz': 0 ligt niet tussen 1 en 20000 Hz.";
-    QTest::newRow("unknown material") << goodWith("\"darm\", \"diameter_mm\": 0.44", "\"zijde\", \"diameter_mm\": 0.44")
-                                      << "Snaar 1, veld 'material': 'zijde' is onbekend (staal, nylon, darm, messing of carbon).";
+    QTest::newRow("unknown material")
+        << goodWith("\"darm\", \"diameter_mm\": 0.44", "\"zijde\", \"diameter_mm\": 0.44")
+        << "Snaar 1, veld 'material': 'zijde' is onbekend (staal, nylon, darm, messing of carbon).";
     QTest::newRow("no material or density") << goodWith("\"density_kg_m3\": 1300, ", "")
                                             << "Snaar 3: veld 'material' of 'density_kg_m3' ontbreekt.";
-    QTest::newRow("huge density") << goodWith("1300", "1e9")
-                                  << "Snaar 3, veld 'density_kg_m3': 1000000000 ligt niet tussen 100 en 30000 kg/m³.";
+    QTest::newRow("huge density")
+        << goodWith("1300", "1e9")
+        << "Snaar 3, veld 'density_kg_m3': 1000000000 ligt niet tussen 100 en 30000 kg/m³.";
     QTest::newRow("no diameter") << goodWith(", \"diameter_mm\": 0.44", "")
                                  << "Snaar 1: veld 'diameter_mm' of 'diameter_inch' ontbreekt.";
-    QTest::newRow("two diameters") << goodWith("\"diameter_mm\": 0.44", "\"diameter_mm\": 0.44, \"diameter_inch\": 0.017")
+    QTest::newRow("two diameters") << goodWith("\"diameter_mm\": 0.44",
+                                               "\"diameter_mm\": 0.44, \"diameter_inch\": 0.017")
                                    << "Snaar 1: geef 'diameter_mm' of 'diameter_inch', niet allebei.";
-    QTest::newRow("negative diameter") << goodWith("0.56", "-0.56")
-                                       << "Snaar 2, veld 'diameter_mm': -0.56 ligt niet tussen 0.01 en 20 mm.";
-    QTest::newRow("diameter as text") << goodWith("0.041", "\"0,041\"")
-                                      << "Snaar 3, veld 'diameter_inch': moet een getal zijn.";
-    QTest::newRow("own length too long") << goodWith("61.5", "5000")
-                                         << "Snaar 3, veld 'scale_length_cm': 5000 ligt niet tussen 1 en 500 cm.";
+    QTest::newRow("negative diameter")
+        << goodWith("0.56", "-0.56") << "Snaar 2, veld 'diameter_mm': -0.56 ligt niet tussen 0.01 en 20 mm.";
+    QTest::newRow("diameter as text")
+        << goodWith("0.041", "\"0,041\"") << "Snaar 3, veld 'diameter_inch': moet een getal zijn.";
+    QTest::newRow("own length too long")
+        << goodWith("61.5", "5000") << "Snaar 3, veld 'scale_length_cm': 5000 ligt niet tussen 1 en 500 cm.";
     QTest::newRow("count 0") << goodWith("\"count\": 2", "\"count\": 0")
                              << "Snaar 2, veld 'count': 0 ligt niet tussen 1 en 4.";
     QTest::newRow("count huge") << goodWith("\"count\": 2", "\"count\": 18446744073709551615")
                                 << "Snaar 2, veld 'count': 18446744073709551615 ligt niet tussen 1 en 4.";
     QTest::newRow("count 2.0") << goodWith("\"count\": 2", "\"count\": 2.0")
                                << "Snaar 2, veld 'count': moet een geheel getal zijn.";
-    QTest::newRow("unknown string field") << goodWith("\"count\": 2", "\"count\": 2, \"wound\": true")
-                                          << "Snaar 2: onbekend veld 'wound'.";
-    QTest::newRow("deep nesting") << std::string(100000, '[') << "Het bestand is te diep genest (meer dan 8 niveaus).";
+    QTest::newRow("unknown string field")
+        << goodWith("\"count\": 2", "\"count\": 2, \"wound\": true") << "Snaar 2: onbekend veld 'wound'.";
+    QTest::newRow("deep nesting") << std::string(100000, '[')
+                                  << "Het bestand is te diep genest (meer dan 8 niveaus).";
     std::string rows;
     for (int i = 0; i < 25; ++i)
         rows += "{\"note\": \"E4\", \"material\": \"nylon\", \"diameter_mm\": 0.7},";
     QTest::newRow("25 strings") << goodWith("\"strings\": [", "\"strings\": [" + rows)
                                 << "Veld 'strings': 28 snaren, meer dan 24.";
-    QTest::newRow("text after the object") << good + "{}" << "Regel 13, kolom 1: ongeldige JSON.";
+    QTest::newRow("text after the object") << good + "{}"
+                                           << "Regel 13, kolom 1: ongeldige JSON.";
 }
 
 void TestSetFile::refusals()
@@ -259,7 +271,8 @@ void TestSetFile::validate()
     QCOMPARE(validateSet(set), std::string("Snaar 2, veld 'diameter_mm': 0 ligt niet tussen 0.01 en 20 mm."));
     set.strings[1].diameter = 0.5;
     set.strings[0].note = "X";
-    QCOMPARE(validateSet(set), std::string("Snaar 1, veld 'note': 'X' is geen noot (voorbeelden: E4, F#2, Bb3)."));
+    QCOMPARE(validateSet(set),
+             std::string("Snaar 1, veld 'note': 'X' is geen noot (voorbeelden: E4, F#2, Bb3)."));
     set.strings[0].note = "G4";
     set.scaleLengthCm = std::nan("");
     QCOMPARE(validateSet(set), std::string("Veld 'scale_length_cm': is geen eindig getal."));
@@ -271,7 +284,7 @@ void TestSetFile::presets()
 {
     // The source tree's data folder, found upwards from the build folder.
     QString folder;
-    for (QDir dir = QDir::current(); folder.isEmpty(); ) {
+    for (QDir dir = QDir::current(); folder.isEmpty();) {
         if (dir.exists("data/presets/klassieke-gitaar.json"))
             folder = dir.filePath("data/presets");
         else if (!dir.cdUp())

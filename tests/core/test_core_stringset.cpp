@@ -25,14 +25,14 @@ QByteArray hexText(long double v)
     return buf;
 }
 
-#define CHECK_BITS(actual, expected)                                                        \
-    do {                                                                                    \
-        const long double a_ = (actual);                                                    \
-        const long double e_ = (expected);                                                  \
-        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                            \
-            QFAIL(qPrintable(QStringLiteral("%1: got %2, expected %3")                      \
-                                 .arg(QLatin1String(#actual), QLatin1String(hexText(a_)),   \
-                                      QLatin1String(hexText(e_)))));                        \
+#define CHECK_BITS(actual, expected)                                                                         \
+    do {                                                                                                     \
+        const long double a_ = (actual);                                                                     \
+        const long double e_ = (expected);                                                                   \
+        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                                             \
+            QFAIL(qPrintable(                                                                                \
+                QStringLiteral("%1: got %2, expected %3")                                                    \
+                    .arg(QLatin1String(#actual), QLatin1String(hexText(a_)), QLatin1String(hexText(e_)))));  \
     } while (0)
 
 // The main window's mode "Spanning" for field values: frequency and length /
@@ -92,11 +92,11 @@ void TestStringSet::rowEqualsMainWindow_data()
 {
     QTest::addColumn<double>("hz");
     QTest::addColumn<double>("setCm");
-    QTest::addColumn<double>("ownCm");      // 0: the set's length
+    QTest::addColumn<double>("ownCm");  // 0: the set's length
     QTest::addColumn<double>("diameter");
     QTest::addColumn<bool>("inch");
     QTest::addColumn<int>("material");
-    QTest::addColumn<double>("density");    // 0: the material's
+    QTest::addColumn<double>("density");  // 0: the material's
     QTest::addColumn<int>("count");
     QTest::newRow("steel, inch, start values") << 329.56 << 64.8 << 0.0 << 0.011 << true << 0 << 0.0 << 1;
     QTest::newRow("nylon, mm") << 196.0 << 65.0 << 0.0 << 1.02 << false << 1 << 0.0 << 1;
@@ -104,7 +104,8 @@ void TestStringSet::rowEqualsMainWindow_data()
     QTest::newRow("brass, inch") << 98.0 << 64.8 << 0.0 << 0.026 << true << 3 << 0.0 << 1;
     QTest::newRow("carbon, multiscale") << 82.41 << 65.0 << 68.3 << 1.06 << false << 4 << 0.0 << 1;
     QTest::newRow("steel with own density") << 440.0 << 64.8 << 0.0 << 0.25 << false << 0 << 940.0 << 1;
-    QTest::newRow("gut triple, own length, inch") << 73.42 << 70.0 << 91.44 << 0.0535 << true << 2 << 0.0 << 3;
+    QTest::newRow("gut triple, own length, inch")
+        << 73.42 << 70.0 << 91.44 << 0.0535 << true << 2 << 0.0 << 3;
 }
 
 void TestStringSet::rowEqualsMainWindow()
@@ -199,7 +200,7 @@ void TestStringSet::mainWindowFigures()
 void TestStringSet::notes_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("midi");   // -1: refused
+    QTest::addColumn<int>("midi");  // -1: refused
     QTest::newRow("E4") << "E4" << 64;
     QTest::newRow("F#2") << "F#2" << 42;
     QTest::newRow("Bb3") << "Bb3" << 58;
@@ -241,7 +242,7 @@ void TestStringSet::referencePitch()
     CHECK_BITS(noteFrequency(57, 392), 196.0L);
     QVERIFY(std::fabs(noteFrequency(64, 440) - 329.6275569128699) < 1e-12);
     QVERIFY(std::fabs(noteFrequency(60, 440) - 261.6255653005986) < 1e-12);
-    QVERIFY(std::fabs(noteFrequency(67, 466) - 415.1588026533981) < 1e-9);   // G4 at 466 ~ A4 at 415
+    QVERIFY(std::fabs(noteFrequency(67, 466) - 415.1588026533981) < 1e-9);  // G4 at 466 ~ A4 at 415
 
     // A note's row follows the set's a'; a frequency row does not.
     StringSet set;
@@ -266,9 +267,9 @@ void TestStringSet::totals()
 {
     StringSet set;
     set.scaleLengthCm = 65;
-    SetString a = plain(329.63, 0.71, false, 1);      // single
+    SetString a = plain(329.63, 0.71, false, 1);  // single
     SetString b = plain(246.94, 0.82, false, 1);
-    b.count = 2;                                       // double course
+    b.count = 2;  // double course
     SetString c = plain(196.0, 1.02, false, 1);
     c.count = 3;
     c.hasScaleLength = true;
@@ -281,8 +282,8 @@ void TestStringSet::totals()
     const double t0 = r.strings[0].tensionKg, t1 = r.strings[1].tensionKg, t2 = r.strings[2].tensionKg;
     const long double sum = (long double)t0 + 2.0L * t1 + 3.0L * t2;
     CHECK_BITS(r.totals.totalKg, (double)sum);
-    const long double sumN = (long double)r.strings[0].tensionN + 2.0L * r.strings[1].tensionN +
-                             3.0L * r.strings[2].tensionN;
+    const long double sumN =
+        (long double)r.strings[0].tensionN + 2.0L * r.strings[1].tensionN + 3.0L * r.strings[2].tensionN;
     CHECK_BITS(r.totals.totalN, (double)sumN);
     QVERIFY(std::fabs(r.totals.totalN - r.totals.totalKg * 9.81) < 1e-9 * r.totals.totalN);
     CHECK_BITS(r.totals.meanKg, (double)(sum / 6));
@@ -324,11 +325,16 @@ void TestStringSet::arithmeticErrors_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("message");
     // A zero diameter: tension and breaking load 0, the percentage 0 / 0.
-    QTest::newRow("zero diameter") << 440.0 << 65.0 << 0.0 << "" << "Invalid floating point operation";
-    QTest::newRow("overflow") << 1e300 << 65.0 << 1.0 << "" << "Floating point overflow";
-    QTest::newRow("huge length") << 440.0 << 1e160 << 1.0 << "" << "Floating point overflow";
-    QTest::newRow("no note") << 0.0 << 65.0 << 1.0 << "X4" << "Invalid floating point operation";
-    QTest::newRow("NaN frequency") << std::nan("") << 65.0 << 1.0 << "" << "Invalid floating point operation";
+    QTest::newRow("zero diameter") << 440.0 << 65.0 << 0.0 << ""
+                                   << "Invalid floating point operation";
+    QTest::newRow("overflow") << 1e300 << 65.0 << 1.0 << ""
+                              << "Floating point overflow";
+    QTest::newRow("huge length") << 440.0 << 1e160 << 1.0 << ""
+                                 << "Floating point overflow";
+    QTest::newRow("no note") << 0.0 << 65.0 << 1.0 << "X4"
+                             << "Invalid floating point operation";
+    QTest::newRow("NaN frequency") << std::nan("") << 65.0 << 1.0 << ""
+                                   << "Invalid floating point operation";
 }
 
 void TestStringSet::arithmeticErrors()
@@ -350,7 +356,7 @@ void TestStringSet::nearestGauge_data()
 {
     QTest::addColumn<double>("diameter");
     QTest::addColumn<bool>("inch");
-    QTest::addColumn<QString>("expected");   // empty: no gauge
+    QTest::addColumn<QString>("expected");  // empty: no gauge
     QTest::newRow("mm down") << 0.7149 << false << "0.71";
     QTest::newRow("mm up") << 0.7151 << false << "0.72";
     QTest::newRow("mm exact") << 1.02 << false << "1.02";
@@ -371,7 +377,7 @@ void TestStringSet::nearestGauge()
     QFETCH(QString, expected);
     double gauge = -1;
     QCOMPARE(mensurio::nearestGauge(diameter, inch, gauge), !expected.isEmpty());
-    if (!expected.isEmpty())   // the very double its text reads as
+    if (!expected.isEmpty())  // the very double its text reads as
         CHECK_BITS(gauge, std::strtod(expected.toLatin1().constData(), nullptr));
 }
 

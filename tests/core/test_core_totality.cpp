@@ -183,8 +183,7 @@ private slots:
         w.fontPixels = 16;
         w.ppi = 96;
         QVERIFY_THROWS_EXCEPTION(std::domain_error, scaleWindow(w, 1, 0, true));
-        QVERIFY_THROWS_EXCEPTION(std::domain_error,
-                                 scaledForScreen(w, 96, 16, ScalingKind::Standard, 0));
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, scaledForScreen(w, 96, 16, ScalingKind::Standard, 0));
         QVERIFY_THROWS_EXCEPTION(std::domain_error, scaledForScreen(w, 0, 16, ScalingKind::Chart, 96));
         QVERIFY_THROWS_EXCEPTION(std::domain_error, storedFromDesign(w, 0, 16, 10));
     }

@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int W = state.ChartWidth;
     const int H = state.ChartHeight;
     require(W >= 0 && W <= MaxChartSide && H >= 0 && H <= MaxChartSide);
-    require(W == std::min(std::max(width, 0), MaxChartSide) && H == std::min(std::max(height, 0), MaxChartSide));
+    require(W == std::min(std::max(width, 0), MaxChartSide) &&
+            H == std::min(std::max(height, 0), MaxChartSide));
     require(state.ChartPixelsPerCm == static_cast<long double>(H) / 100);
     require(state.ChartPixelsPerKg == static_cast<long double>(H) / 10);
     const int s = d.gridStep;

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int decimals;
         size_t width;
     };
-    static const F formats[] = {{"%.1f", 1, 0}, {"%.2f", 2, 0}, {"%.3f", 3, 0}, {"%.03f", 3, 0},
+    static const F formats[] = {{"%.1f", 1, 0}, {"%.2f", 2, 0},  {"%.3f", 3, 0}, {"%.03f", 3, 0},
                                 {"%f", 2, 0},   {"%7.2f", 2, 7}, {"%7.3f", 3, 7}};
     const bool huge = std::fabs(value) >= 1e18L;
     for (const F& f : formats) {

@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const CandidateFit& f : r.ranking) {
             if (f.frets.size() != input.frets.size())
                 std::abort();
-            if (!std::isfinite(f.scaleLengthMm) || !std::isfinite(f.nutOffsetMm) || !std::isfinite(f.rmsCents) ||
-                !std::isfinite(f.maxCents) || !std::isfinite(f.sumSquaresMm2))
+            if (!std::isfinite(f.scaleLengthMm) || !std::isfinite(f.nutOffsetMm) ||
+                !std::isfinite(f.rmsCents) || !std::isfinite(f.maxCents) || !std::isfinite(f.sumSquaresMm2))
                 std::abort();
             for (size_t i = 1; i < f.frets.size(); ++i)
                 if (f.frets[i].fret <= f.frets[i - 1].fret || f.frets[i].fret > 24 || f.frets[0].fret < 1)

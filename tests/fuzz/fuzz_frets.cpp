@@ -101,8 +101,8 @@ void checkLines(const FretCalculator& f, char sep)
             const double* values = cm ? f.FretCm : f.FretInch;
             const int decimals = cm ? 2 : 3;
             const double fits = cm ? 999 : 99;  // seven characters with a minus
-            const std::string& line = cm ? lines.centimetres[static_cast<size_t>(row)]
-                                         : lines.inches[static_cast<size_t>(row)];
+            const std::string& line =
+                cm ? lines.centimetres[static_cast<size_t>(row)] : lines.inches[static_cast<size_t>(row)];
             require(line.compare(0, 4, label(row + 1)) == 0);
             if (!(std::fabs(values[row]) < fits) || (right < n && !(std::fabs(values[right]) < fits)))
                 continue;

@@ -52,7 +52,8 @@ void checkStringReport(const StringReportInput& in)
         return;
     }
     require(lines.size() == counts[in.mode]);
-    require(lines[3] == (ReportLine{Courier, 12, std::string("     Modus     :  ") + modes[in.mode] + "\n\n"}));
+    require(lines[3] ==
+            (ReportLine{Courier, 12, std::string("     Modus     :  ") + modes[in.mode] + "\n\n"}));
     const std::string mmOrInch = in.diameterUnit == DiameterUnit::Mm ? " mm" : " Inch";
     const std::string density = " kg/m\xC2\xB3";
     // Each row is one of the known rows with its own value; one row is empty.
@@ -63,7 +64,8 @@ void checkStringReport(const StringReportInput& in)
         {"     Spanning  :  ", in.mode == 0 ? in.results.value : in.tension, " kg"},
         {"     Breekpunt :  ", in.results.breakingLoad, " kg"},
         {"     Belasting :  ", in.results.loadPercent, " %"},
-        {"     Diameter  :  ", in.mode == 1 ? in.results.value : in.diameter, in.mode == 1 ? " mm" : mmOrInch},
+        {"     Diameter  :  ", in.mode == 1 ? in.results.value : in.diameter,
+         in.mode == 1 ? " mm" : mmOrInch},
         {"     Frequentie:  ", in.mode == 2 ? in.results.value : in.frequency, " Hz"},
         {"     Lengte    :  ", in.mode == 3 ? in.results.value : in.length, " cm"},
         {"     Dichtheid :  ", in.mode == 4 ? in.results.value : in.density, density},

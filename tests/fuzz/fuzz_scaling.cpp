@@ -138,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(onScreen.ppi == screenPpi);
         require(onScreen.controls.size() == w.controls.size());
         // On the resolution it was designed for, a window is its design.
-        if (storedPpi == DesignPixelsPerInch && screenPpi == DesignPixelsPerInch && kind == ScalingKind::Standard) {
+        if (storedPpi == DesignPixelsPerInch && screenPpi == DesignPixelsPerInch &&
+            kind == ScalingKind::Standard) {
             for (size_t i = 0; i < w.controls.size(); ++i) {
                 require(onScreen.controls[i].left == w.controls[i].left);
                 require(onScreen.controls[i].top == w.controls[i].top);

@@ -1,7 +1,7 @@
 // Turning fuzz input bytes into the values the program can meet.
 #pragma once
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 // An x87 extended value from 10 bytes, with the explicit integer bit set as

@@ -43,10 +43,14 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << "/dev/full" << "de schijf is vol";
-        QTest::newRow("a folder") << "@DIR@" << "dit is een map";
-        QTest::newRow("no such folder") << "@DIR@/nergens/x.csv" << "de map bestaat niet";
-        QTest::newRow("read-only file system") << "/proc/mensurio-test.csv" << "";
+        QTest::newRow("full disk") << "/dev/full"
+                                   << "de schijf is vol";
+        QTest::newRow("a folder") << "@DIR@"
+                                  << "dit is een map";
+        QTest::newRow("no such folder") << "@DIR@/nergens/x.csv"
+                                        << "de map bestaat niet";
+        QTest::newRow("read-only file system") << "/proc/mensurio-test.csv"
+                                               << "";
     }
     void failuresSayWhatAndWhere()
     {
@@ -70,9 +74,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("mal.pdf");
         writeFileAtomically(path.toStdString(), "oud");
-        const auto produce = [](const std::string& temp) {
-            std::ofstream(temp) << "%PDF-1.4 half";
-        };
+        const auto produce = [](const std::string& temp) { std::ofstream(temp) << "%PDF-1.4 half"; };
         QVERIFY_THROWS_EXCEPTION(WriteError,
                                  produceFileAtomically(path.toStdString(), produce, checkPdfComplete));
         QCOMPARE(slurp(path), std::string("oud"));

@@ -31,15 +31,16 @@ TemplateInput input(int t, bool diatonic, std::vector<int> added = {}, long doub
     return in;
 }
 
-const std::vector<std::string> Title = {"Fretmal, mensuur 648,000 mm", "Stemming: Pythagoras", "Chromatisch, 24 frets",
-                                        "Datum: 2026-12-16"};
+const std::vector<std::string> Title = {"Fretmal, mensuur 648,000 mm", "Stemming: Pythagoras",
+                                        "Chromatisch, 24 frets", "Datum: 2026-12-16"};
 
 // The positions every export must give: id -> x in mm.
 std::map<QString, double> expectedX(const FretTemplate& t)
 {
     std::map<QString, double> x{{"nut", 0.0}, {"bridge", double(t.input.scaleLengthMm)}};
     for (const TemplateFret& f : t.frets)
-        x[QStringLiteral("fret-%1").arg(f.fret)] = double(fretDistance(t.input.scaleLengthMm, t.input.temperament, f.fret));
+        x[QStringLiteral("fret-%1").arg(f.fret)] =
+            double(fretDistance(t.input.scaleLengthMm, t.input.temperament, f.fret));
     return x;
 }
 
@@ -83,16 +84,14 @@ void TestIoTemplate::cases()
     QTest::addColumn<QList<int>>("added");
     QTest::addColumn<double>("length");
     for (int t = 0; t < TemperamentCount; ++t)
-        QTest::newRow(("chromatic " + QByteArray::number(t)).constData()) << t << false << QList<int>{} << 648.0;
+        QTest::newRow(("chromatic " + QByteArray::number(t)).constData())
+            << t << false << QList<int>{} << 648.0;
     QTest::newRow("diatonic bermudo added") << 3 << true << QList<int>{1, 6, 18} << 648.0;
     QTest::newRow("short pythagoras") << 2 << false << QList<int>{} << 123.456;
     QTest::newRow("long dowland diatonic") << 1 << true << QList<int>{} << 1234.5678;
 }
 
-void TestIoTemplate::svgLinesById_data()
-{
-    cases();
-}
+void TestIoTemplate::svgLinesById_data() { cases(); }
 
 void TestIoTemplate::svgLinesById()
 {
@@ -100,7 +99,8 @@ void TestIoTemplate::svgLinesById()
     QFETCH(bool, diatonic);
     QFETCH(QList<int>, added);
     QFETCH(double, length);
-    const FretTemplate tp = computeFretTemplate(input(t, diatonic, {added.begin(), added.end()}, length), ',');
+    const FretTemplate tp =
+        computeFretTemplate(input(t, diatonic, {added.begin(), added.end()}, length), ',');
     const QByteArray svg = QByteArray::fromStdString(templateSvg(tp, Title));
 
     QXmlStreamReader xml(svg);
@@ -165,10 +165,7 @@ void TestIoTemplate::svgEscapesText()
     QVERIFY(texts.contains(QStringLiteral("Stemming: Werck & <Meister>")));
 }
 
-void TestIoTemplate::dxfLines_data()
-{
-    cases();
-}
+void TestIoTemplate::dxfLines_data() { cases(); }
 
 void TestIoTemplate::dxfLines()
 {
@@ -176,7 +173,8 @@ void TestIoTemplate::dxfLines()
     QFETCH(bool, diatonic);
     QFETCH(QList<int>, added);
     QFETCH(double, length);
-    const FretTemplate tp = computeFretTemplate(input(t, diatonic, {added.begin(), added.end()}, length), ',');
+    const FretTemplate tp =
+        computeFretTemplate(input(t, diatonic, {added.begin(), added.end()}, length), ',');
     const QStringList rows = QString::fromStdString(templateDxf(tp, Title)).split('\n');
     QCOMPARE(rows.last(), QString());  // ends in a line end
     QCOMPARE(rows.size() % 2, 1);
@@ -251,10 +249,12 @@ void TestIoTemplate::pdfPages_data()
     QTest::addColumn<double>("widthPt");
     QTest::addColumn<double>("heightPt");
     QTest::newRow("A4 portrait") << int(Paper::A4) << int(Orientation::Portrait) << 648.0 << 595.28 << 841.89;
-    QTest::newRow("A4 landscape") << int(Paper::A4) << int(Orientation::Landscape) << 648.0 << 841.89 << 595.28;
-    QTest::newRow("Letter portrait") << int(Paper::Letter) << int(Orientation::Portrait) << 648.0 << 612.0 << 792.0;
-    QTest::newRow("A3 landscape short") << int(Paper::A3) << int(Orientation::Landscape) << 300.0 << 1190.55
-                                        << 841.89;
+    QTest::newRow("A4 landscape") << int(Paper::A4) << int(Orientation::Landscape) << 648.0 << 841.89
+                                  << 595.28;
+    QTest::newRow("Letter portrait") << int(Paper::Letter) << int(Orientation::Portrait) << 648.0 << 612.0
+                                     << 792.0;
+    QTest::newRow("A3 landscape short")
+        << int(Paper::A3) << int(Orientation::Landscape) << 300.0 << 1190.55 << 841.89;
 }
 
 void TestIoTemplate::pdfPages()
@@ -278,7 +278,8 @@ void TestIoTemplate::pdfPages()
     QByteArray info;
     QString failure = run("pdfinfo", {file}, &info);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\n")).match(QString::fromLatin1(info));
+    const QRegularExpressionMatch count =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\n")).match(QString::fromLatin1(info));
     QVERIFY2(count.hasMatch(), info.constData());
     QCOMPARE(count.captured(1).toInt(), pages);
     const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
@@ -317,7 +318,8 @@ void TestIoTemplate::pdfRulerMeasures100mm()
     for (int page : {1, 4}) {
         const QString out = dir.filePath(QStringLiteral("p%1").arg(page));
         const QString n = QString::number(page);
-        const QString failure = run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", "-f", n, "-l", n, file, out});
+        const QString failure =
+            run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", "-f", n, "-l", n, file, out});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QImage image(out + ".png");
         QCOMPARE(image.width(), qRound(210 / 25.4 * 300));

@@ -28,7 +28,7 @@ namespace testing {
 
 struct SeamRecorder {
     int beeps = 0;
-    QStringList dialogs;         // "Error|<title>|<text>", "Message|...", "Print|..."
+    QStringList dialogs;  // "Error|<title>|<text>", "Message|...", "Print|..."
     QList<mensurio::DialogRequest> requests;
     std::function<int(const mensurio::DialogRequest&)> printAnswer;  // default: cancel
 

@@ -7,8 +7,8 @@
 #include "ui/help/helpviewer.h"
 #include "ui/shell/programicon.h"
 #include "ui/windows/aboutbox.h"
-#include "ui/windows/mainwindow.h"
 #include "ui/windows/mainmenu.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -111,10 +111,7 @@ class TestAbout : public QObject {
     testing::SeamRecorder m_seams;
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
@@ -143,12 +140,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("Panel1") << "Panel1" << "AboutBox" << QRect(14, 10, 193, 111);
-        QTest::newRow("ProgramIcon") << "ProgramIcon" << "Panel1" << QRect(17, 37, 39, 39);
-        QTest::newRow("ProductName") << "ProductName" << "Panel1" << QRect(72, 20, 86, 16);
-        QTest::newRow("Version") << "Version" << "Panel1" << QRect(72, 47, 66, 16);
-        QTest::newRow("Copyright") << "Copyright" << "Panel1" << QRect(72, 74, 88, 16);
-        QTest::newRow("OKButton") << "OKButton" << "AboutBox" << QRect(66, 134, 92, 30);
+        QTest::newRow("Panel1") << "Panel1"
+                                << "AboutBox" << QRect(14, 10, 193, 111);
+        QTest::newRow("ProgramIcon") << "ProgramIcon"
+                                     << "Panel1" << QRect(17, 37, 39, 39);
+        QTest::newRow("ProductName") << "ProductName"
+                                     << "Panel1" << QRect(72, 20, 86, 16);
+        QTest::newRow("Version") << "Version"
+                                 << "Panel1" << QRect(72, 47, 66, 16);
+        QTest::newRow("Copyright") << "Copyright"
+                                   << "Panel1" << QRect(72, 74, 88, 16);
+        QTest::newRow("OKButton") << "OKButton"
+                                  << "AboutBox" << QRect(66, 134, 92, 30);
     }
     void layoutTableAsDesigned()
     {
@@ -203,13 +206,17 @@ private slots:
         QVERIFY(!control<QLabel>(aboutBox(), "Copyright")->text().trimmed().isEmpty());
         QCOMPARE(control<QPushButton>(aboutBox(), "OKButton")->text(), QStringLiteral("OK"));
         QVERIFY(control<QPushButton>(aboutBox(), "OKButton")->isDefault());
-        for (QWidget* w : {static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")), static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")),
-                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright")), control<QWidget>(aboutBox(), "ProgramIcon"),
+        for (QWidget* w : {static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright")),
+                           control<QWidget>(aboutBox(), "ProgramIcon"),
                            static_cast<QWidget*>(control<QPushButton>(aboutBox(), "OKButton"))})
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         // The four pictures and texts lie inside the panel.
-        for (QWidget* w : {control<QWidget>(aboutBox(), "ProgramIcon"), static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")),
-                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")), static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright"))})
+        for (QWidget* w : {control<QWidget>(aboutBox(), "ProgramIcon"),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright"))})
             QCOMPARE(w->parentWidget(), static_cast<QWidget*>(control<QWidget>(aboutBox(), "Panel1")));
     }
 
@@ -252,7 +259,8 @@ private slots:
         QVERIFY(picture.width() >= control<QWidget>(aboutBox(), "ProgramIcon")->width());
         // Stretched over the whole control: the guitar's yellow body shows.
         const QImage shown = control<QWidget>(aboutBox(), "ProgramIcon")->grab().toImage();
-        QCOMPARE(shown.size(), control<QWidget>(aboutBox(), "ProgramIcon")->size() * aboutBox()->devicePixelRatio());
+        QCOMPARE(shown.size(),
+                 control<QWidget>(aboutBox(), "ProgramIcon")->size() * aboutBox()->devicePixelRatio());
         QVERIFY(countPixels(shown, isYellow) > shown.width() * shown.height() / 20);
     }
 
@@ -292,14 +300,15 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, toDialog);
-        const ModalView view = runModal([] { infoAction()->trigger(); },
-                                        [&](ModalView& v) {
-                                            QTest::keyClick(control<QPushButton>(aboutBox(), "OKButton"), Qt::Key_Escape);
-                                            v.openAfterEscape = aboutBox()->isVisible();
-                                            QWidget* target = toDialog ? static_cast<QWidget*>(aboutBox())
-                                                                       : control<QPushButton>(aboutBox(), "OKButton");
-                                            QTest::keyClick(target, Qt::Key(key));
-                                        });
+        const ModalView view =
+            runModal([] { infoAction()->trigger(); },
+                     [&](ModalView& v) {
+                         QTest::keyClick(control<QPushButton>(aboutBox(), "OKButton"), Qt::Key_Escape);
+                         v.openAfterEscape = aboutBox()->isVisible();
+                         QWidget* target = toDialog ? static_cast<QWidget*>(aboutBox())
+                                                    : control<QPushButton>(aboutBox(), "OKButton");
+                         QTest::keyClick(target, Qt::Key(key));
+                     });
         QVERIFY(view.shown);
         QVERIFY2(view.openAfterEscape, "Escape closed the About window");
         QVERIFY2(view.closedByTest, "the key did not close the About window");
@@ -308,7 +317,8 @@ private slots:
 
     void closeBoxClosesIt()
     {
-        const ModalView view = runModal([] { testing::windowSet()->showAbout(); }, [](ModalView&) { aboutBox()->close(); });
+        const ModalView view =
+            runModal([] { testing::windowSet()->showAbout(); }, [](ModalView&) { aboutBox()->close(); });
         QVERIFY(view.shown);
         QVERIFY(view.closedByTest);
         QVERIFY(!aboutBox()->isVisible());
@@ -316,10 +326,12 @@ private slots:
 
     void everyShowingLooksTheSame()
     {
-        const ModalView first = runModal([] { testing::windowSet()->showAbout(); }, [](ModalView&) { aboutBox()->accept(); });
+        const ModalView first =
+            runModal([] { testing::windowSet()->showAbout(); }, [](ModalView&) { aboutBox()->accept(); });
         // The user dragged it away last time; it comes back centred.
         aboutBox()->move(3, 5);
-        const ModalView second = runModal([] { infoAction()->trigger(); }, [](ModalView&) { aboutBox()->accept(); });
+        const ModalView second =
+            runModal([] { infoAction()->trigger(); }, [](ModalView&) { aboutBox()->accept(); });
         QVERIFY(first.shown && second.shown);
         QCOMPARE(second.frame, first.frame);
         QVERIFY(second.focusOnOk);
@@ -394,8 +406,8 @@ private slots:
         QTest::addColumn<QList<QRgb>>("colours");  // each must appear
         QTest::newRow("question mark") << 0 << QList<QRgb>{qRgb(255, 255, 0), qRgb(0, 0, 0)};
         QTest::newRow("book") << 1
-                              << QList<QRgb>{qRgb(128, 0, 128), qRgb(255, 255, 0), qRgb(128, 128, 0),
-                                             qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(192, 192, 192),
+                              << QList<QRgb>{qRgb(128, 0, 128),  qRgb(255, 255, 0),   qRgb(128, 128, 0),
+                                             qRgb(0, 0, 0),      qRgb(128, 128, 128), qRgb(192, 192, 192),
                                              qRgb(255, 255, 255)};
     }
     void imageListPictures()
@@ -467,7 +479,8 @@ private slots:
         QVERIFY(!QApplication::windowIcon().isNull());
         const QImage expected = programIconImage(32).convertToFormat(QImage::Format_ARGB32);
         for (QWidget* w : {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(aboutBox())}) {
-            const QImage got = w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage got =
+                w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(got, expected);
         }
     }
@@ -482,9 +495,8 @@ private slots:
             "<g transform='translate(5 0)'><path d='M0 0 h5 v10 h-5 z' fill='#0000ff'/></g></svg>";
         QTest::newRow("rect") << halves << QPoint(2, 5) << qRgb(255, 0, 0);
         QTest::newRow("translated relative path") << halves << QPoint(8, 5) << qRgb(0, 0, 255);
-        const QByteArray turned =
-            "<svg viewBox='0 0 10 10'><g transform='rotate(90 5 5)'>"
-            "<rect x='0' y='0' width='10' height='3' fill='#00ff00'/></g></svg>";
+        const QByteArray turned = "<svg viewBox='0 0 10 10'><g transform='rotate(90 5 5)'>"
+                                  "<rect x='0' y='0' width='10' height='3' fill='#00ff00'/></g></svg>";
         QTest::newRow("rotated: bar now on the right") << turned << QPoint(8, 5) << qRgb(0, 255, 0);
         QTest::newRow("rotated: top now empty") << turned << QPoint(5, 1) << qRgba(0, 0, 0, 0);
         const QByteArray scaled =
@@ -514,4 +526,3 @@ private slots:
 
 QTEST_MAIN(TestAbout)
 #include "test_about.moc"
-

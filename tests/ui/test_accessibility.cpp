@@ -40,10 +40,8 @@ bool isControl(QAccessible::Role r)
     case QAccessible::ButtonDropDown:
     case QAccessible::Table:
     case QAccessible::Slider:
-    case QAccessible::SpinBox:
-        return true;
-    default:
-        return false;
+    case QAccessible::SpinBox: return true;
+    default: return false;
     }
 }
 
@@ -146,7 +144,8 @@ private slots:
             if (strict)
                 unnamed << gaps;
             else if (!gaps.isEmpty())
-                qWarning("%s: %s", qPrintable(window->objectName()), qPrintable(gaps.join(QStringLiteral(", "))));
+                qWarning("%s: %s", qPrintable(window->objectName()),
+                         qPrintable(gaps.join(QStringLiteral(", "))));
         }
         QVERIFY(count > 60);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
@@ -158,14 +157,30 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Lengte") << "InvoerForm" << "Stringlength" << "Lengte";
-        QTest::newRow("Diameter") << "InvoerForm" << "diktebox" << "Diameter";
-        QTest::newRow("Spanning") << "InvoerForm" << "Tension" << "Spanning";
-        QTest::newRow("Frequentie") << "InvoerForm" << "Freqbox" << "Frequentie";
-        QTest::newRow("Dichtheid") << "InvoerForm" << "Gewicht" << "Dichtheid";
-        QTest::newRow("Stemming") << "FretsForm" << "ComboBox1" << "Stemming";
-        QTest::newRow("fingerboard") << "FretsForm" << "Image1" << "Toets";
-        QTest::newRow("chart") << "GrafiekForm" << "Image1" << "Grafiek snaarspanning tegen snaarlengte";
+        QTest::newRow("Lengte") << "InvoerForm"
+                                << "Stringlength"
+                                << "Lengte";
+        QTest::newRow("Diameter") << "InvoerForm"
+                                  << "diktebox"
+                                  << "Diameter";
+        QTest::newRow("Spanning") << "InvoerForm"
+                                  << "Tension"
+                                  << "Spanning";
+        QTest::newRow("Frequentie") << "InvoerForm"
+                                    << "Freqbox"
+                                    << "Frequentie";
+        QTest::newRow("Dichtheid") << "InvoerForm"
+                                   << "Gewicht"
+                                   << "Dichtheid";
+        QTest::newRow("Stemming") << "FretsForm"
+                                  << "ComboBox1"
+                                  << "Stemming";
+        QTest::newRow("fingerboard") << "FretsForm"
+                                     << "Image1"
+                                     << "Toets";
+        QTest::newRow("chart") << "GrafiekForm"
+                               << "Image1"
+                               << "Grafiek snaarspanning tegen snaarlengte";
     }
     void ownNames()
     {
@@ -200,16 +215,17 @@ private slots:
         for (QWidget* window : windows())
             for (QWidget* c : window->findChildren<QWidget*>()) {
                 // The board takes clicks; the marker strips beside it only show.
-                const bool operable = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
-                                      qobject_cast<QComboBox*>(c) || qobject_cast<ChartPicture*>(c) ||
-                                      (qobject_cast<ImageControl*>(c) && c->objectName() == QLatin1String("Image1"));
+                const bool operable =
+                    qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                    qobject_cast<QComboBox*>(c) || qobject_cast<ChartPicture*>(c) ||
+                    (qobject_cast<ImageControl*>(c) && c->objectName() == QLatin1String("Image1"));
                 // A table's corner button is Qt's own; Ctrl+A does its work.
                 if (c->inherits("QTableCornerButton"))
                     continue;
                 if (operable && c->isVisibleTo(window) && !(c->focusPolicy() & Qt::TabFocus))
-                    unreachable << window->objectName() + QLatin1Char('/') + c->objectName() + QLatin1Char(' ') +
-                                       QLatin1String(c->metaObject()->className()) + QLatin1Char(' ') +
-                                       c->parentWidget()->objectName();
+                    unreachable << window->objectName() + QLatin1Char('/') + c->objectName() +
+                                       QLatin1Char(' ') + QLatin1String(c->metaObject()->className()) +
+                                       QLatin1Char(' ') + c->parentWidget()->objectName();
             }
         QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral(", "))));
     }

@@ -5,10 +5,10 @@
 
 #include <QFontMetrics>
 
+#include "core/chartgeometry.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/chartwindow.h"
 #include "ui/windows/mainwindow.h"
-#include "core/chartgeometry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +63,12 @@ class TestChartWindow : public QObject {
 private:
     testing::SeamRecorder seams;
 
-    static QImage picture() { return control<ChartPicture>(chartWindow(), "Image1")->picture().convertToFormat(QImage::Format_RGB32); }
+    static QImage picture()
+    {
+        return control<ChartPicture>(chartWindow(), "Image1")
+            ->picture()
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     void showChart()
     {
@@ -79,7 +84,10 @@ private:
     // routes it as it routes the user's: to the widget under the pointer, or
     // to the one holding it while a button is down. p is in picture pixels.
     static QWindow* chartHandle() { return chartWindow()->windowHandle(); }
-    static QPoint inWindow(QPoint p) { return control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p); }
+    static QPoint inWindow(QPoint p)
+    {
+        return control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p);
+    }
     // Qt drops a move to where the pointer already is (a fresh window set in
     // the same place), so the pointer comes from one pixel to the left.
     static void moveTo(QPoint p)
@@ -88,7 +96,10 @@ private:
         QTest::mouseMove(chartHandle(), inWindow(p));
     }
     static void press(Qt::MouseButton b, QPoint p) { QTest::mousePress(chartHandle(), b, {}, inWindow(p)); }
-    static void release(Qt::MouseButton b, QPoint p) { QTest::mouseRelease(chartHandle(), b, {}, inWindow(p)); }
+    static void release(Qt::MouseButton b, QPoint p)
+    {
+        QTest::mouseRelease(chartHandle(), b, {}, inWindow(p));
+    }
     static void click(Qt::MouseButton b, QPoint p) { QTest::mouseClick(chartHandle(), b, {}, inWindow(p)); }
 
 private slots:
@@ -122,11 +133,13 @@ private slots:
             QCOMPARE(chartWindow()->size(), QSize(578, 566));
             QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->geometry(), QRect(48, 114, 480, 400));
         }
-        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->picture().size(), control<ChartPicture>(chartWindow(), "Image1")->size());
+        QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->picture().size(),
+                 control<ChartPicture>(chartWindow(), "Image1")->size());
         QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->cursor().shape(), Qt::CrossCursor);
         QVERIFY(control<ChartPicture>(chartWindow(), "Image1")->hasMouseTracking());
         // Labels beside their buttons, in the window's 8 or 10 point font.
-        QCOMPARE(control<QLabel>(chartWindow(), "Label25")->text(), QStringLiteral("Mandoline,Mandola,Viool - staal"));
+        QCOMPARE(control<QLabel>(chartWindow(), "Label25")->text(),
+                 QStringLiteral("Mandoline,Mandola,Viool - staal"));
         QCOMPARE(control<QLabel>(chartWindow(), "Label11")->text(), QStringLiteral("kg"));
         // The 8 or 10 point window font, never smaller than the window's
         // 16-pixel text height (the bitmap face's smallest size).
@@ -385,11 +398,16 @@ private slots:
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<QString>("kg");
         QTest::addColumn<QString>("cm");
-        QTest::newRow("top-left") << ',' << QPoint(0, 0) << "0,000" << "100,00";
-        QTest::newRow("bottom-right") << ',' << QPoint(479, 399) << "11,975" << "0,25";
-        QTest::newRow("middle") << ',' << QPoint(241, 203) << "6,025" << "49,25";
-        QTest::newRow("point separator") << '.' << QPoint(479, 399) << "11.975" << "0.25";
-        QTest::newRow("point separator top-left") << '.' << QPoint(0, 0) << "0.000" << "100.00";
+        QTest::newRow("top-left") << ',' << QPoint(0, 0) << "0,000"
+                                  << "100,00";
+        QTest::newRow("bottom-right") << ',' << QPoint(479, 399) << "11,975"
+                                      << "0,25";
+        QTest::newRow("middle") << ',' << QPoint(241, 203) << "6,025"
+                                << "49,25";
+        QTest::newRow("point separator") << '.' << QPoint(479, 399) << "11.975"
+                                         << "0.25";
+        QTest::newRow("point separator top-left") << '.' << QPoint(0, 0) << "0.000"
+                                                  << "100.00";
     }
     void pointerReadouts()
     {
@@ -462,8 +480,10 @@ private slots:
         seams.install();
         // Results from a calculation, which the copy must leave alone.
         guarded([] { mainWindow()->calculate(); });
-        const QStringList results = {control<QLineEdit>(mainWindow(), "mm")->text(), control<QLineEdit>(mainWindow(), "Inch")->text(),
-                                     control<QLineEdit>(mainWindow(), "breekpuntbox")->text(), control<QLineEdit>(mainWindow(), "percentage")->text()};
+        const QStringList results = {control<QLineEdit>(mainWindow(), "mm")->text(),
+                                     control<QLineEdit>(mainWindow(), "Inch")->text(),
+                                     control<QLineEdit>(mainWindow(), "breekpuntbox")->text(),
+                                     control<QLineEdit>(mainWindow(), "percentage")->text()};
         const QString kgBefore = control<NumericEdit>(mainWindow(), "Kg")->text();
         const QString lengthBefore = control<NumericEdit>(mainWindow(), "lengte")->text();
         QVERIFY(!control<NumericEdit>(mainWindow(), "Kg")->isEnabled());  // tension is the computed quantity
@@ -478,8 +498,10 @@ private slots:
 
         QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), copiesKg ? kg : kgBefore);
         QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), copiesLength ? cm : lengthBefore);
-        const QStringList after = {control<QLineEdit>(mainWindow(), "mm")->text(), control<QLineEdit>(mainWindow(), "Inch")->text(),
-                                   control<QLineEdit>(mainWindow(), "breekpuntbox")->text(), control<QLineEdit>(mainWindow(), "percentage")->text()};
+        const QStringList after = {control<QLineEdit>(mainWindow(), "mm")->text(),
+                                   control<QLineEdit>(mainWindow(), "Inch")->text(),
+                                   control<QLineEdit>(mainWindow(), "breekpuntbox")->text(),
+                                   control<QLineEdit>(mainWindow(), "percentage")->text()};
         QCOMPARE(after, results);
         QVERIFY(seams.dialogs.isEmpty());
         QCOMPARE(seams.beeps, 0);
@@ -540,12 +562,14 @@ private slots:
         showChart();
         control<QLineEdit>(chartWindow(), "Edit1")->setFocus();
         QTest::keyClick(control<QLineEdit>(chartWindow(), "Edit1"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(control<QLineEdit>(chartWindow(), "Edit2")));
-        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->accessibleName(), QStringLiteral("Spanning in kg"));
-        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->accessibleName(), QStringLiteral("Lengte in cm"));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QLineEdit>(chartWindow(), "Edit2")));
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->accessibleName(),
+                 QStringLiteral("Spanning in kg"));
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->accessibleName(),
+                 QStringLiteral("Lengte in cm"));
     }
 };
 
 QTEST_MAIN(TestChartWindow)
 #include "test_chartwindow.moc"
-

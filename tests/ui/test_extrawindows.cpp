@@ -58,9 +58,12 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Fretmal") << "Fretmal1" << "Fretmal";
-        QTest::newRow("Snarenset") << "Snarenset1" << "Snarenset";
-        QTest::newRow("Fretten meten") << "Frettenmeten1" << "Fretten meten";
+        QTest::newRow("Fretmal") << "Fretmal1"
+                                 << "Fretmal";
+        QTest::newRow("Snarenset") << "Snarenset1"
+                                   << "Snarenset";
+        QTest::newRow("Fretten meten") << "Frettenmeten1"
+                                       << "Fretten meten";
     }
     void windowsAreMadeOnFirstRequest()
     {

@@ -80,7 +80,7 @@ class TestFaults : public QObject {
     Q_OBJECT
 
     testing::SeamRecorder m_seams;
-    QTemporaryDir m_tmp;   // TMPDIR of the run: where /dev/full's copy is made
+    QTemporaryDir m_tmp;  // TMPDIR of the run: where /dev/full's copy is made
     QString m_realHelp;
 
     // Calculates in the window so that its result fields are filled.
@@ -135,7 +135,7 @@ private slots:
     void printFailureIsReported_data()
     {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("target");   // "<dir>": a folder of the test
+        QTest::addColumn<QString>("target");  // "<dir>": a folder of the test
         QTest::addColumn<QStringList>("reasons");
         const QStringList full{QStringLiteral("de schijf is vol")};
         // EACCES for everybody on sysfs; EROFS where /sys is mounted read-only.
@@ -145,7 +145,8 @@ private slots:
         for (const char* form : {"InvoerForm", "FretsForm"}) {
             const QString f = QString::fromLatin1(form);
             QTest::addRow("%s, full disk", form) << f << QStringLiteral("/dev/full") << full;
-            QTest::addRow("%s, read-only place", form) << f << QStringLiteral("/sys/mensurio-afdruk.pdf") << refused;
+            QTest::addRow("%s, read-only place", form)
+                << f << QStringLiteral("/sys/mensurio-afdruk.pdf") << refused;
             QTest::addRow("%s, folder", form) << f << QStringLiteral("<dir>") << folder;
         }
     }

@@ -24,7 +24,8 @@ QString typed(const char* id, double L, const std::vector<int>& frets, bool numb
 {
     QStringList lines;
     for (int n : frets) {
-        const double d = static_cast<double>(mensurio::fretDistance(L, *mensurio::findTemperament(id), n)) + offset;
+        const double d =
+            static_cast<double>(mensurio::fretDistance(L, *mensurio::findTemperament(id), n)) + offset;
         const QString v = QString::number(d, 'f', 2).replace('.', ',');
         lines << (numbered ? QString("%1: %2").arg(n).arg(v) : v);
     }
@@ -57,7 +58,7 @@ class TestFretMeasureWindow : public QObject {
 private:
     FretMeasureWindow* w = nullptr;
     QList<DialogRequest> dialogs;
-    QString fileAnswer;  // what the open dialog answers; empty = cancel
+    QString fileAnswer;      // what the open dialog answers; empty = cancel
     QStringList fileStarts;  // where each file dialog opened
 
     QPlainTextEdit* measurements() { return testing::control<QPlainTextEdit>(w, "metingen"); }
@@ -172,7 +173,8 @@ void TestFretMeasureWindow::unnumberedFretsFindTheirNumbers()
     }
     QVERIFY(w->result().has_value());
     QCOMPARE(ranking()->item(0, 0)->text(), QString("Middentoon 1/4 komma"));
-    QVERIFY(message()->text().contains("Gevonden fretnummers: 2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24"));
+    QVERIFY(message()->text().contains(
+        "Gevonden fretnummers: 2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24"));
     QVERIFY(verdict()->text().contains("topkam 1,5"));
 }
 
@@ -198,9 +200,11 @@ void TestFretMeasureWindow::unitAndScaleLengthFields()
     unit->setCurrentIndex(1);
     QStringList cm;
     for (int n : {3, 5, 7, 12})
-        cm << QString("%1: %2").arg(n).arg(QString::number(
-                  static_cast<double>(mensurio::fretDistance(60, *mensurio::findTemperament("vallotti"), n)), 'f', 4)
-                  .replace('.', ','));
+        cm << QString("%1: %2").arg(n).arg(
+            QString::number(
+                static_cast<double>(mensurio::fretDistance(60, *mensurio::findTemperament("vallotti"), n)),
+                'f', 4)
+                .replace('.', ','));
     paste(cm.join('\n'));
     QCOMPARE(ranking()->item(0, 0)->text(), QString("Vallotti"));
     QCOMPARE(ranking()->item(0, 2)->text(), QString("600,00"));
@@ -220,14 +224,22 @@ void TestFretMeasureWindow::refusalsNameTheLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters") << "1: 41,4\n2: 72,3\nkam" << "Regel 3: 'kam' is geen afstand (een getal, zoals 104,2).";
-    QTest::newRow("fret 25") << "25: 500\n2: 72,3" << "Regel 1: '25' is geen fretnummer (1 tot en met 24).";
-    QTest::newRow("blank lines count") << "1: 41,4\n\n\n1: 42" << "Regel 4: fret 1 is al gemeten (meting 1).";
-    QTest::newRow("out of order") << "41,4\n\n72,3\n60" << "Regel 4: ongenummerde frets staan op volgorde vanaf de topkam; "
-                                                           "deze ligt niet verder dan de vorige.";
-    QTest::newRow("mixed") << "1: 41,4\n72,3" << "Regel 2: meng geen genummerde en ongenummerde metingen.";
-    QTest::newRow("one only") << "1: 41,4" << "Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.";
-    QTest::newRow("negative") << "1: -4" << "Regel 1: de afstand moet groter dan 0 zijn.";
+    QTest::newRow("letters") << "1: 41,4\n2: 72,3\nkam"
+                             << "Regel 3: 'kam' is geen afstand (een getal, zoals 104,2).";
+    QTest::newRow("fret 25") << "25: 500\n2: 72,3"
+                             << "Regel 1: '25' is geen fretnummer (1 tot en met 24).";
+    QTest::newRow("blank lines count") << "1: 41,4\n\n\n1: 42"
+                                       << "Regel 4: fret 1 is al gemeten (meting 1).";
+    QTest::newRow("out of order") << "41,4\n\n72,3\n60"
+                                  << "Regel 4: ongenummerde frets staan op volgorde vanaf de topkam; "
+                                     "deze ligt niet verder dan de vorige.";
+    QTest::newRow("mixed") << "1: 41,4\n72,3"
+                           << "Regel 2: meng geen genummerde en ongenummerde metingen.";
+    QTest::newRow("one only")
+        << "1: 41,4"
+        << "Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.";
+    QTest::newRow("negative") << "1: -4"
+                              << "Regel 1: de afstand moet groter dan 0 zijn.";
 }
 
 void TestFretMeasureWindow::refusalsNameTheLine()
@@ -260,7 +272,8 @@ void TestFretMeasureWindow::openScalaFileAddsACandidate()
     fileAnswer = writeFile(dir, "eigen.scl", scl);
     QStringList lines;
     for (int n = 1; n <= 24; ++n)
-        lines << QString("%1: %2").arg(n).arg(QString::number(static_cast<double>(mensurio::fretDistance(640, t, n)), 'f', 3));
+        lines << QString("%1: %2").arg(n).arg(
+            QString::number(static_cast<double>(mensurio::fretDistance(640, t, n)), 'f', 3));
     paste(lines.join('\n'));
     QCOMPARE(ranking()->rowCount(), 10);
     QTest::mouseClick(button("openen"), Qt::LeftButton);
@@ -343,7 +356,8 @@ void TestFretMeasureWindow::keyboardAndSpokenNames()
         visited << f->objectName();
         QTest::keyClick(f, Qt::Key_Tab);
     }
-    for (const char* name : {"metingen", "eenheid", "nauwkeurigheid", "mensuur", "bepalen", "openen", "naarFretmal", "ranglijst"})
+    for (const char* name : {"metingen", "eenheid", "nauwkeurigheid", "mensuur", "bepalen", "openen",
+                             "naarFretmal", "ranglijst"})
         QVERIFY2(visited.contains(name), qPrintable(visited.join(' ')));
     // Every control a user reads or operates has a spoken name.
     for (QWidget* c : w->findChildren<QWidget*>()) {
@@ -353,7 +367,8 @@ void TestFretMeasureWindow::keyboardAndSpokenNames()
             continue;  // captions, spoken through their buddies
         if (c->parent() != w)
             continue;  // the parts inside a table or a list
-        QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName() + " " + c->metaObject()->className()));
+        QVERIFY2(!c->accessibleName().isEmpty(),
+                 qPrintable(c->objectName() + " " + c->metaObject()->className()));
     }
     // Alt+M reaches the measurements from anywhere.
     button("openen")->setFocus();

@@ -35,7 +35,8 @@ T* child(QWidget& w, const char* name)
     return c;
 }
 
-FretTemplateStart start(const QString& length, int t, bool diatonic, std::initializer_list<int> enabledFrets = {})
+FretTemplateStart start(const QString& length, int t, bool diatonic,
+                        std::initializer_list<int> enabledFrets = {})
 {
     FretTemplateStart s;
     s.lengthText = length;
@@ -100,10 +101,7 @@ void TestFretTemplateWindow::init()
     });
 }
 
-void TestFretTemplateWindow::cleanup()
-{
-    setDialogHook({});
-}
+void TestFretTemplateWindow::cleanup() { setDialogHook({}); }
 
 void TestFretTemplateWindow::takesFretWindowState_data()
 {
@@ -152,8 +150,7 @@ void TestFretTemplateWindow::takesFretWindowState()
     // Fret 12 lies at half the scale length in every temperament.
     const QList<QTableWidgetItem*> twelve = table->findItems(QStringLiteral("12"), Qt::MatchExactly);
     QCOMPARE(twelve.size(), 1);
-    QCOMPARE(table->item(twelve[0]->row(), 1)->text(),
-             QString::fromStdString(formatFixed(cm * 5, 3, ',')));
+    QCOMPARE(table->item(twelve[0]->row(), 1)->text(), QString::fromStdString(formatFixed(cm * 5, 3, ',')));
     if (t == 2)
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("+4,00"));  // fret 2 of Pythagoras
 }
@@ -237,9 +234,11 @@ void TestFretTemplateWindow::printsToPdfAtFullSize()
 
     const QString info = runTool("pdfinfo", {file});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+4\\n")), qPrintable(info));
-    const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(info);
+    const QRegularExpressionMatch size =
+        QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+) pts").match(info);
     QVERIFY(size.hasMatch());
-    QVERIFY(std::fabs(size.captured(1).toDouble() - 595.28) < 1 && std::fabs(size.captured(2).toDouble() - 841.89) < 1);
+    QVERIFY(std::fabs(size.captured(1).toDouble() - 595.28) < 1 &&
+            std::fabs(size.captured(2).toDouble() - 841.89) < 1);
     const QString text = runTool("pdftotext", {"-layout", file, "-"});
     QVERIFY(text.contains(QStringLiteral("blad 4 van 4")));
     QVERIFY(text.contains(QStringLiteral("Stemming: Pythagoras")));
@@ -337,7 +336,8 @@ void TestFretTemplateWindow::exportFailureIsReported()
     w.setInitialState(start(QStringLiteral("64,8"), 0, false));
     QTest::mouseClick(child<QPushButton>(w, "exporteren"), Qt::LeftButton);
     QCOMPARE(m_dialogs.size(), 2);
-    QVERIFY2(m_dialogs[1].startsWith(QString::number(int(DialogKind::Error)) + "|Kan '"), qPrintable(m_dialogs[1]));
+    QVERIFY2(m_dialogs[1].startsWith(QString::number(int(DialogKind::Error)) + "|Kan '"),
+             qPrintable(m_dialogs[1]));
     QVERIFY(m_dialogs[1].contains(QStringLiteral("de map bestaat niet")));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
@@ -376,7 +376,8 @@ void TestFretTemplateWindow::scalaFileThroughDialog()
     const QString scl = dir.filePath("vijfde.scl");
     QFile f(scl);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("! vijfde.scl\nProef\n12\n90.\n200.\n310.\n400.\n500.\n590.\n700.\n790.\n900.\n1010.\n1100.\n2/1\n");
+    f.write(
+        "! vijfde.scl\nProef\n12\n90.\n200.\n310.\n400.\n500.\n590.\n700.\n790.\n900.\n1010.\n1100.\n2/1\n");
     f.close();
     m_answer = [&](const DialogRequest& r) {
         if (r.kind == DialogKind::OpenFile)

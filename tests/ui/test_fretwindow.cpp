@@ -34,10 +34,7 @@ QStringList lines(const QPlainTextEdit* memo)
     return out;
 }
 
-QRgb pixel(const ImageControl* image, int x, int y)
-{
-    return image->image().pixel(x, y);
-}
+QRgb pixel(const ImageControl* image, int x, int y) { return image->image().pixel(x, y); }
 
 QRgb face() { return fretWindow()->palette().color(QPalette::Button).rgb(); }
 QRgb shadow() { return fretWindow()->palette().color(QPalette::Dark).rgb(); }
@@ -57,7 +54,8 @@ QList<int> ridges()
 {
     QList<int> xs;
     for (int x = 1; x < control<ImageControl>(fretWindow(), "Image1")->image().width() - 3; ++x)
-        if (pixel(control<ImageControl>(fretWindow(), "Image1"), x, 20) == highlight() && pixel(control<ImageControl>(fretWindow(), "Image1"), x + 1, 20) == shadow())
+        if (pixel(control<ImageControl>(fretWindow(), "Image1"), x, 20) == highlight() &&
+            pixel(control<ImageControl>(fretWindow(), "Image1"), x + 1, 20) == shadow())
             xs << x;
     return xs;
 }
@@ -66,7 +64,8 @@ QList<int> redDots()
 {
     QList<int> xs;
     for (int x = 0; x < control<ImageControl>(fretWindow(), "Image3")->image().width(); ++x)
-        if (pixel(control<ImageControl>(fretWindow(), "Image3"), x, 2) == red && (xs.isEmpty() || xs.last() < x - 3))
+        if (pixel(control<ImageControl>(fretWindow(), "Image3"), x, 2) == red &&
+            (xs.isEmpty() || xs.last() < x - 3))
             xs << x + 2;  // the dot spans x - 2 .. x + 1
     return xs;
 }
@@ -78,10 +77,7 @@ class TestFretWindow : public QObject {
 private:
     testing::SeamRecorder seams;
 
-    bool openFrets()
-    {
-        return activate(fretWindow());
-    }
+    bool openFrets() { return activate(fretWindow()); }
     void chooseDiatonic()
     {
         QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(1), Qt::LeftButton);
@@ -172,7 +168,8 @@ void TestFretWindow::windowAndControls()
     QCOMPARE(control<QLabel>(fretWindow(), "Label6")->text(), QStringLiteral("Stemming "));
     QCOMPARE(control<QGroupBox>(fretWindow(), "GroupBox1")->title(), QStringLiteral("Invoer"));
     QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->title(), QStringLiteral("Modus"));
-    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->items(), QStringList({"Chromatisch", "Diatonisch"}));
+    QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->items(),
+             QStringList({"Chromatisch", "Diatonisch"}));
     QCOMPARE(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex(), 0);
     QStringList names;
     for (int i = 0; i < control<QComboBox>(fretWindow(), "ComboBox1")->count(); ++i)
@@ -207,8 +204,8 @@ void TestFretWindow::focusOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, QStringList({"Berekenen", "Memo1", "Memo2", "Afdrukken", "Stop", "RadioGroup1_item1", "Edit1",
-                                 "ComboBox1", "Oktaafcheckbox"}));
+    QCOMPARE(order, QStringList({"Berekenen", "Memo1", "Memo2", "Afdrukken", "Stop", "RadioGroup1_item1",
+                                 "Edit1", "ComboBox1", "Oktaafcheckbox"}));
 }
 
 void TestFretWindow::chromaticLists_data()
@@ -218,10 +215,14 @@ void TestFretWindow::chromaticLists_data()
     QTest::addColumn<QString>("cmLast");
     QTest::addColumn<QString>("inchFirst");
     QTest::addColumn<QString>("inchLast");
-    QTest::newRow("comma") << ',' << "F 1:   3,64    F13:  34,22 " << "F12:  32,40    F24:  48,60 "
-                           << "F 1:  1,432    F13: 13,472" << "F12: 12,756    F24: 19,134";
-    QTest::newRow("point") << '.' << "F 1:   3.64    F13:  34.22 " << "F12:  32.40    F24:  48.60 "
-                           << "F 1:  1.432    F13: 13.472" << "F12: 12.756    F24: 19.134";
+    QTest::newRow("comma") << ',' << "F 1:   3,64    F13:  34,22 "
+                           << "F12:  32,40    F24:  48,60 "
+                           << "F 1:  1,432    F13: 13,472"
+                           << "F12: 12,756    F24: 19,134";
+    QTest::newRow("point") << '.' << "F 1:   3.64    F13:  34.22 "
+                           << "F12:  32.40    F24:  48.60 "
+                           << "F 1:  1.432    F13: 13.472"
+                           << "F12: 12.756    F24: 19.134";
 }
 
 void TestFretWindow::chromaticLists()
@@ -270,7 +271,8 @@ void TestFretWindow::modeSwitching()
     cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
     QCOMPARE(cm.size(), 12);
     QVERIFY(!cm.join(QString()).contains(QLatin1Char('*')));
-    QVERIFY(!lines(control<QPlainTextEdit>(fretWindow(), "Memo2")).join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(
+        !lines(control<QPlainTextEdit>(fretWindow(), "Memo2")).join(QString()).contains(QLatin1Char('*')));
     QCOMPARE(ridges().size(), 24);
     QVERIFY(redDots().isEmpty());
 }
@@ -288,7 +290,8 @@ void TestFretWindow::boardClickAddsFret_data()
                                            "F 8: 12,756    "}
                             << QList<int>{103};
     QTest::newRow("fret 3 and 15") << true
-                                   << QStringList{"F 1:   7,07    F 9:  35,93 ", "F 2:  10,31*   F10:  37,55*",
+                                   << QStringList{"F 1:   7,07    F 9:  35,93 ",
+                                                  "F 2:  10,31*   F10:  37,55*",
                                                   "F 8:  32,40    F16:  48,60 "}
                                    << QStringList{"F 1:  2,783    F 9: 14,148", "F 2:  4,059*   F10: 14,785*",
                                                   "F 8: 12,756    F16: 19,134"}
@@ -362,7 +365,8 @@ void TestFretWindow::rightClickRemovesFretAndOctave()
     QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);
     clickBoard(100, Qt::RightButton);
     QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 7);
-    QVERIFY(!lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(
+        !lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
     QVERIFY(redDots().isEmpty());
     QVERIFY(!ridges().contains(103));
     QVERIFY(!ridges().contains(376));
@@ -377,11 +381,13 @@ void TestFretWindow::enterKeepsAddedFretBerekenenDropsIt()
     QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
     QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("64,8"));
     QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);
-    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1"))[1], QStringLiteral("F 2:  10,31*   F10:  39,08 "));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1"))[1],
+             QStringLiteral("F 2:  10,31*   F10:  39,08 "));
 
     QTest::mouseClick(control<QPushButton>(fretWindow(), "Berekenen"), Qt::LeftButton);
     QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 7);
-    QVERIFY(!lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
+    QVERIFY(
+        !lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).join(QString()).contains(QLatin1Char('*')));
     // The board is not redrawn by the button: it still shows fret 3.
     QVERIFY(ridges().contains(103));
     QCOMPARE(redDots(), QList<int>{103});
@@ -423,7 +429,8 @@ void TestFretWindow::emptyFieldComputesZero()
         QCOMPARE(line.mid(4, 7), QStringLiteral("   0,00"));
         QCOMPARE(line.mid(19, 7), QStringLiteral("   0,00"));
     }
-    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo2")).last(), QStringLiteral("F12:  0,000    F24:  0,000"));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo2")).last(),
+             QStringLiteral("F12:  0,000    F24:  0,000"));
     QCOMPARE(seams.beeps, 0);
 }
 
@@ -518,7 +525,8 @@ void TestFretWindow::temperamentMovesFretsNotMarkers()
     QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
     QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
     QCOMPARE(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex(), 2);
-    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).first(), QStringLiteral("F 1:   4,13    F13:  34,46 "));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).first(),
+             QStringLiteral("F 1:   4,13    F13:  34,46 "));
     const QList<int> xs = ridges();
     QCOMPARE(xs.size(), 24);
     QCOMPARE(xs.first(), 41);
@@ -532,7 +540,8 @@ void TestFretWindow::newLengthKeepsBoard()
     QVERIFY(openFrets());
     typeLength(QStringLiteral("30"));
     QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Return);
-    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).last(), QStringLiteral("F12:  15,00    F24:  22,50 "));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).last(),
+             QStringLiteral("F12:  15,00    F24:  22,50 "));
     // A redraw (new temperament and back) still shows the 64,8 board.
     control<QComboBox>(fretWindow(), "ComboBox1")->setFocus();
     QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
@@ -562,11 +571,13 @@ void TestFretWindow::refusedLengthAtFirstActivation()
     QCOMPARE(seams.beeps, 1);  // the emptied field computes as 0
     QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->text(), QStringLiteral("0"));
     clickBoard(200);
-    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(), 8);  // fret 1 added at the zero position
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).size(),
+             8);  // fret 1 added at the zero position
 
     typeLength(QStringLiteral("64,8"));
     QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(0), Qt::LeftButton);
-    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).first(), QStringLiteral("F 1:   3,64    F13:  34,22 "));
+    QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")).first(),
+             QStringLiteral("F 1:   3,64    F13:  34,22 "));
     QVERIFY(activate(mainWindow()));
     QVERIFY(activate(fretWindow()));
     QVERIFY(fretWindow()->frets().DefaultsDrawn);

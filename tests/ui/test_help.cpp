@@ -4,8 +4,8 @@
 #include "guitest.h"
 
 #include "ui/help/helpviewer.h"
-#include "ui/windows/mainwindow.h"
 #include "ui/windows/mainmenu.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -62,8 +62,8 @@ class TestHelp : public QObject {
 
     testing::SeamRecorder m_seams;
     QList<HelpRequest> m_requests;
-    QString m_helpFile;                 // the real MENSURIO.HLP
-    QHelpEngine* m_engine = nullptr;    // read-only, on the real file
+    QString m_helpFile;               // the real MENSURIO.HLP
+    QHelpEngine* m_engine = nullptr;  // read-only, on the real file
     QList<Topic> m_topics;
 
     void recordRequests()
@@ -136,7 +136,8 @@ private slots:
             if (edit->isEnabled() && edit->isVisible())
                 focusable = edit;
         if (!focusable) {
-            focusable = new QLineEdit(mainWindow()->centralWidget() ? mainWindow()->centralWidget() : mainWindow());
+            focusable =
+                new QLineEdit(mainWindow()->centralWidget() ? mainWindow()->centralWidget() : mainWindow());
             focusable->show();
         }
         focusable->setFocus();
@@ -274,7 +275,8 @@ private slots:
         QTest::qWait(200);  // let the search index start
         delete viewer;
         QCOMPARE(fileHash(hlp), hash);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 2);
     }
 
     // ---- the help file -----------------------------------------------------
@@ -352,12 +354,18 @@ private slots:
     {
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QString>("file");
-        QTest::newRow("Pythagoras") << "Pythagoras" << "stemmingen.html";
-        QTest::newRow("Snaartype") << "Snaartype" << "materialen-en-presets.html";
-        QTest::newRow("Diatonisch") << "Diatonisch" << "diatonisch-fretten.html";
-        QTest::newRow("Decimaalteken") << "Decimaalteken" << "getallen-invoeren.html";
-        QTest::newRow("F1") << "F1" << "over-mensurio.html";
-        QTest::newRow("Afdrukken") << "Afdrukken" << "afdrukken.html";
+        QTest::newRow("Pythagoras") << "Pythagoras"
+                                    << "stemmingen.html";
+        QTest::newRow("Snaartype") << "Snaartype"
+                                   << "materialen-en-presets.html";
+        QTest::newRow("Diatonisch") << "Diatonisch"
+                                    << "diatonisch-fretten.html";
+        QTest::newRow("Decimaalteken") << "Decimaalteken"
+                                       << "getallen-invoeren.html";
+        QTest::newRow("F1") << "F1"
+                            << "over-mensurio.html";
+        QTest::newRow("Afdrukken") << "Afdrukken"
+                                   << "afdrukken.html";
     }
     void indexKeywordsLeadToTheirPage()
     {
@@ -383,9 +391,11 @@ private slots:
         QTemporaryDir first, second;
         QFile(second.filePath(QStringLiteral("MENSURIO.HLP"))).open(QIODevice::WriteOnly);
         setHelpSearchDirs({first.path(), second.path()});
-        QCOMPARE(locateHelpFile(QStringLiteral("MENSURIO.HLP")), second.filePath(QStringLiteral("MENSURIO.HLP")));
+        QCOMPARE(locateHelpFile(QStringLiteral("MENSURIO.HLP")),
+                 second.filePath(QStringLiteral("MENSURIO.HLP")));
         QFile(first.filePath(QStringLiteral("MENSURIO.HLP"))).open(QIODevice::WriteOnly);
-        QCOMPARE(locateHelpFile(QStringLiteral("MENSURIO.HLP")), first.filePath(QStringLiteral("MENSURIO.HLP")));
+        QCOMPARE(locateHelpFile(QStringLiteral("MENSURIO.HLP")),
+                 first.filePath(QStringLiteral("MENSURIO.HLP")));
     }
 
     void missingFileIsReported()
@@ -393,8 +403,8 @@ private slots:
         QTemporaryDir empty;
         setHelpSearchDirs({empty.path()});
         QTest::keyClick(mainWindow(), Qt::Key_F1);
-        QCOMPARE(m_seams.dialogs,
-                 QStringList{QStringLiteral("Error|Mensurio|Het helpbestand MENSURIO.HLP is niet gevonden.")});
+        QCOMPARE(m_seams.dialogs, QStringList{QStringLiteral(
+                                      "Error|Mensurio|Het helpbestand MENSURIO.HLP is niet gevonden.")});
         QVERIFY(!viewerOf(mainWindow()));
     }
 
@@ -422,7 +432,8 @@ private slots:
         setHelpSearchDirs({dir.path()});
         showHelpContents(mainWindow());
         QCOMPARE(m_seams.dialogs,
-                 QStringList{QStringLiteral("Error|Mensurio|Het helpbestand MENSURIO.HLP kan niet worden gelezen.")});
+                 QStringList{
+                     QStringLiteral("Error|Mensurio|Het helpbestand MENSURIO.HLP kan niet worden gelezen.")});
         QVERIFY(!viewerOf(mainWindow()));
         if (!copyCollection)
             QCOMPARE(QFile(hlp).size(), qint64(content.size()));  // left as it was
@@ -443,4 +454,3 @@ private slots:
 
 QTEST_MAIN(TestHelp)
 #include "test_help.moc"
-

@@ -3,14 +3,14 @@
 // recorded instead of shown.
 #include "guitest.h"
 
-#include "ui/shell/formlayout.h"
 #include "core/numbertext.h"
+#include "core/pitch.h"
+#include "core/stringphysics.h"
+#include "ui/shell/formlayout.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/chartwindow.h"
 #include "ui/windows/fretwindow.h"
 #include "ui/windows/mainwindow.h"
-#include "core/pitch.h"
-#include "core/stringphysics.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,11 +56,19 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QStringList outputs()
 {
-    return {control<QLineEdit>(win(), "mm")->text(), control<QLineEdit>(win(), "Inch")->text(), control<QLineEdit>(win(), "breekpuntbox")->text(), control<QLineEdit>(win(), "percentage")->text()};
+    return {control<QLineEdit>(win(), "mm")->text(), control<QLineEdit>(win(), "Inch")->text(),
+            control<QLineEdit>(win(), "breekpuntbox")->text(),
+            control<QLineEdit>(win(), "percentage")->text()};
 }
 
-QColor percentageColour() { return control<QLineEdit>(win(), "percentage")->palette().color(QPalette::Active, QPalette::Text); }
-QColor windowTextColour() { return control<QGroupBox>(win(), "GroupBox1")->palette().color(QPalette::Active, QPalette::Text); }
+QColor percentageColour()
+{
+    return control<QLineEdit>(win(), "percentage")->palette().color(QPalette::Active, QPalette::Text);
+}
+QColor windowTextColour()
+{
+    return control<QGroupBox>(win(), "GroupBox1")->palette().color(QPalette::Active, QPalette::Text);
+}
 
 const QStringList kStartItems = {"A : 440,00", "G#: 415,36", "G : 392,00", "F#: 370,00", "F : 349,36",
                                  "E : 329,56", "D#: 311,00", "D : 293,92", "C#: 277,20", "C : 261,80",
@@ -68,7 +76,10 @@ const QStringList kStartItems = {"A : 440,00", "G#: 415,36", "G : 392,00", "F#: 
 
 // The diameter in mm as the window passes it to the cores at the start
 // values (0,011 inch).
-double startDiameterMm() { return static_cast<double>(static_cast<long double>(0.011) * mensurio::MmPerInch); }
+double startDiameterMm()
+{
+    return static_cast<double>(static_cast<long double>(0.011) * mensurio::MmPerInch);
+}
 
 }  // namespace
 
@@ -93,11 +104,12 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         // The offscreen platform cannot raise windows or pass size hints on.
         static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
-            if (msg.startsWith(QLatin1String("This plugin does not support")))
-                return;
-            previous(type, ctx, msg);
-        });
+        previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+                if (msg.startsWith(QLatin1String("This plugin does not support")))
+                    return;
+                previous(type, ctx, msg);
+            });
     }
     void init() { fresh(','); }
     void cleanupTestCase()
@@ -135,20 +147,31 @@ private slots:
         QCOMPARE(control<RadioGroup>(w, "noten")->itemIndex(), 5);
         QCOMPARE(w->notes().OctaveCounter, 1);
         QCOMPARE(w->diameterValue(), 0.011);
-        for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "percentage")), static_cast<QWidget*>(control<QLabel>(w, "PercentLabel")),
-                           static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")), static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")),
-                           static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")), static_cast<QWidget*>(control<QLineEdit>(w, "Inch")),
+        for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
+                           static_cast<QWidget*>(control<QLabel>(w, "PercentLabel")),
+                           static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")),
+                           static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")),
+                           static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
+                           static_cast<QWidget*>(control<QLineEdit>(w, "Inch")),
                            static_cast<QWidget*>(control<QLabel>(w, "Inchlabel"))})
             QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
-        for (QWidget* c : {static_cast<QWidget*>(control<NumericEdit>(w, "lengte")), static_cast<QWidget*>(control<NumericEdit>(w, "cminchbox")),
-                           static_cast<QWidget*>(control<RadioGroup>(w, "cminchgroup")), static_cast<QWidget*>(control<NumericEdit>(w, "Frequentie")),
-                           static_cast<QWidget*>(control<RadioGroup>(w, "noten")), static_cast<QWidget*>(control<NumericEdit>(w, "kgm")),
-                           static_cast<QWidget*>(control<RadioGroup>(w, "Snaartype")), static_cast<QWidget*>(control<QToolButton>(w, "SpeedButton1")),
-                           static_cast<QWidget*>(control<QToolButton>(w, "SpeedButton2")), static_cast<QWidget*>(control<QPushButton>(w, "GrafiekButton"))})
+        for (QWidget* c : {static_cast<QWidget*>(control<NumericEdit>(w, "lengte")),
+                           static_cast<QWidget*>(control<NumericEdit>(w, "cminchbox")),
+                           static_cast<QWidget*>(control<RadioGroup>(w, "cminchgroup")),
+                           static_cast<QWidget*>(control<NumericEdit>(w, "Frequentie")),
+                           static_cast<QWidget*>(control<RadioGroup>(w, "noten")),
+                           static_cast<QWidget*>(control<NumericEdit>(w, "kgm")),
+                           static_cast<QWidget*>(control<RadioGroup>(w, "Snaartype")),
+                           static_cast<QWidget*>(control<QToolButton>(w, "SpeedButton1")),
+                           static_cast<QWidget*>(control<QToolButton>(w, "SpeedButton2")),
+                           static_cast<QWidget*>(control<QPushButton>(w, "GrafiekButton"))})
             QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
-        for (QLineEdit* out : {control<QLineEdit>(w, "mm"), control<QLineEdit>(w, "Inch"), control<QLineEdit>(w, "percentage"), control<QLineEdit>(w, "breekpuntbox")})
+        for (QLineEdit* out : {control<QLineEdit>(w, "mm"), control<QLineEdit>(w, "Inch"),
+                               control<QLineEdit>(w, "percentage"), control<QLineEdit>(w, "breekpuntbox")})
             QVERIFY(out->isReadOnly());
-        for (QPushButton* b : {control<QPushButton>(w, "GrafiekButton"), control<QPushButton>(w, "Button1"), control<QPushButton>(w, "Berekenen"), control<QPushButton>(w, "PrintButton"), control<QPushButton>(w, "Stop")})
+        for (QPushButton* b : {control<QPushButton>(w, "GrafiekButton"), control<QPushButton>(w, "Button1"),
+                               control<QPushButton>(w, "Berekenen"), control<QPushButton>(w, "PrintButton"),
+                               control<QPushButton>(w, "Stop")})
             QVERIFY(!b->autoDefault() && !b->isDefault());
         QCOMPARE(control<QPushButton>(w, "GrafiekButton")->text(), QStringLiteral("&Grafiek"));
         QCOMPARE(control<QPushButton>(w, "Button1")->text(), QStringLiteral("&Frets"));
@@ -156,7 +179,8 @@ private slots:
         QCOMPARE(control<RadioGroup>(w, "Spanning")->title(), QStringLiteral("Gitaar - staal"));
         QCOMPARE(control<RadioGroup>(w, "Spanning")->items(),
                  QStringList({"Extra light", "Light", "Medium/Light", "Medium", "Hard"}));
-        QCOMPARE(control<RadioGroup>(w, "Snaartype")->items(), QStringList({"Staal", "Nylon", "Darm", "Messing", "Carbon"}));
+        QCOMPARE(control<RadioGroup>(w, "Snaartype")->items(),
+                 QStringList({"Staal", "Nylon", "Darm", "Messing", "Carbon"}));
         QCOMPARE(control<RadioGroup>(w, "Modus")->items(),
                  QStringList({"Spanning", "Diameter", "Frequentie", "Lengte", "Dichtheid"}));
         QCOMPARE(control<RadioGroup>(w, "cminchgroup")->items(), QStringList({"mm", "Inch"}));
@@ -186,7 +210,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("rect");
-        struct Row { const char* name; const char* parent; int l, t, w, h; };
+        struct Row {
+            const char* name;
+            const char* parent;
+            int l, t, w, h;
+        };
         const Row rows[] = {
             {"GroupBox2", "ClientArea", 10, 0, 501, 464},
             {"Stringlength", "GroupBox2", 16, 25, 137, 56},
@@ -260,7 +288,8 @@ private slots:
         QCOMPARE(QFontMetrics(control<QWidget>(w, "ClientArea")->font()).height(), 16);
         QCOMPARE(control<QWidget>(w, "ClientArea")->font().pixelSize(), 14);
         QCOMPARE(control<QGroupBox>(w, "Freqbox")->font().pixelSize(), 15);
-        QCOMPARE(control<NumericEdit>(w, "Frequentie")->font().pixelSize(), 15);  // children inherit the group's font
+        QCOMPARE(control<NumericEdit>(w, "Frequentie")->font().pixelSize(),
+                 15);  // children inherit the group's font
         QCOMPARE(control<QLabel>(w, "Label3")->font().pixelSize(), 15);
         QCOMPARE(control<RadioGroup>(w, "noten")->font().pixelSize(), 15);
         QCOMPARE(control<RadioGroup>(w, "noten")->font().family(), QStringLiteral("Courier New"));
@@ -268,7 +297,8 @@ private slots:
         QCOMPARE(control<NumericEdit>(w, "lengte")->font().pixelSize(), 14);
         QCOMPARE(control<NumericEdit>(w, "lengte")->height(), 24);
         // Labels are as wide as their caption.
-        QCOMPARE(control<QLabel>(w, "PercentLabel")->width(), control<QLabel>(w, "PercentLabel")->sizeHint().width());
+        QCOMPARE(control<QLabel>(w, "PercentLabel")->width(),
+                 control<QLabel>(w, "PercentLabel")->sizeHint().width());
     }
 
     void tabOrder()
@@ -291,10 +321,10 @@ private slots:
                 break;
         }
         // Kg and the preset list are disabled in mode Spanning.
-        QCOMPARE(visited, QStringList({"lengte", "cminchgroup", "cminchbox", "GrafiekButton", "noten",
-                                       "Frequentie", "SpeedButton1", "SpeedButton2", "kgm", "Snaartype", "Modus", "mm", "Inch",
-                                       "breekpuntbox", "percentage", "Button1", "Berekenen", "Stop",
-                                       "PrintButton"}));
+        QCOMPARE(visited,
+                 QStringList({"lengte", "cminchgroup", "cminchbox", "GrafiekButton", "noten", "Frequentie",
+                              "SpeedButton1", "SpeedButton2", "kgm", "Snaartype", "Modus", "mm", "Inch",
+                              "breekpuntbox", "percentage", "Button1", "Berekenen", "Stop", "PrintButton"}));
     }
 
     void accessibleNames()
@@ -311,7 +341,8 @@ private slots:
         QCOMPARE(control<QToolButton>(w, "SpeedButton1")->accessibleName(), QStringLiteral("Oktaaf omhoog"));
         QCOMPARE(control<QToolButton>(w, "SpeedButton2")->accessibleName(), QStringLiteral("Oktaaf omlaag"));
         for (QWidget* c : control<QWidget>(w, "ClientArea")->findChildren<QWidget*>()) {
-            if (qobject_cast<QLineEdit*>(c) || qobject_cast<RadioGroup*>(c) || qobject_cast<QAbstractButton*>(c))
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<RadioGroup*>(c) ||
+                qobject_cast<QAbstractButton*>(c))
                 QVERIFY2(!c->accessibleName().isEmpty() || qobject_cast<QRadioButton*>(c),
                          qPrintable(c->objectName()));
         }
@@ -368,9 +399,10 @@ private slots:
         QTest::newRow("440 Hz") << "freq 440" << QStringList({"15,905", "35,064", "14,003", "113,6"}) << true;
         QTest::newRow("Nylon") << "nylon" << QStringList({"1,071", "2,361", "1,922", "55,7"}) << false;
         // The strength follows the material list, not the density typed.
-        QTest::newRow("density 940, Staal") << "density 940" << QStringList({"1,071", "2,361", "14,003", "7,6"})
-                                            << false;
-        QTest::newRow("0,2794 mm") << "mm 0,2794" << QStringList({"8,923", "19,671", "14,003", "63,7"}) << false;
+        QTest::newRow("density 940, Staal")
+            << "density 940" << QStringList({"1,071", "2,361", "14,003", "7,6"}) << false;
+        QTest::newRow("0,2794 mm") << "mm 0,2794" << QStringList({"8,923", "19,671", "14,003", "63,7"})
+                                   << false;
     }
     void spanningResults()
     {
@@ -411,10 +443,14 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("Diameter") << 1 << "0,28" << "0,011";
-        QTest::newRow("Frequentie") << 2 << "329,972" << "";
-        QTest::newRow("Lengte") << 3 << "64,88" << "25,544";
-        QTest::newRow("Dichtheid") << 4 << "7849,607" << "";
+        QTest::newRow("Diameter") << 1 << "0,28"
+                                  << "0,011";
+        QTest::newRow("Frequentie") << 2 << "329,972"
+                                    << "";
+        QTest::newRow("Lengte") << 3 << "64,88"
+                                << "25,544";
+        QTest::newRow("Dichtheid") << 4 << "7849,607"
+                                   << "";
     }
     void otherModes()
     {
@@ -449,11 +485,21 @@ private slots:
         QTest::addColumn<QString>("inchCaption");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("Spanning") << 0 << "01111" << true << true << "Lbs" << "Spanning :" << "kg";
-        QTest::newRow("Diameter") << 1 << "10111" << false << true << "Inch" << "Diameter :" << "mm";
-        QTest::newRow("Frequentie") << 2 << "11011" << false << false << "Inch" << "Frequentie :" << "Hz";
-        QTest::newRow("Lengte") << 3 << "11101" << false << true << "Inch" << "Lengte :" << "cm";
-        QTest::newRow("Dichtheid") << 4 << "11110" << false << false << "Inch" << "Dichtheid" << "kg/m3";
+        QTest::newRow("Spanning") << 0 << "01111" << true << true << "Lbs"
+                                  << "Spanning :"
+                                  << "kg";
+        QTest::newRow("Diameter") << 1 << "10111" << false << true << "Inch"
+                                  << "Diameter :"
+                                  << "mm";
+        QTest::newRow("Frequentie") << 2 << "11011" << false << false << "Inch"
+                                    << "Frequentie :"
+                                    << "Hz";
+        QTest::newRow("Lengte") << 3 << "11101" << false << true << "Inch"
+                                << "Lengte :"
+                                << "cm";
+        QTest::newRow("Dichtheid") << 4 << "11110" << false << false << "Inch"
+                                   << "Dichtheid"
+                                   << "kg/m3";
     }
     void modeTable()
     {
@@ -474,22 +520,30 @@ private slots:
             click(control<QPushButton>(w, "Berekenen"));
         }
         QVERIFY(!control<QLineEdit>(w, "mm")->text().isEmpty());
-        const QStringList inputsBefore = {control<NumericEdit>(w, "lengte")->text(), control<NumericEdit>(w, "cminchbox")->text(), control<NumericEdit>(w, "Kg")->text(),
-                                          control<NumericEdit>(w, "Frequentie")->text(), control<NumericEdit>(w, "kgm")->text()};
+        const QStringList inputsBefore = {
+            control<NumericEdit>(w, "lengte")->text(), control<NumericEdit>(w, "cminchbox")->text(),
+            control<NumericEdit>(w, "Kg")->text(), control<NumericEdit>(w, "Frequentie")->text(),
+            control<NumericEdit>(w, "kgm")->text()};
 
         clickItem(control<RadioGroup>(w, "Modus"), mode);
         QCOMPARE(control<RadioGroup>(w, "Modus")->itemIndex(), mode);
 
-        const QList<QWidget*> fields = {control<NumericEdit>(w, "Kg"), control<NumericEdit>(w, "cminchbox"), control<NumericEdit>(w, "Frequentie"), control<NumericEdit>(w, "lengte"), control<NumericEdit>(w, "kgm")};
-        const QList<QWidget*> lists = {control<RadioGroup>(w, "Spanning"), control<RadioGroup>(w, "cminchgroup"), control<RadioGroup>(w, "noten"), nullptr, control<RadioGroup>(w, "Snaartype")};
+        const QList<QWidget*> fields = {control<NumericEdit>(w, "Kg"), control<NumericEdit>(w, "cminchbox"),
+                                        control<NumericEdit>(w, "Frequentie"),
+                                        control<NumericEdit>(w, "lengte"), control<NumericEdit>(w, "kgm")};
+        const QList<QWidget*> lists = {control<RadioGroup>(w, "Spanning"),
+                                       control<RadioGroup>(w, "cminchgroup"), control<RadioGroup>(w, "noten"),
+                                       nullptr, control<RadioGroup>(w, "Snaartype")};
         for (int i = 0; i < 5; ++i) {
             const bool on = enabledMask[i] == QLatin1Char('1');
             QCOMPARE(fields[i]->isEnabled(), on);
             if (lists[i])
                 QCOMPARE(lists[i]->isEnabled(), on);
         }
-        for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")), static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
-                           static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")), static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
+        for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")),
+                           static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
+                           static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")),
+                           static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
                            static_cast<QWidget*>(control<QLabel>(w, "PercentLabel"))})
             QCOMPARE(c->isVisible(), loadShown);
         QCOMPARE(control<QLineEdit>(w, "Inch")->isVisible(), inchShown);
@@ -500,14 +554,19 @@ private slots:
         QCOMPARE(control<QLabel>(w, "mmlabel")->width(), control<QLabel>(w, "mmlabel")->sizeHint().width());
         // Outputs cleared, nothing calculated, inputs kept.
         QCOMPARE(outputs(), QStringList({"", "", "", ""}));
-        QCOMPARE(QStringList({control<NumericEdit>(w, "lengte")->text(), control<NumericEdit>(w, "cminchbox")->text(), control<NumericEdit>(w, "Kg")->text(), control<NumericEdit>(w, "Frequentie")->text(),
-                              control<NumericEdit>(w, "kgm")->text()}),
+        QCOMPARE(QStringList(
+                     {control<NumericEdit>(w, "lengte")->text(), control<NumericEdit>(w, "cminchbox")->text(),
+                      control<NumericEdit>(w, "Kg")->text(), control<NumericEdit>(w, "Frequentie")->text(),
+                      control<NumericEdit>(w, "kgm")->text()}),
                  inputsBefore);
         QCOMPARE(rec.dialogs, QStringList());
         // Untouched by the mode: octave buttons, chart button, group boxes, colour.
-        QVERIFY(control<QToolButton>(w, "SpeedButton1")->isEnabled() && control<QToolButton>(w, "SpeedButton2")->isEnabled());
+        QVERIFY(control<QToolButton>(w, "SpeedButton1")->isEnabled() &&
+                control<QToolButton>(w, "SpeedButton2")->isEnabled());
         QVERIFY(control<QPushButton>(w, "GrafiekButton")->isEnabled());
-        QVERIFY(control<QGroupBox>(w, "Tension")->isEnabled() && control<QGroupBox>(w, "Freqbox")->isEnabled() && control<QGroupBox>(w, "Gewicht")->isEnabled());
+        QVERIFY(control<QGroupBox>(w, "Tension")->isEnabled() &&
+                control<QGroupBox>(w, "Freqbox")->isEnabled() &&
+                control<QGroupBox>(w, "Gewicht")->isEnabled());
         QCOMPARE(percentageColour(), QColor(255, 0, 0));
     }
 
@@ -583,7 +642,8 @@ private slots:
         QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64") + QLatin1Char(sep));
         QCOMPARE(control<NumericEdit>(w, "lengte")->cursorPosition(), 3);
         QTest::keyClicks(control<NumericEdit>(w, "lengte"), "8");
-        QCOMPARE(control<NumericEdit>(w, "lengte")->text(), QStringLiteral("64") + QLatin1Char(sep) + QLatin1Char('8'));
+        QCOMPARE(control<NumericEdit>(w, "lengte")->text(),
+                 QStringLiteral("64") + QLatin1Char(sep) + QLatin1Char('8'));
         // Editing never calculates.
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
     }
@@ -594,14 +654,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("diameterFirst");  // typed into cminchbox before, if any
         QTest::addColumn<double>("diameterAfter");
-        QTest::newRow("length abc") << "lengte" << "abc" << "" << 0.011;
-        QTest::newRow("frequency abc") << "Frequentie" << "abc" << "" << 0.011;
-        QTest::newRow("density empty") << "kgm" << "" << "" << 0.011;
-        QTest::newRow("length two commas") << "lengte" << "6,4,8" << "" << 0.011;
+        QTest::newRow("length abc") << "lengte"
+                                    << "abc"
+                                    << "" << 0.011;
+        QTest::newRow("frequency abc") << "Frequentie"
+                                       << "abc"
+                                       << "" << 0.011;
+        QTest::newRow("density empty") << "kgm"
+                                       << ""
+                                       << "" << 0.011;
+        QTest::newRow("length two commas") << "lengte"
+                                           << "6,4,8"
+                                           << "" << 0.011;
         // The diameter is read before the field that fails, and kept.
-        QTest::newRow("diameter read, then length fails") << "lengte" << "abc" << "0,5" << 0.5;
+        QTest::newRow("diameter read, then length fails") << "lengte"
+                                                          << "abc"
+                                                          << "0,5" << 0.5;
         // The diameter itself fails: the value before stays.
-        QTest::newRow("diameter abc") << "cminchbox" << "abc" << "" << 0.011;
+        QTest::newRow("diameter abc") << "cminchbox"
+                                      << "abc"
+                                      << "" << 0.011;
     }
     void parseErrors()
     {
@@ -625,9 +697,10 @@ private slots:
         QCOMPARE(w->diameterValue(), diameterAfter);
         // The window carries on.
         QVERIFY(w->isVisible());
-        typeInto(edit, field == "lengte" ? "64,8" : field == "Frequentie" ? "329,56"
-                                      : field == "kgm"                 ? "7830"
-                                                                       : "0,011");
+        typeInto(edit, field == "lengte"       ? "64,8"
+                       : field == "Frequentie" ? "329,56"
+                       : field == "kgm"        ? "7830"
+                                               : "0,011");
         typeInto(control<NumericEdit>(w, "cminchbox"), "0,011");
         click(control<QPushButton>(w, "Berekenen"));
         QCOMPARE(outputs(), before);
@@ -657,11 +730,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Diameter, length 0") << 1 << "lengte" << "0" << "Floating point division by zero.";
-        QTest::newRow("Diameter, tension 0, length 0") << 1 << "lengte" << "0" << "Invalid floating point operation.";
-        QTest::newRow("Frequentie, negative tension") << 2 << "Kg" << "-1" << "Invalid floating point operation.";
-        QTest::newRow("Lengte, frequency 0") << 3 << "Frequentie" << "0" << "Floating point division by zero.";
-        QTest::newRow("Dichtheid, length 0") << 4 << "lengte" << "0" << "Floating point division by zero.";
+        QTest::newRow("Diameter, length 0") << 1 << "lengte"
+                                            << "0"
+                                            << "Floating point division by zero.";
+        QTest::newRow("Diameter, tension 0, length 0") << 1 << "lengte"
+                                                       << "0"
+                                                       << "Invalid floating point operation.";
+        QTest::newRow("Frequentie, negative tension") << 2 << "Kg"
+                                                      << "-1"
+                                                      << "Invalid floating point operation.";
+        QTest::newRow("Lengte, frequency 0") << 3 << "Frequentie"
+                                             << "0"
+                                             << "Floating point division by zero.";
+        QTest::newRow("Dichtheid, length 0") << 4 << "lengte"
+                                             << "0"
+                                             << "Floating point division by zero.";
     }
     void arithmeticErrorsLeaveOutputs()
     {
@@ -703,8 +786,8 @@ private slots:
         QVERIFY(target);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
-        const QString textBefore = qobject_cast<QLineEdit*>(target) ? qobject_cast<QLineEdit*>(target)->text()
-                                                                    : QString();
+        const QString textBefore =
+            qobject_cast<QLineEdit*>(target) ? qobject_cast<QLineEdit*>(target)->text() : QString();
         pressEnter(target);
         QCOMPARE(outputs(), QStringList({"8,923", "19,671", "14,003", "63,7"}));
         if (auto* e = qobject_cast<NumericEdit*>(target))
@@ -844,7 +927,8 @@ private slots:
     {
         MainWindow* w = win();
         clickItem(control<RadioGroup>(w, "Modus"), 2);
-        QVERIFY(!control<RadioGroup>(w, "noten")->isEnabled() && !control<NumericEdit>(w, "Frequentie")->isEnabled());
+        QVERIFY(!control<RadioGroup>(w, "noten")->isEnabled() &&
+                !control<NumericEdit>(w, "Frequentie")->isEnabled());
         click(control<QToolButton>(w, "SpeedButton1"));
         // The disabled field is still rewritten; the frequency computed does not read it.
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("659,12"));
@@ -879,7 +963,8 @@ private slots:
             clickItem(control<RadioGroup>(w, "Spanning"), 0);  // the selected item cannot be picked again
         clickItem(control<RadioGroup>(w, "Spanning"), index);
         QCOMPARE(control<NumericEdit>(w, "Kg")->text(), kg);
-        const double f = mensurio::SolveFrequency(0.648, startDiameterMm(), mensurio::TensionPresets[index], 7830);
+        const double f =
+            mensurio::SolveFrequency(0.648, startDiameterMm(), mensurio::TensionPresets[index], 7830);
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(f, 3, ',')));
         QCOMPARE(rec.dialogs, QStringList());
     }
@@ -903,11 +988,12 @@ private slots:
             clickItem(control<RadioGroup>(w, "Snaartype"), 1);
         clickItem(control<RadioGroup>(w, "Snaartype"), index);
         QCOMPARE(control<NumericEdit>(w, "kgm")->text(), density);
-        const auto load = mensurio::SolveTensionLoad(329.56, 0.648, startDiameterMm(),
-                                                     mensurio::MaterialDensities[index],
-                                                     mensurio::BreakingStrengths[index]);
+        const auto load =
+            mensurio::SolveTensionLoad(329.56, 0.648, startDiameterMm(), mensurio::MaterialDensities[index],
+                                       mensurio::BreakingStrengths[index]);
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
-        QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->text(), q(mensurio::formatFixed(load.breakingKg, 3, ',')));
+        QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->text(),
+                 q(mensurio::formatFixed(load.breakingKg, 3, ',')));
         QCOMPARE(rec.dialogs, QStringList());
     }
 
@@ -1010,7 +1096,8 @@ private slots:
         control<NumericEdit>(&form, "cminchbox")->setText(QStringLiteral("x"));
         mensurio::guarded([&form] { form.applyLayoutAndDefaults(); });
         QCOMPARE(rec.dialogs, QStringList({"Error|Mensurio|'x' is geen geldige floating point waarde."}));
-        QCOMPARE(control<NumericEdit>(&form, "Kg")->text(), QStringLiteral("8,945"));  // done before the diameter
+        QCOMPARE(control<NumericEdit>(&form, "Kg")->text(),
+                 QStringLiteral("8,945"));  // done before the diameter
         QCOMPARE(form.diameterValue(), 0.0);
         QCOMPARE(form.notes().OctaveCounter, 0);
         QCOMPARE(control<RadioGroup>(&form, "noten")->items().first(), QStringLiteral("A"));
@@ -1024,4 +1111,3 @@ private slots:
 
 QTEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"
-

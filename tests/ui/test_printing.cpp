@@ -2,9 +2,9 @@
 // goes through QPrinter into a PDF file (the print dialog is answered by a
 // hook that chooses PDF output), which is read back with poppler's pdftotext
 // (-layout for the text, -bbox for the word positions) and pdfinfo.
+#include "guitest.h"
 #include "ui/print/printerdevice.h"
 #include "ui/print/reports.h"
-#include "guitest.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -84,8 +84,7 @@ QString runTool(const QString& program, const QStringList& args, bool& ok)
 {
     QProcess proc;
     proc.start(program, args);
-    ok = proc.waitForFinished(60000) && proc.exitStatus() == QProcess::NormalExit &&
-         proc.exitCode() == 0;
+    ok = proc.waitForFinished(60000) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
     if (!ok)
         return program + QStringLiteral(": ") + QString::fromLocal8Bit(proc.readAllStandardError()) +
                proc.errorString();
@@ -136,8 +135,8 @@ std::vector<std::string> toStd(const QStringList& list)
     return out;
 }
 
-FretReportInput fretInput(const QString& edit1, bool diatonic, const QString& temperament, const QStringList& memo1,
-                          const QStringList& memo2)
+FretReportInput fretInput(const QString& edit1, bool diatonic, const QString& temperament,
+                          const QStringList& memo1, const QStringList& memo2)
 {
     FretReportInput in;
     in.lengthText = edit1.toStdString();
@@ -239,16 +238,13 @@ class TestPrinting : public QObject {
 private:
     QTemporaryDir m_dir;
     testing::SeamRecorder m_seams;
-    PageGeometry m_job;           // of the printer the report was given
+    PageGeometry m_job;  // of the printer the report was given
     QString m_pdf;
     QPrinter m_metrics{QPrinter::HighResolution};  // same device kind, for font metrics
     QHash<QString, double> m_topOffset;            // font -> pdftotext y of a line at y = 0
     int m_fileCounter = 0;
 
-    QString newPdfPath()
-    {
-        return m_dir.filePath(QStringLiteral("job%1.pdf").arg(++m_fileCounter));
-    }
+    QString newPdfPath() { return m_dir.filePath(QStringLiteral("job%1.pdf").arg(++m_fileCounter)); }
 
     // The print dialog answered with "print to this PDF file".
     void answerPrintWithPdf(const QString& path, int answer = 1)
@@ -286,8 +282,8 @@ private:
     QVector<QStringList> layoutText(const QString& pdf)
     {
         bool ok = false;
-        const QString out = runTool(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, ok);
+        const QString out =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, ok);
         if (!ok) {
             QTest::qFail(qPrintable(out), __FILE__, __LINE__);
             return {};
@@ -311,8 +307,8 @@ private:
     QVector<PrintedLine> printedLines(const QString& pdf, const PageGeometry& g)
     {
         bool ok = false;
-        const QString out = runTool(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok);
+        const QString out =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok);
         if (!ok) {
             QTest::qFail(qPrintable(out), __FILE__, __LINE__);
             return {};
@@ -347,8 +343,7 @@ private:
             return a.page != b.page ? a.page < b.page : a.y < b.y;
         });
         for (PrintedLine& l : lines)
-            std::sort(l.words.begin(), l.words.end(),
-                      [](const Word& a, const Word& b) { return a.x < b.x; });
+            std::sort(l.words.begin(), l.words.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
         return lines;
     }
 
@@ -425,7 +420,10 @@ private:
             const double y = l.y - topOffset(e.face, e.points);
             if (qAbs(y - e.y) > 1.0)
                 QFAIL(qPrintable(QStringLiteral("line %1 \"%2\" at y %3, expected %4")
-                                     .arg(i).arg(e.text).arg(y).arg(e.y)));
+                                     .arg(i)
+                                     .arg(e.text)
+                                     .arg(y)
+                                     .arg(e.y)));
             const qreal charWidth = advance(m_metrics, e.face, e.points, QStringLiteral(" "));
             if (e.face == Courier) {
                 QCOMPARE(rebuild(l, charWidth), rtrimmed(e.text));
@@ -438,7 +436,8 @@ private:
                 const qreal leadWidth = advance(m_metrics, e.face, e.points, QString(lead, QLatin1Char(' ')));
                 QVERIFY2(qAbs(l.words.first().x - leadWidth) < 2.0,
                          qPrintable(QStringLiteral("first word at x %1, expected %2")
-                                        .arg(l.words.first().x).arg(leadWidth)));
+                                        .arg(l.words.first().x)
+                                        .arg(leadWidth)));
             }
         }
     }
@@ -480,10 +479,14 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("fixedPitch");
-        QTest::newRow("courier new") << "courier new" << "Liberation Mono" << true;
-        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono" << true;
-        QTest::newRow("arial") << "arial" << "Liberation Sans" << false;
-        QTest::newRow("ARIAL") << "ARIAL" << "Liberation Sans" << false;
+        QTest::newRow("courier new") << "courier new"
+                                     << "Liberation Mono" << true;
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono" << true;
+        QTest::newRow("arial") << "arial"
+                               << "Liberation Sans" << false;
+        QTest::newRow("ARIAL") << "ARIAL"
+                               << "Liberation Sans" << false;
     }
     void faces()
     {
@@ -509,67 +512,61 @@ private slots:
 
         StringReportInput f = sampleInput();
         QTest::newRow("0 Spanning, mm") << 0 << f
-            << QStringList{"     Modus     :  Spanning\n\n",
-                           "     Spanning  :  7,512 kg",
-                           "     Breekpunt :  10,80 kg",
-                           "     Belasting :  69,6 %",
-                           "",
-                           "     Diameter  :  0,30 mm",
-                           "     Frequentie:  329,63 Hz",
-                           "     Lengte    :  64,8 cm",
-                           "     Dichtheid :  7850,000 kg/m" + Cubed};
+                                        << QStringList{"     Modus     :  Spanning\n\n",
+                                                       "     Spanning  :  7,512 kg",
+                                                       "     Breekpunt :  10,80 kg",
+                                                       "     Belasting :  69,6 %",
+                                                       "",
+                                                       "     Diameter  :  0,30 mm",
+                                                       "     Frequentie:  329,63 Hz",
+                                                       "     Lengte    :  64,8 cm",
+                                                       "     Dichtheid :  7850,000 kg/m" + Cubed};
 
         f = sampleInput();
         f.results.value = "0,300";
         f.results.secondValue = "0,0118";
         f.diameterUnit = DiameterUnit::Inch;
-        QTest::newRow("1 Diameter, fixed units") << 1 << f
-            << QStringList{"     Modus     :  Diameter\n\n",
-                           "     Diameter  :  0,300 mm",
-                           "                  0,0118 Inch",
-                           "",
-                           "     Spanning  :  7,5 kg",
-                           "     Frequentie:  329,63 Hz",
-                           "     Lengte    :  64,8 cm",
-                           "     Dichtheid :  7850,000 kg/m" + Cubed};
+        QTest::newRow("1 Diameter, fixed units")
+            << 1 << f
+            << QStringList{"     Modus     :  Diameter\n\n", "     Diameter  :  0,300 mm",
+                           "                  0,0118 Inch",  "",
+                           "     Spanning  :  7,5 kg",       "     Frequentie:  329,63 Hz",
+                           "     Lengte    :  64,8 cm",      "     Dichtheid :  7850,000 kg/m" + Cubed};
 
         f = sampleInput();
         f.results.value = "329,632";
         f.diameter = "0,0118";
         f.diameterUnit = DiameterUnit::Inch;
         QTest::newRow("2 Frequentie, Inch") << 2 << f
-            << QStringList{"     Modus     :  Frequentie\n\n",
-                           "     Frequentie:  329,632 Hz",
-                           "",
-                           "     Spanning  :  7,5 kg",
-                           "     Diameter  :  0,0118 Inch",
-                           "     Lengte    :  64,8 cm",
-                           "     Dichtheid :  7850,000 kg/m" + Cubed};
+                                            << QStringList{"     Modus     :  Frequentie\n\n",
+                                                           "     Frequentie:  329,632 Hz",
+                                                           "",
+                                                           "     Spanning  :  7,5 kg",
+                                                           "     Diameter  :  0,0118 Inch",
+                                                           "     Lengte    :  64,8 cm",
+                                                           "     Dichtheid :  7850,000 kg/m" + Cubed};
 
         f = sampleInput();
         f.results.value = "64,80";
         f.results.secondValue = "25,512";
         f.diameterUnit = DiameterUnit::Inch;  // also what the window passes with no unit selected
-        QTest::newRow("3 Lengte, no unit selected") << 3 << f
-            << QStringList{"     Modus     :  Lengte\n\n",
-                           "     Lengte    :  64,80 cm",
-                           "                  25,512 Inch",
-                           "",
-                           "     Spanning  :  7,5 kg",
-                           "     Diameter  :  0,30 Inch",
-                           "     Frequentie:  329,63 Hz",
-                           "     Dichtheid :  7850,000 kg/m" + Cubed};
+        QTest::newRow("3 Lengte, no unit selected")
+            << 3 << f
+            << QStringList{"     Modus     :  Lengte\n\n",  "     Lengte    :  64,80 cm",
+                           "                  25,512 Inch", "",
+                           "     Spanning  :  7,5 kg",      "     Diameter  :  0,30 Inch",
+                           "     Frequentie:  329,63 Hz",   "     Dichtheid :  7850,000 kg/m" + Cubed};
 
         f = sampleInput();
         f.results.value = "1140,000";
         QTest::newRow("4 Dichtheid") << 4 << f
-            << QStringList{"     Modus     :  Dichtheid\n\n",
-                           "     Dichtheid :  1140,000 kg/m" + Cubed,
-                           "",
-                           "     Spanning  :  7,5 kg",
-                           "     Diameter  :  0,30 mm",
-                           "     Frequentie:  329,63 Hz",
-                           "     Lengte    :  64,8 cm"};
+                                     << QStringList{"     Modus     :  Dichtheid\n\n",
+                                                    "     Dichtheid :  1140,000 kg/m" + Cubed,
+                                                    "",
+                                                    "     Spanning  :  7,5 kg",
+                                                    "     Diameter  :  0,30 mm",
+                                                    "     Frequentie:  329,63 Hz",
+                                                    "     Lengte    :  64,8 cm"};
 
         // Texts print as the fields show them: no reformatting, and an empty
         // input leaves its label followed by the unit.
@@ -578,15 +575,15 @@ private slots:
         f.frequency = "";
         f.density = "abc";
         QTest::newRow("0 texts as shown, empty input") << 0 << f
-            << QStringList{"     Modus     :  Spanning\n\n",
-                           "     Spanning  :  1.5e3 kg",
-                           "     Breekpunt :  10,80 kg",
-                           "     Belasting :  69,6 %",
-                           "",
-                           "     Diameter  :  0,30 mm",
-                           "     Frequentie:   Hz",
-                           "     Lengte    :  64,8 cm",
-                           "     Dichtheid :  abc kg/m" + Cubed};
+                                                       << QStringList{"     Modus     :  Spanning\n\n",
+                                                                      "     Spanning  :  1.5e3 kg",
+                                                                      "     Breekpunt :  10,80 kg",
+                                                                      "     Belasting :  69,6 %",
+                                                                      "",
+                                                                      "     Diameter  :  0,30 mm",
+                                                                      "     Frequentie:   Hz",
+                                                                      "     Lengte    :  64,8 cm",
+                                                                      "     Dichtheid :  abc kg/m" + Cubed};
 
         f = sampleInput();
         QTest::newRow("modus -1: heading only") << -1 << f << QStringList{};
@@ -674,8 +671,8 @@ private slots:
         const PrintedLine* diameter = findLine(lines, "Diameter");
         QVERIFY(modus && spanning && breekpunt && belasting && diameter);
 
-        const double textAdvance = breekpunt->y - spanning->y;   // text line
-        const double withEmpty = diameter->y - belasting->y;     // text line + empty line
+        const double textAdvance = breekpunt->y - spanning->y;  // text line
+        const double withEmpty = diameter->y - belasting->y;    // text line + empty line
         const double emptyAdvance = withEmpty - textAdvance;
         const int h12 = textHeight(m_metrics, Courier, 12);
         QVERIFY2(qAbs(textAdvance - emptyAdvance - 2) < 0.5,
@@ -743,21 +740,23 @@ private slots:
         QTest::addColumn<QStringList>("memo2");
         QTest::addColumn<QString>("firstRow");
 
-        QTest::newRow("chromatic") << "64,8" << false << "Getempereerd" << column(ChromaticRows, true)
-                                   << column(ChromaticRows, false)
-                                   << "          F 1:   3,64    F13:  34,22        F 1:  1,432    F13: 13,472";
+        QTest::newRow("chromatic")
+            << "64,8" << false << "Getempereerd" << column(ChromaticRows, true)
+            << column(ChromaticRows, false)
+            << "          F 1:   3,64    F13:  34,22        F 1:  1,432    F13: 13,472";
         QTest::newRow("diatonic") << "64,8" << true << "Getempereerd" << column(DiatonicRows, true)
                                   << column(DiatonicRows, false)
                                   << "          F 1:   7,07    F 8:  35,93        F 1:  2,783    F 8: 14,148";
-        QTest::newRow("pythagoras") << "64,8" << false << "Pythagoras " << column(PythagorasRows, true)
-                                    << column(PythagorasRows, false)
-                                    << "          F 1:   4,13    F13:  34,46        F 1:  1,626    F13: 13,569";
-        QTest::newRow("diatonic, fret added") << "64,8" << true << "Bermudo 1 (1555)"
-                                              << column(DiatonicAddedRows, true)
-                                              << column(DiatonicAddedRows, false)
-                                              << "          F 1:   7,07    F 9:  35,93        F 1:  2,783    F 9: 14,148";
-        QTest::newRow("empty lists, empty field") << "" << false << "Dowland/Gerle (1610)" << QStringList{}
-                                                  << QStringList{} << QString();
+        QTest::newRow("pythagoras")
+            << "64,8" << false << "Pythagoras " << column(PythagorasRows, true)
+            << column(PythagorasRows, false)
+            << "          F 1:   4,13    F13:  34,46        F 1:  1,626    F13: 13,569";
+        QTest::newRow("diatonic, fret added")
+            << "64,8" << true << "Bermudo 1 (1555)" << column(DiatonicAddedRows, true)
+            << column(DiatonicAddedRows, false)
+            << "          F 1:   7,07    F 9:  35,93        F 1:  2,783    F 9: 14,148";
+        QTest::newRow("empty lists, empty field")
+            << "" << false << "Dowland/Gerle (1610)" << QStringList{} << QStringList{} << QString();
     }
 
     void fretReport()
@@ -826,7 +825,8 @@ private slots:
 
     void fretReportToleratesShortInchList()
     {
-        const ReportLines lines = fretReportLines(fretInput("64,8", false, "Getempereerd", {"a", "b"}, {"x"}));
+        const ReportLines lines =
+            fretReportLines(fretInput("64,8", false, "Getempereerd", {"a", "b"}, {"x"}));
         QCOMPARE(lines.size(), size_t(3 + 6 + 2));
         QCOMPARE(lines.at(9).text, std::string("          a       x"));
         QCOMPARE(lines.at(10).text, std::string("          b       "));
@@ -860,16 +860,16 @@ private slots:
         device.open(printer);
         device.setFontName("Courier New");
         device.setFontSize(12);
-        device.writeLine("ab\rcd");     // CR: nothing visible
-        device.write("x\n");            // LF ends the line like a line end
+        device.writeLine("ab\rcd");  // CR: nothing visible
+        device.write("x\n");         // LF ends the line like a line end
         device.write("y");
-        device.write("z");              // one line from two writes
+        device.write("z");  // one line from two writes
         QVERIFY(device.x() > 0);
         device.writeLine("");
         QCOMPARE(device.x(), 0);
         const int h = textHeight(printer, Courier, 12);
         QCOMPARE(device.y(), 3 * (h + 2));
-        device.writeLine("\r");         // nothing printed: an empty line
+        device.writeLine("\r");  // nothing printed: an empty line
         QCOMPARE(device.y(), 3 * (h + 2) + h);
         device.close();
         QVERIFY(!device.isOpen());

@@ -7,16 +7,16 @@
 // length of the runs.
 #include "guitest.h"
 
+#include "core/chartgeometry.h"
+#include "core/frets.h"
 #include "core/numbertext.h"
 #include "core/numericfield.h"
+#include "core/pitch.h"
+#include "core/stringphysics.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/chartwindow.h"
 #include "ui/windows/fretwindow.h"
 #include "ui/windows/mainwindow.h"
-#include "core/chartgeometry.h"
-#include "core/frets.h"
-#include "core/pitch.h"
-#include "core/stringphysics.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -58,7 +58,10 @@ public:
                 return static_cast<std::uint32_t>(v % n);
         }
     }
-    int between(int lo, int hi) { return lo + static_cast<int>(below(static_cast<std::uint32_t>(hi - lo + 1))); }
+    int between(int lo, int hi)
+    {
+        return lo + static_cast<int>(below(static_cast<std::uint32_t>(hi - lo + 1)));
+    }
     bool percent(int p) { return static_cast<int>(below(100)) < p; }
     template <typename T, std::size_t N>
     const T& pick(const T (&items)[N])
@@ -80,8 +83,14 @@ const QString Title = QStringLiteral("Mensurio");
 const QString WrongFormat = QStringLiteral("Verkeerd floating-point formaat");
 const QString EmptyResult = QStringLiteral("Uitvoer is leeg, klik op berekenen");
 
-QString errorDialog(const QString& text) { return QStringLiteral("Error|") + Title + QLatin1Char('|') + text; }
-QString messageDialog(const QString& text) { return QStringLiteral("Message|") + Title + QLatin1Char('|') + text; }
+QString errorDialog(const QString& text)
+{
+    return QStringLiteral("Error|") + Title + QLatin1Char('|') + text;
+}
+QString messageDialog(const QString& text)
+{
+    return QStringLiteral("Message|") + Title + QLatin1Char('|') + text;
+}
 QString printDialog() { return QStringLiteral("Print|") + Title + QLatin1Char('|'); }
 
 // The message quotes the field's text as Unicode text: a surrogate without
@@ -89,7 +98,8 @@ QString printDialog() { return QStringLiteral("Print|") + Title + QLatin1Char('|
 QString conversionDialog(const QString& fieldText)
 {
     const QString quoted = QString::fromUtf8(fieldText.toUtf8());
-    return errorDialog(QLatin1Char('\'') + quoted + QStringLiteral("' is geen geldige floating point waarde."));
+    return errorDialog(QLatin1Char('\'') + quoted +
+                       QStringLiteral("' is geen geldige floating point waarde."));
 }
 
 QString mathDialog(MathError::Kind kind)
@@ -198,17 +208,17 @@ struct MainModel {
 
 // What one action must leave behind besides the main window's model.
 struct Expect {
-    bool loose = false;        // dialogs only of the kinds the fret window shows
-    QStringList dialogs;       // exact, in order, unless loose
+    bool loose = false;   // dialogs only of the kinds the fret window shows
+    QStringList dialogs;  // exact, in order, unless loose
     int beeps = 0;
-    bool frets = false;        // the fret window's state is predicted
+    bool frets = false;  // the fret window's state is predicted
     FretCalculator fret;
     QString edit1;
-    bool readouts = false;     // the chart read-outs are predicted
+    bool readouts = false;  // the chart read-outs are predicted
     QString kgOut;
     QString cmOut;
-    int board = 0;             // the board is redrawn: 1 surely, 2 unless an error stops it first
-    bool picture = false;      // the chart is redrawn
+    int board = 0;         // the board is redrawn: 1 surely, 2 unless an error stops it first
+    bool picture = false;  // the chart is redrawn
 };
 
 class Run {
@@ -243,14 +253,20 @@ private:
     void typeInto(QLineEdit* field, const QString& text, bool paste);
     void typeChar(QWidget* w, QChar c);
     void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
-    void clickList(RadioGroup* g, int i) { QTest::mouseClick(g->button(i), Qt::LeftButton, {}, indicatorCentre(g->button(i))); }
+    void clickList(RadioGroup* g, int i)
+    {
+        QTest::mouseClick(g->button(i), Qt::LeftButton, {}, indicatorCentre(g->button(i)));
+    }
     bool bringToFront(QWidget* w, const QString& why);
 
     // --- the model ---
     long double parseText(const QString& text) const;
     void calculate();
     void listMoved(int which, int from, int to);
-    QString fixed(long double v, int decimals) const { return QString::fromStdString(formatFixed(v, decimals, m_sep)); }
+    QString fixed(long double v, int decimals) const
+    {
+        return QString::fromStdString(formatFixed(v, decimals, m_sep));
+    }
     QStringList noteItems() const;
     double noteFrequency(int i) const;
     void expectFretPrint(int temperament);
@@ -433,17 +449,35 @@ QString Run::randomText(int f, bool& mustPaste)
         return withSeparator(s, m_dice.percent(50) ? m_sep : ',');
     }
     if (kind < 60)
-        return QLatin1Char('-') + (m_dice.percent(60) ? fieldValue(f < 0 ? MainFieldCount : f) : number(4, 3, true));
+        return QLatin1Char('-') +
+               (m_dice.percent(60) ? fieldValue(f < 0 ? MainFieldCount : f) : number(4, 3, true));
     if (kind < 67) {
-        static const char* const exps[] = {"1e4000", "1e-4000", "1E308", "1e309", "2e-320", "1e4933", "1e-5000",
-                                           "1e", "e5", "1e+5", "1,5e3", "-1e4000", "1e99999999999999999999",
-                                           "5E-2", "1e-310", "4e4931", "1.8e308", "1,7976931348623158e308",
-                                           "6e-4951", "1e-4950"};
+        static const char* const exps[] = {"1e4000",
+                                           "1e-4000",
+                                           "1E308",
+                                           "1e309",
+                                           "2e-320",
+                                           "1e4933",
+                                           "1e-5000",
+                                           "1e",
+                                           "e5",
+                                           "1e+5",
+                                           "1,5e3",
+                                           "-1e4000",
+                                           "1e99999999999999999999",
+                                           "5E-2",
+                                           "1e-310",
+                                           "4e4931",
+                                           "1.8e308",
+                                           "1,7976931348623158e308",
+                                           "6e-4951",
+                                           "1e-4950"};
         QString s = QString::fromLatin1(m_dice.pick(exps));
         return m_dice.percent(70) ? withSeparator(s, m_sep) : s;
     }
     if (kind < 72) {
-        static const char* const seps[] = {"1,5,2", "1.5.2", ",,", "1,,2", "...", "1,2.3", ",5,", "64,8,", ".,.,"};
+        static const char* const seps[] = {"1,5,2", "1.5.2", ",,",    "1,,2", "...",
+                                           "1,2.3", ",5,",   "64,8,", ".,.,"};
         return QString::fromLatin1(m_dice.pick(seps));
     }
     if (kind < 76) {
@@ -451,18 +485,30 @@ QString Run::randomText(int f, bool& mustPaste)
         return QString::fromLatin1(m_dice.pick(signs));
     }
     if (kind < 81) {
-        static const char* const junk[] = {"abc", "12a", "Kg", "inf", "nan", "0x1A", "1 2", " 12 ", "  ",
-                                           "64 8", "1e5e5", "$5", "5%", "(5)", "1/2", "'", "''5'", "E"};
+        static const char* const junk[] = {"abc",  "12a",   "Kg", "inf", "nan", "0x1A", "1 2", " 12 ", "  ",
+                                           "64 8", "1e5e5", "$5", "5%",  "(5)", "1/2",  "'",   "''5'", "E"};
         const QString s = QString::fromLatin1(m_dice.pick(junk));
         return withSeparator(s, m_dice.percent(50) ? m_sep : ',');
     }
     if (kind < 86) {
-        static const char16_t* const unicode[] = {
-            u"\u0663\u066B\u0665",  // Arabic-Indic digits
-            u"\uFF11\uFF12",        // full-width digits
-            u"\u00BD", u"\u20AC5", u"\u00FC", u"\u22125", u"5\u00A0", u"\U0001F600", u"\U0001D7D7",
-            u"\u200B5", u"\u00DF", u"\u03A9", u"\u4E2D\u6587", u"1\u2009000", u"2\u00B2", u"\uFFFD",
-            u"\u06F5", u"\u0665"};
+        static const char16_t* const unicode[] = {u"\u0663\u066B\u0665",  // Arabic-Indic digits
+                                                  u"\uFF11\uFF12",        // full-width digits
+                                                  u"\u00BD",
+                                                  u"\u20AC5",
+                                                  u"\u00FC",
+                                                  u"\u22125",
+                                                  u"5\u00A0",
+                                                  u"\U0001F600",
+                                                  u"\U0001D7D7",
+                                                  u"\u200B5",
+                                                  u"\u00DF",
+                                                  u"\u03A9",
+                                                  u"\u4E2D\u6587",
+                                                  u"1\u2009000",
+                                                  u"2\u00B2",
+                                                  u"\uFFFD",
+                                                  u"\u06F5",
+                                                  u"\u0665"};
         const QString s = QString::fromUtf16(m_dice.pick(unicode));
         for (QChar c : s)
             if (c.isSurrogate() || !c.isPrint())
@@ -472,9 +518,21 @@ QString Run::randomText(int f, bool& mustPaste)
     if (kind < 91) {
         mustPaste = true;
         // Control characters, a NUL inside the text, lone surrogates.
-        static const std::initializer_list<char16_t> control[] = {
-            {u'\t'}, {u'\n'}, {u'\r'}, {0x01}, {0x1B}, {0x7F}, {u'5', u'\n'}, {u'1', u'\t', u'2'},
-            {u'\r', u'\n', u'5'}, {0x08}, {u'6', 0}, {u'1', 0, u'5'}, {0}, {0xD800}, {u'5', 0xDC00}};
+        static const std::initializer_list<char16_t> control[] = {{u'\t'},
+                                                                  {u'\n'},
+                                                                  {u'\r'},
+                                                                  {0x01},
+                                                                  {0x1B},
+                                                                  {0x7F},
+                                                                  {u'5', u'\n'},
+                                                                  {u'1', u'\t', u'2'},
+                                                                  {u'\r', u'\n', u'5'},
+                                                                  {0x08},
+                                                                  {u'6', 0},
+                                                                  {u'1', 0, u'5'},
+                                                                  {0},
+                                                                  {0xD800},
+                                                                  {u'5', 0xDC00}};
         const std::initializer_list<char16_t>& t = m_dice.pick(control);
         QString s;
         for (char16_t c : t)
@@ -600,7 +658,9 @@ void Run::calculate()
     try {
         if (m.mark)
             m.diameter = fp::toDouble(parseText(m.text[FCminch]));
-        auto dmm = [&]() -> double { return m.unit == 1 ? fp::toDouble(fp::mul(m.diameter, MmPerInch)) : m.diameter; };
+        auto dmm = [&]() -> double {
+            return m.unit == 1 ? fp::toDouble(fp::mul(m.diameter, MmPerInch)) : m.diameter;
+        };
         auto frequency = [&] { return fp::toDouble(parseText(m.text[FFreq])); };
         auto metres = [&] { return fp::toDouble(fp::divide(parseText(m.text[FLengte]), 100)); };
         switch (m.mode) {
@@ -668,14 +728,12 @@ void Run::calculate()
               : e.kind() == MathError::DivideByZero ? QStringLiteral("(division by zero)")
                                                     : QStringLiteral("(overflow)"));
         if (partly)
-            count(QStringLiteral("(tension written, percentage failed: %1)").arg(mathDialog(e.kind()).section(QLatin1Char('|'), 2)));
+            count(QStringLiteral("(tension written, percentage failed: %1)")
+                      .arg(mathDialog(e.kind()).section(QLatin1Char('|'), 2)));
     }
 }
 
-double Run::noteFrequency(int i) const
-{
-    return std::ldexp(BaseNoteFrequencies[i], m_model.octave - 1);
-}
+double Run::noteFrequency(int i) const { return std::ldexp(BaseNoteFrequencies[i], m_model.octave - 1); }
 
 QStringList Run::noteItems() const
 {
@@ -806,18 +864,23 @@ void Run::actEnterMain()
         // change disabled, a button reached with Tab. Never "Stop", which
         // ends the program.
         QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == mainWindow() && focus != control<QPushButton>(mainWindow(), "Stop") && focus->isEnabled())
+        if (focus && focus->window() == mainWindow() && focus != control<QPushButton>(mainWindow(), "Stop") &&
+            focus->isEnabled())
             target = focus;
         // The octave buttons take Enter as their click; octaves are modelled
         // by their own action.
         if (qobject_cast<QToolButton*>(target))
             target = nullptr;
-        if (target == control<QPushButton>(mainWindow(), "Button1") || target == control<QPushButton>(mainWindow(), "GrafiekButton")) {
+        if (target == control<QPushButton>(mainWindow(), "Button1") ||
+            target == control<QPushButton>(mainWindow(), "GrafiekButton")) {
             describe(QStringLiteral("Enter in %1").arg(target->objectName()));
             m_expect.loose = true;
             key(target, Qt::Key_Return);
             settle();
-            if (!(target == control<QPushButton>(mainWindow(), "Button1") ? static_cast<QWidget*>(fretWindow()) : chartWindow())->isVisible())
+            if (!(target == control<QPushButton>(mainWindow(), "Button1")
+                      ? static_cast<QWidget*>(fretWindow())
+                      : chartWindow())
+                     ->isVisible())
                 fail(QStringLiteral("the window did not open"));
             return;
         }
@@ -828,16 +891,19 @@ void Run::actEnterMain()
         for (int f = 0; f < MainFieldCount; ++f)
             if (fieldEnabled(f))
                 enabled << f;
-        target = mainField(enabled.at(static_cast<int>(m_dice.below(static_cast<std::uint32_t>(enabled.size())))));
+        target =
+            mainField(enabled.at(static_cast<int>(m_dice.below(static_cast<std::uint32_t>(enabled.size())))));
     } else if (where < 8) {
         QList<int> enabled;
         for (int l = 0; l < 5; ++l)
             if (listEnabled(l))
                 enabled << l;
-        RadioGroup* g = mainList(enabled.at(static_cast<int>(m_dice.below(static_cast<std::uint32_t>(enabled.size())))));
+        RadioGroup* g =
+            mainList(enabled.at(static_cast<int>(m_dice.below(static_cast<std::uint32_t>(enabled.size())))));
         target = g->button(std::max(0, g->itemIndex()));
     } else {
-        QWidget* buttons[] = {control<QPushButton>(mainWindow(), "Berekenen"), control<QPushButton>(mainWindow(), "PrintButton")};
+        QWidget* buttons[] = {control<QPushButton>(mainWindow(), "Berekenen"),
+                              control<QPushButton>(mainWindow(), "PrintButton")};
         target = m_dice.pick(buttons);
     }
     const bool keypad = m_dice.percent(20);
@@ -902,7 +968,9 @@ void Run::actArrowInList()
 void Run::actOctave(bool up)
 {
     describe(QStringLiteral("octave %1").arg(up ? "up" : "down"));
-    QTest::mouseClick(up ? control<QToolButton>(mainWindow(), "SpeedButton1") : control<QToolButton>(mainWindow(), "SpeedButton2"), Qt::LeftButton);
+    QTest::mouseClick(up ? control<QToolButton>(mainWindow(), "SpeedButton1")
+                         : control<QToolButton>(mainWindow(), "SpeedButton2"),
+                      Qt::LeftButton);
     if ((up && m_model.octave >= MaxOctave) || (!up && m_model.octave <= MinOctave)) {
         m_expect.beeps = 1;
         return;
@@ -932,7 +1000,8 @@ void Run::actAfdrukken()
 void Run::actOpen(bool frets)
 {
     QWidget* target = frets ? static_cast<QWidget*>(fretWindow()) : static_cast<QWidget*>(chartWindow());
-    QPushButton* button = frets ? control<QPushButton>(mainWindow(), "Button1") : control<QPushButton>(mainWindow(), "GrafiekButton");
+    QPushButton* button = frets ? control<QPushButton>(mainWindow(), "Button1")
+                                : control<QPushButton>(mainWindow(), "GrafiekButton");
     const bool enter = m_dice.percent(30);
     describe(QStringLiteral("open %1 (%2)").arg(target->objectName(), enter ? "Enter" : "click"));
     // Opening activates it: the fret window relists, the chart redraws.
@@ -972,7 +1041,9 @@ void Run::actTypeEdit1()
 {
     bool mustPaste = false;
     long double v;
-    const bool repair = !tryParseNumber(control<NumericEdit>(fretWindow(), "Edit1")->text().toStdString(), m_sep, v) && m_dice.percent(50);
+    const bool repair =
+        !tryParseNumber(control<NumericEdit>(fretWindow(), "Edit1")->text().toStdString(), m_sep, v) &&
+        m_dice.percent(50);
     const QString text = repair ? fieldValue(MainFieldCount) : randomText(-1, mustPaste);
     const bool paste = mustPaste || text.size() > 64 || m_dice.percent(10);
     describe(QStringLiteral("%1 %2 into the scale length").arg(paste ? "paste" : "type", shown(text)));
@@ -986,7 +1057,8 @@ void Run::actTypeEdit1()
 void Run::actEnterEdit1()
 {
     const bool keypad = m_dice.percent(20);
-    describe(QStringLiteral("Enter%1 in the scale length %2").arg(keypad ? " (keypad)" : "", shown(control<NumericEdit>(fretWindow(), "Edit1")->text())));
+    describe(QStringLiteral("Enter%1 in the scale length %2")
+                 .arg(keypad ? " (keypad)" : "", shown(control<NumericEdit>(fretWindow(), "Edit1")->text())));
     beginFretAction();
     control<NumericEdit>(fretWindow(), "Edit1")->setFocus(Qt::MouseFocusReason);
     if (keypad)
@@ -998,10 +1070,12 @@ void Run::actEnterEdit1()
 
 void Run::actTemperament()
 {
-    static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp};
+    static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,       Qt::Key_Home,
+                                   Qt::Key_End,  Qt::Key_PageDown, Qt::Key_PageUp};
     const Qt::Key k = m_dice.pick(keys);
     const int from = control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex();
-    describe(QStringLiteral("key %1 in the temperament list (at %2)").arg(QKeySequence(k).toString()).arg(from));
+    describe(
+        QStringLiteral("key %1 in the temperament list (at %2)").arg(QKeySequence(k).toString()).arg(from));
     beginFretAction();
     control<QComboBox>(fretWindow(), "ComboBox1")->setFocus(Qt::TabFocusReason);
     key(control<QComboBox>(fretWindow(), "ComboBox1"), k);
@@ -1022,7 +1096,8 @@ void Run::actFretMode()
     const int from = control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex();
     clickList(control<RadioGroup>(fretWindow(), "RadioGroup1"), i);
     if (control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() != i)
-        fail(QStringLiteral("the mode group selects %1").arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
+        fail(QStringLiteral("the mode group selects %1")
+                 .arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
     if (from != i) {
         m_expect.fret.Initfrets(i == 1);
         expectFretPrint(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
@@ -1052,19 +1127,20 @@ void Run::actBoardClick()
     // plays no part in a board click, so it never is 0.
     const int x = m_dice.between(0, board->width() - 1);
     const int y = m_dice.between(1, board->height() - 1);
-    static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
-                                              Qt::RightButton, Qt::RightButton, Qt::RightButton,
-                                              Qt::MiddleButton, Qt::BackButton};
+    static const Qt::MouseButton buttons[] = {Qt::LeftButton,  Qt::LeftButton,   Qt::LeftButton,
+                                              Qt::LeftButton,  Qt::RightButton,  Qt::RightButton,
+                                              Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
     const Qt::MouseButton b = m_dice.pick(buttons);
     describe(QStringLiteral("click the board at %1,%2 with button %3").arg(x).arg(y).arg(int(b)));
     beginFretAction();
     QTest::mouseClick(board, b, {}, QPoint(x, y));
-    const BoardButton bb = b == Qt::LeftButton ? BoardButton::Left
-                           : b == Qt::RightButton ? BoardButton::Right
+    const BoardButton bb = b == Qt::LeftButton     ? BoardButton::Left
+                           : b == Qt::RightButton  ? BoardButton::Right
                            : b == Qt::MiddleButton ? BoardButton::Middle
                                                    : BoardButton::Other;
     const int t = control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex();
-    if (boardClick(m_expect.fret, control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1, temperamentIndex(t), bb, x,
+    if (boardClick(m_expect.fret, control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1,
+                   temperamentIndex(t), bb, x,
                    control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isChecked())) {
         count(QStringLiteral("(fret switched)"));
         // The board is drawn before the lists are refilled.
@@ -1077,8 +1153,9 @@ void Run::actFretBerekenen()
 {
     // A focused push button of the fret window takes Enter as its click.
     const bool enter = m_dice.percent(30);
-    describe(QStringLiteral("%1 &Berekenen in the fret window (scale length %2)")
-                 .arg(enter ? "Enter on" : "click", shown(control<NumericEdit>(fretWindow(), "Edit1")->text())));
+    describe(
+        QStringLiteral("%1 &Berekenen in the fret window (scale length %2)")
+            .arg(enter ? "Enter on" : "click", shown(control<NumericEdit>(fretWindow(), "Edit1")->text())));
     beginFretAction();
     if (enter) {
         control<QPushButton>(fretWindow(), "Berekenen")->setFocus(Qt::TabFocusReason);
@@ -1124,7 +1201,8 @@ void Run::chartMoves(const QList<QPoint>& points, bool leftHeld)
     for (const QPoint& p : points) {
         if (p == m_pointer)
             continue;
-        QTest::mouseMove(chartWindow()->windowHandle(), control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p));
+        QTest::mouseMove(chartWindow()->windowHandle(),
+                         control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p));
         m_pointer = p;
         if (leftHeld || picture.contains(p)) {
             m_expect.readouts = true;
@@ -1143,7 +1221,8 @@ QPoint randomChartPoint(Dice& dice, int outside)
     const QRect picture = control<ChartPicture>(chartWindow(), "Image1")->geometry();
     const bool anywhere = dice.percent(outside);
     // The window's own point (0, 0) would mean its middle to QTest.
-    const QRect area = anywhere ? chartWindow()->rect().adjusted(1, 1, 0, 0) : QRect(QPoint(0, 0), picture.size());
+    const QRect area =
+        anywhere ? chartWindow()->rect().adjusted(1, 1, 0, 0) : QRect(QPoint(0, 0), picture.size());
     const int x = dice.between(area.left(), area.right());
     const int y = dice.between(area.top(), area.bottom());
     return anywhere ? QPoint(x, y) - picture.topLeft() : QPoint(x, y);
@@ -1157,19 +1236,24 @@ void Run::actChartMove()
     m_expect.cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
     m_expect.readouts = true;
     // From one pixel beside it: Qt drops a move to where the pointer is.
-    const QPoint before = control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p).x() > 0 ? p - QPoint(1, 0) : p + QPoint(1, 0);
+    const QPoint before = control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), p).x() > 0
+                              ? p - QPoint(1, 0)
+                              : p + QPoint(1, 0);
     chartMoves({before, p}, false);
 }
 
 void Run::actChartPress()
 {
-    static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::RightButton,
-                                              Qt::MiddleButton, Qt::BackButton};
+    static const Qt::MouseButton buttons[] = {Qt::LeftButton,  Qt::LeftButton,   Qt::RightButton,
+                                              Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
     const Qt::MouseButton b = m_dice.pick(buttons);
     const QPoint p = randomChartPoint(m_dice, 0);
     const bool twice = m_dice.percent(10);
     describe(QStringLiteral("%1click the chart at %2,%3 with button %4")
-                 .arg(twice ? "double-" : "").arg(p.x()).arg(p.y()).arg(int(b)));
+                 .arg(twice ? "double-" : "")
+                 .arg(p.x())
+                 .arg(p.y())
+                 .arg(int(b)));
     m_expect.readouts = true;
     m_expect.kgOut = control<QLineEdit>(chartWindow(), "Edit1")->text();
     m_expect.cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
@@ -1190,24 +1274,31 @@ void Run::actChartDrag()
 {
     const QPoint from = randomChartPoint(m_dice, 0);
     const QPoint to = randomChartPoint(m_dice, 50);
-    describe(QStringLiteral("drag on the chart from %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+    describe(QStringLiteral("drag on the chart from %1,%2 to %3,%4")
+                 .arg(from.x())
+                 .arg(from.y())
+                 .arg(to.x())
+                 .arg(to.y()));
     m_expect.readouts = true;
     m_expect.kgOut = control<QLineEdit>(chartWindow(), "Edit1")->text();
     m_expect.cmOut = control<QLineEdit>(chartWindow(), "Edit2")->text();
     chartMoves({from - QPoint(1, 0), from}, false);
     QWindow* w = chartWindow()->windowHandle();
-    QTest::mousePress(w, Qt::LeftButton, {}, control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), from));
+    QTest::mousePress(w, Qt::LeftButton, {},
+                      control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), from));
     m_model.text[FKg] = m_expect.kgOut;
     const QPoint mid = (from + to) / 2;
     chartMoves({mid, to}, true);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), to));
+    QTest::mouseRelease(w, Qt::LeftButton, {},
+                        control<ChartPicture>(chartWindow(), "Image1")->mapTo(chartWindow(), to));
 }
 
 void Run::actClassButton()
 {
     const int c = m_dice.between(0, ClassCount - 1);
     QToolButton* b = testing::classButton(c);
-    describe(QStringLiteral("click class button %1 (%2)").arg(b->objectName(), b->isChecked() ? "down" : "up"));
+    describe(
+        QStringLiteral("click class button %1 (%2)").arg(b->objectName(), b->isChecked() ? "down" : "up"));
     const bool before = b->isChecked();
     QTest::mouseClick(b, Qt::LeftButton);
     m_expect.picture = true;
@@ -1244,68 +1335,97 @@ void Run::checkMain()
     for (int f = 0; f < MainFieldCount; ++f) {
         const QString t = mainField(f)->text();
         if (t != m.text[f])
-            return fail(QStringLiteral("%1 shows %2, expected %3").arg(MainFieldNames[f], shown(t), shown(m.text[f])));
+            return fail(QStringLiteral("%1 shows %2, expected %3")
+                            .arg(MainFieldNames[f], shown(t), shown(m.text[f])));
         const QChar wrong = QLatin1Char(m_sep == ',' ? '.' : ',');
         if (t.contains(wrong))
             return fail(QStringLiteral("%1 keeps a wrong separator: %2").arg(MainFieldNames[f], shown(t)));
         if (mainField(f)->isEnabled() != fieldEnabled(f))
-            return fail(QStringLiteral("%1 is %2 in mode %3").arg(MainFieldNames[f], mainField(f)->isEnabled() ? "enabled" : "disabled").arg(m.mode));
+            return fail(QStringLiteral("%1 is %2 in mode %3")
+                            .arg(MainFieldNames[f], mainField(f)->isEnabled() ? "enabled" : "disabled")
+                            .arg(m.mode));
     }
     const int selected[5] = {m.mode, m.unit, m.material, m.note, m.preset};
     for (int l = 0; l < 5; ++l) {
         RadioGroup* g = mainList(l);
         if (g->itemIndex() != selected[l])
-            return fail(QStringLiteral("%1 selects %2, expected %3").arg(g->objectName()).arg(g->itemIndex()).arg(selected[l]));
+            return fail(QStringLiteral("%1 selects %2, expected %3")
+                            .arg(g->objectName())
+                            .arg(g->itemIndex())
+                            .arg(selected[l]));
         if (g->isEnabled() != listEnabled(l))
-            return fail(QStringLiteral("%1 is %2 in mode %3").arg(g->objectName(), g->isEnabled() ? "enabled" : "disabled").arg(m.mode));
+            return fail(QStringLiteral("%1 is %2 in mode %3")
+                            .arg(g->objectName(), g->isEnabled() ? "enabled" : "disabled")
+                            .arg(m.mode));
         for (int i = 0; i < g->count(); ++i)
             if (g->button(i)->isChecked() != (i == selected[l]))
                 return fail(QStringLiteral("%1 item %2 shows the wrong check").arg(g->objectName()).arg(i));
     }
-    const QStringList outputs = {control<QLineEdit>(w, "mm")->text(), control<QLineEdit>(w, "Inch")->text(), control<QLineEdit>(w, "breekpuntbox")->text(), control<QLineEdit>(w, "percentage")->text()};
+    const QStringList outputs = {control<QLineEdit>(w, "mm")->text(), control<QLineEdit>(w, "Inch")->text(),
+                                 control<QLineEdit>(w, "breekpuntbox")->text(),
+                                 control<QLineEdit>(w, "percentage")->text()};
     if (outputs != m.outputs)
         return fail(QStringLiteral("the results show %1, expected %2").arg(shown(outputs), shown(m.outputs)));
     const double diameter = w->diameterValue();
     if (std::memcmp(&diameter, &m.diameter, sizeof(double)) != 0)
-        return fail(QStringLiteral("DiameterValue is %1, expected %2").arg(double(w->diameterValue()), 0, 'g', 17).arg(m.diameter, 0, 'g', 17));
+        return fail(QStringLiteral("DiameterValue is %1, expected %2")
+                        .arg(double(w->diameterValue()), 0, 'g', 17)
+                        .arg(m.diameter, 0, 'g', 17));
     if (control<NumericEdit>(w, "cminchbox")->modifiedMark() != m.mark)
-        return fail(QStringLiteral("the diameter's modified mark is %1").arg(control<NumericEdit>(w, "cminchbox")->modifiedMark()));
+        return fail(QStringLiteral("the diameter's modified mark is %1")
+                        .arg(control<NumericEdit>(w, "cminchbox")->modifiedMark()));
     if (w->notes().OctaveCounter != m.octave || m.octave < MinOctave || m.octave > MaxOctave)
-        return fail(QStringLiteral("the octave position is %1, expected %2").arg(w->notes().OctaveCounter).arg(m.octave));
+        return fail(QStringLiteral("the octave position is %1, expected %2")
+                        .arg(w->notes().OctaveCounter)
+                        .arg(m.octave));
     const QStringList items = noteItems();
     if (control<RadioGroup>(w, "noten")->items() != items)
-        return fail(QStringLiteral("the note list holds %1").arg(shown(control<RadioGroup>(w, "noten")->items())));
+        return fail(
+            QStringLiteral("the note list holds %1").arg(shown(control<RadioGroup>(w, "noten")->items())));
     for (int i = 0; i < NoteCount; ++i)
         if (control<RadioGroup>(w, "noten")->button(i)->text() != items[i])
-            return fail(QStringLiteral("note item %1 reads %2").arg(i).arg(shown(control<RadioGroup>(w, "noten")->button(i)->text())));
+            return fail(QStringLiteral("note item %1 reads %2")
+                            .arg(i)
+                            .arg(shown(control<RadioGroup>(w, "noten")->button(i)->text())));
 
     // The mode's controls.
     const int mode = m.mode;
     const auto shownIf = [&](QWidget* c, bool visible) {
         if (c->isHidden() == visible)
-            fail(QStringLiteral("%1 is %2 in mode %3").arg(c->objectName(), visible ? "hidden" : "shown").arg(mode));
+            fail(QStringLiteral("%1 is %2 in mode %3")
+                     .arg(c->objectName(), visible ? "hidden" : "shown")
+                     .arg(mode));
     };
-    for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")), static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
-                       static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")), static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
+    for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "breekpuntbox")),
+                       static_cast<QWidget*>(control<QLabel>(w, "brpkglabel")),
+                       static_cast<QWidget*>(control<QLabel>(w, "breekpuntlabel")),
+                       static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
                        static_cast<QWidget*>(control<QLabel>(w, "PercentLabel"))})
         shownIf(c, mode == 0);
     shownIf(control<QLineEdit>(w, "Inch"), mode != 2 && mode != 4);
     shownIf(control<QLabel>(w, "Inchlabel"), mode != 2 && mode != 4);
-    if (control<QLabel>(w, "Inchlabel")->text() != (mode == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch")))
+    if (control<QLabel>(w, "Inchlabel")->text() !=
+        (mode == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch")))
         return fail(QStringLiteral("Inchlabel reads %1").arg(shown(control<QLabel>(w, "Inchlabel")->text())));
-    const QString caption = m.modePicked ? QString::fromLatin1(ModeCaptions[mode]) : QStringLiteral("Spanning");
+    const QString caption =
+        m.modePicked ? QString::fromLatin1(ModeCaptions[mode]) : QStringLiteral("Spanning");
     if (control<QLabel>(w, "mmlabel")->text() != caption)
         return fail(QStringLiteral("mmlabel reads %1").arg(shown(control<QLabel>(w, "mmlabel")->text())));
     if (control<QLabel>(w, "cmlabel")->text() != QString::fromLatin1(ModeUnits[mode]))
         return fail(QStringLiteral("cmlabel reads %1").arg(shown(control<QLabel>(w, "cmlabel")->text())));
-    if (control<QLabel>(w, "Diktelabel")->text() != (m.unit == 0 ? QStringLiteral("mm") : QStringLiteral("Inch")))
-        return fail(QStringLiteral("Diktelabel reads %1").arg(shown(control<QLabel>(w, "Diktelabel")->text())));
+    if (control<QLabel>(w, "Diktelabel")->text() !=
+        (m.unit == 0 ? QStringLiteral("mm") : QStringLiteral("Inch")))
+        return fail(
+            QStringLiteral("Diktelabel reads %1").arg(shown(control<QLabel>(w, "Diktelabel")->text())));
 
-    const QColor normal = control<QGroupBox>(w, "GroupBox1")->palette().color(QPalette::Active, QPalette::Text);
-    const QColor colour = control<QLineEdit>(w, "percentage")->palette().color(QPalette::Active, QPalette::Text);
+    const QColor normal =
+        control<QGroupBox>(w, "GroupBox1")->palette().color(QPalette::Active, QPalette::Text);
+    const QColor colour =
+        control<QLineEdit>(w, "percentage")->palette().color(QPalette::Active, QPalette::Text);
     const QColor expected = m.red ? QColor(255, 0, 0) : normal;
     if (colour != expected)
-        return fail(QStringLiteral("the percentage is drawn in %1, expected %2").arg(colour.name(), expected.name()));
+        return fail(
+            QStringLiteral("the percentage is drawn in %1, expected %2").arg(colour.name(), expected.name()));
 }
 
 void Run::checkFrets()
@@ -1320,22 +1440,30 @@ void Run::checkFrets()
         inch << QString::fromStdString(s);
     if (control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText() != cm.join(QLatin1Char('\n')))
         return fail(QStringLiteral("the centimetre list does not show the fret list (%1 frets): %2")
-                        .arg(f.FretCount).arg(shown(control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText())));
+                        .arg(f.FretCount)
+                        .arg(shown(control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText())));
     if (control<QPlainTextEdit>(fretWindow(), "Memo2")->toPlainText() != inch.join(QLatin1Char('\n')))
         return fail(QStringLiteral("the inch list does not show the fret list (%1 frets)").arg(f.FretCount));
     if (f.FretCount != 0 && (f.FretCount < 14 || f.FretCount > FretTotal))
         return fail(QStringLiteral("FretCount is %1").arg(f.FretCount));
-    if (control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() != (control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1))
-        return fail(QStringLiteral("Oktaaf is %1 in mode %2").arg(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() ? "enabled" : "disabled").arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
+    if (control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() !=
+        (control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1))
+        return fail(
+            QStringLiteral("Oktaaf is %1 in mode %2")
+                .arg(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() ? "enabled" : "disabled")
+                .arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
     const QString wrong{QLatin1Char(m_sep == ',' ? '.' : ',')};
     if (control<NumericEdit>(fretWindow(), "Edit1")->text().contains(wrong))
         return fail(QStringLiteral("the scale length keeps a wrong separator"));
     if (m_expect.frets) {
         if (control<NumericEdit>(fretWindow(), "Edit1")->text() != m_expect.edit1)
-            return fail(QStringLiteral("the scale length shows %1, expected %2").arg(shown(control<NumericEdit>(fretWindow(), "Edit1")->text()), shown(m_expect.edit1)));
+            return fail(
+                QStringLiteral("the scale length shows %1, expected %2")
+                    .arg(shown(control<NumericEdit>(fretWindow(), "Edit1")->text()), shown(m_expect.edit1)));
         if (!sameFrets(f, m_expect.fret))
             return fail(QStringLiteral("the fret state is not the expected one (%1 frets, expected %2)")
-                            .arg(f.FretCount).arg(m_expect.fret.FretCount));
+                            .arg(f.FretCount)
+                            .arg(m_expect.fret.FretCount));
     }
 }
 
@@ -1344,14 +1472,19 @@ void Run::checkChart()
     const ChartState& s = chartWindow()->state();
     for (int c = 0; c < ClassCount; ++c)
         if (s.ClassShown[static_cast<size_t>(c)] != testing::classButton(c)->isChecked())
-            return fail(QStringLiteral("class %1 is %2 while its button is %3").arg(c).arg(s.ClassShown[static_cast<size_t>(c)] ? "shown" : "hidden", testing::classButton(c)->isChecked() ? "down" : "up"));
+            return fail(QStringLiteral("class %1 is %2 while its button is %3")
+                            .arg(c)
+                            .arg(s.ClassShown[static_cast<size_t>(c)] ? "shown" : "hidden",
+                                 testing::classButton(c)->isChecked() ? "down" : "up"));
     for (int p = 0; p < PointCount; ++p)
         if (s.PointShown[static_cast<size_t>(p)] != s.ClassShown[static_cast<size_t>(PointClass[p])])
             return fail(QStringLiteral("point %1 does not follow its class").arg(p));
     if (m_expect.readouts) {
-        if (control<QLineEdit>(chartWindow(), "Edit1")->text() != m_expect.kgOut || control<QLineEdit>(chartWindow(), "Edit2")->text() != m_expect.cmOut)
+        if (control<QLineEdit>(chartWindow(), "Edit1")->text() != m_expect.kgOut ||
+            control<QLineEdit>(chartWindow(), "Edit2")->text() != m_expect.cmOut)
             return fail(QStringLiteral("the read-outs show %1 and %2, expected %3 and %4")
-                            .arg(shown(control<QLineEdit>(chartWindow(), "Edit1")->text()), shown(control<QLineEdit>(chartWindow(), "Edit2")->text()),
+                            .arg(shown(control<QLineEdit>(chartWindow(), "Edit1")->text()),
+                                 shown(control<QLineEdit>(chartWindow(), "Edit2")->text()),
                                  shown(m_expect.kgOut), shown(m_expect.cmOut)));
     }
 }
@@ -1377,7 +1510,8 @@ void Run::checkBoard()
             dots << x + 2;  // a dot spans x - 2 .. x + 1
     QList<int> frets;
     QList<int> added;
-    for (const BoardFret& b : boardFrets(f, t, control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1)) {
+    for (const BoardFret& b :
+         boardFrets(f, t, control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1)) {
         if (b.x >= 1 && b.x < board.width() - 3)
             frets << b.x;
         if (b.added && b.x >= 2 && b.x < strip.width() - 2)
@@ -1390,9 +1524,11 @@ void Run::checkBoard()
         return parts.join(QLatin1Char(' '));
     };
     if (ridges != frets)
-        return fail(QStringLiteral("the board shows frets at %1, expected %2").arg(numbers(ridges), numbers(frets)));
+        return fail(
+            QStringLiteral("the board shows frets at %1, expected %2").arg(numbers(ridges), numbers(frets)));
     if (dots != added)
-        return fail(QStringLiteral("the board shows red dots at %1, expected %2").arg(numbers(dots), numbers(added)));
+        return fail(
+            QStringLiteral("the board shows red dots at %1, expected %2").arg(numbers(dots), numbers(added)));
 }
 
 // The chart after a redraw shows the lines of the classes shown and no
@@ -1400,12 +1536,15 @@ void Run::checkBoard()
 // line is looked for where nothing else is drawn.
 void Run::checkPicture()
 {
-    const QImage picture = control<ChartPicture>(chartWindow(), "Image1")->picture().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        control<ChartPicture>(chartWindow(), "Image1")->picture().convertToFormat(QImage::Format_RGB32);
     const ChartState& s = chartWindow()->state();
     int pixels[ClassCount] = {};
     QRgb colours[ClassCount];
     for (int c = 0; c < ClassCount; ++c)
-        colours[c] = qRgb(colourRed(ClassColours[c]), colourGreen(ClassColours[c]), colourBlue(ClassColours[c])) & 0xFFFFFF;
+        colours[c] =
+            qRgb(colourRed(ClassColours[c]), colourGreen(ClassColours[c]), colourBlue(ClassColours[c])) &
+            0xFFFFFF;
     for (int y = 0; y < picture.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
@@ -1430,7 +1569,11 @@ void Run::checkPicture()
     for (int c = 0; c < ClassCount; ++c) {
         const bool shownNow = s.ClassShown[static_cast<size_t>(c)];
         if (pixels[c] < 0 || (pixels[c] > 0) != shownNow)
-            return fail(QStringLiteral("class %1 is %2 but its line %3 drawn").arg(c).arg(shownNow ? "shown" : "hidden", pixels[c] > 0 ? "is" : pixels[c] < 0 ? "is partly" : "is not"));
+            return fail(QStringLiteral("class %1 is %2 but its line %3 drawn")
+                            .arg(c)
+                            .arg(shownNow ? "shown" : "hidden", pixels[c] > 0   ? "is"
+                                                                : pixels[c] < 0 ? "is partly"
+                                                                                : "is not"));
     }
 }
 
@@ -1451,10 +1594,12 @@ void Run::verify()
                 ++wrongFormat;
         }
         if (m_rec.beeps != wrongFormat)
-            return fail(QStringLiteral("%1 beeps with %2 refused scale lengths").arg(m_rec.beeps).arg(wrongFormat));
+            return fail(
+                QStringLiteral("%1 beeps with %2 refused scale lengths").arg(m_rec.beeps).arg(wrongFormat));
     } else {
         if (m_rec.dialogs != m_expect.dialogs)
-            return fail(QStringLiteral("dialogs %1, expected %2").arg(shown(m_rec.dialogs), shown(m_expect.dialogs)));
+            return fail(
+                QStringLiteral("dialogs %1, expected %2").arg(shown(m_rec.dialogs), shown(m_expect.dialogs)));
         if (m_rec.beeps != m_expect.beeps)
             return fail(QStringLiteral("%1 beeps, expected %2").arg(m_rec.beeps).arg(m_expect.beeps));
     }
@@ -1481,11 +1626,10 @@ bool Run::start()
     for (int f = 0; f < MainFieldCount; ++f)
         m.text[f] = mainField(f)->text();
     const QString sep{QLatin1Char(m_sep)};
-    const QString startTexts[MainFieldCount] = {QStringLiteral("64") + sep + QStringLiteral("8"),
-                                                QStringLiteral("0") + sep + QStringLiteral("011"),
-                                                QStringLiteral("8") + sep + QStringLiteral("945"),
-                                                QStringLiteral("329") + sep + QStringLiteral("56"),
-                                                QStringLiteral("7830") + sep + QStringLiteral("000")};
+    const QString startTexts[MainFieldCount] = {
+        QStringLiteral("64") + sep + QStringLiteral("8"), QStringLiteral("0") + sep + QStringLiteral("011"),
+        QStringLiteral("8") + sep + QStringLiteral("945"), QStringLiteral("329") + sep + QStringLiteral("56"),
+        QStringLiteral("7830") + sep + QStringLiteral("000")};
     for (int f = 0; f < MainFieldCount; ++f)
         if (m.text[f] != startTexts[f])
             fail(QStringLiteral("%1 starts with %2").arg(MainFieldNames[f], shown(m.text[f])));
@@ -1549,7 +1693,7 @@ bool Run::step()
         }
         roll -= c.weight;
     }
-    QWidget* window = chosen->window == 0 ? static_cast<QWidget*>(mainWindow())
+    QWidget* window = chosen->window == 0   ? static_cast<QWidget*>(mainWindow())
                       : chosen->window == 1 ? static_cast<QWidget*>(fretWindow())
                                             : static_cast<QWidget*>(chartWindow());
     if (!bringToFront(window, QString::fromLatin1(chosen->name)))
@@ -1624,12 +1768,13 @@ private slots:
         // As the program runs: only the main window's closing ends it.
         QApplication::setQuitOnLastWindowClosed(false);
         static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
-            // The offscreen platform cannot raise windows or pass size hints on.
-            if (msg.startsWith(QLatin1String("This plugin does not support")))
-                return;
-            previous(type, ctx, msg);
-        });
+        previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+                // The offscreen platform cannot raise windows or pass size hints on.
+                if (msg.startsWith(QLatin1String("This plugin does not support")))
+                    return;
+                previous(type, ctx, msg);
+            });
         paste = clipboardWorks();
         if (!paste)
             qInfo("no clipboard on this platform: pasting inserts the text directly");
@@ -1695,4 +1840,3 @@ private slots:
 
 QTEST_MAIN(TestRandomUse)
 #include "test_randomuse.moc"
-

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 using namespace testing;
 using mensurio::FormLayout;
@@ -75,9 +75,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(w.window));
             const QRect frame = w.window->frameGeometry();
             QVERIFY2(screen->availableGeometry().contains(frame),
-                     qPrintable(w.window->objectName() + QStringLiteral(" at ") +
-                                QString::number(frame.x()) + QLatin1Char(',') + QString::number(frame.y()) +
-                                QLatin1Char(' ') + QString::number(frame.width()) + QLatin1Char('x') +
+                     qPrintable(w.window->objectName() + QStringLiteral(" at ") + QString::number(frame.x()) +
+                                QLatin1Char(',') + QString::number(frame.y()) + QLatin1Char(' ') +
+                                QString::number(frame.width()) + QLatin1Char('x') +
                                 QString::number(frame.height())));
             w.window->hide();
         }
@@ -100,14 +100,16 @@ private slots:
         MainWindow* m = mainWindow();
         const int mainLine = QFontMetrics(control<QWidget>(m, "ClientArea")->font()).height();
         QCOMPARE(mainLine, m->formLayout().textHeight(ppi));
-        for (const char* name : {"lengte", "cminchbox", "Kg", "kgm", "mm", "Inch", "percentage", "breekpuntbox"}) {
+        for (const char* name :
+             {"lengte", "cminchbox", "Kg", "kgm", "mm", "Inch", "percentage", "breekpuntbox"}) {
             auto* e = control<QLineEdit>(m, name);
             QCOMPARE(e->height(), QFontMetrics(e->font()).height() + 8);
         }
         // "7830,000", the widest result, is not cut off.
         for (const char* name : {"mm", "Inch", "breekpuntbox", "kgm"}) {
             auto* e = control<QLineEdit>(m, name);
-            QVERIFY2(QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("7830,000")) < e->width() - 4, name);
+            QVERIFY2(QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("7830,000")) < e->width() - 4,
+                     name);
         }
         if (ppi == 120) {
             QCOMPARE(control<QWidget>(m, "ClientArea")->size(), QSize(677, 475));
@@ -143,8 +145,8 @@ private slots:
                         line = qMin(line, QFontMetrics(c->font()).height());
                 line = qRound(line * ratio);
                 qInfo("%s at %d ppi: text height %d", qPrintable(w.window->objectName()), ppi, line);
-                QVERIFY2(line >= previous, qPrintable(w.window->objectName() + QStringLiteral(" at ") +
-                                                      QString::number(ppi)));
+                QVERIFY2(line >= previous,
+                         qPrintable(w.window->objectName() + QStringLiteral(" at ") + QString::number(ppi)));
                 previous = line;
             }
             w.layout->apply(mensurio::screenPixelsPerInch());
@@ -178,8 +180,9 @@ private slots:
             w.layout->apply(ppi);
             const QSize size = outerSize(w.window);
             QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
-                     qPrintable(w.window->objectName() + QStringLiteral(" is ") + QString::number(size.width()) +
-                                QLatin1Char('x') + QString::number(size.height())));
+                     qPrintable(w.window->objectName() + QStringLiteral(" is ") +
+                                QString::number(size.width()) + QLatin1Char('x') +
+                                QString::number(size.height())));
             w.layout->apply(mensurio::screenPixelsPerInch());
         }
     }

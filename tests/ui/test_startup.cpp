@@ -1,18 +1,18 @@
 // Start-up and the window set: the four windows exist hidden and scaled,
 // closing the main window ends the event loop with the others open, and the
 // two print buttons print their reports end to end.
+#include "guitest.h"
 #include "ui/windows/aboutbox.h"
 #include "ui/windows/chartwindow.h"
 #include "ui/windows/fretwindow.h"
 #include "ui/windows/mainwindow.h"
-#include "guitest.h"
 
 #include <QFontMetrics>
 
+#include "ui/widgets/widgets.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include "ui/widgets/widgets.h"
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -102,8 +102,8 @@ private slots:
                 if (auto* b = qobject_cast<QAbstractButton*>(w); b && name.isEmpty())
                     name = b->text().remove(QLatin1Char('&')).trimmed();
                 if (name.trimmed().isEmpty())
-                    unnamed << window->objectName() + QLatin1Char('/') + w->objectName() +
-                                   QLatin1Char('(') + QLatin1String(w->metaObject()->className()) + QLatin1Char(')');
+                    unnamed << window->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char('(') +
+                                   QLatin1String(w->metaObject()->className()) + QLatin1Char(')');
             }
         }
         QVERIFY(checked > 50);
@@ -112,10 +112,11 @@ private slots:
 
     void everyNamedControlCarriesItsLayoutName()
     {
-        for (const char* name : {"lengte", "cminchbox", "Kg", "Frequentie", "kgm", "mm", "Inch", "percentage",
-                                 "breekpuntbox", "Modus", "cminchgroup", "Snaartype", "noten", "Spanning",
-                                 "Berekenen", "PrintButton", "Stop", "Button1", "GrafiekButton", "SpeedButton1",
-                                 "SpeedButton2"})
+        for (const char* name :
+             {"lengte",        "cminchbox",    "Kg",           "Frequentie",  "kgm",         "mm",
+              "Inch",          "percentage",   "breekpuntbox", "Modus",       "cminchgroup", "Snaartype",
+              "noten",         "Spanning",     "Berekenen",    "PrintButton", "Stop",        "Button1",
+              "GrafiekButton", "SpeedButton1", "SpeedButton2"})
             QVERIFY2(mainWindow()->findChild<QWidget*>(QLatin1String(name)), name);
         for (const char* name : {"Edit1", "ComboBox1", "RadioGroup1", "Memo1", "Memo2", "Image1", "Image2",
                                  "Image3", "Oktaafcheckbox", "Berekenen", "Afdrukken", "Stop"})
@@ -134,7 +135,8 @@ private slots:
         control<QPushButton>(mainWindow(), "GrafiekButton")->click();
         QVERIFY(fretWindow()->isVisible());
         QVERIFY(chartWindow()->isVisible());
-        QTimer::singleShot(0, [] { QTest::mouseClick(control<QPushButton>(mainWindow(), "Stop"), Qt::LeftButton); });
+        QTimer::singleShot(
+            0, [] { QTest::mouseClick(control<QPushButton>(mainWindow(), "Stop"), Qt::LeftButton); });
         QTimer::singleShot(10000, [] { QApplication::exit(99); });  // guard against a hang
         QCOMPARE(QApplication::exec(), 0);
     }
@@ -179,7 +181,8 @@ private slots:
         control<QPushButton>(mainWindow(), "Button1")->click();
         QApplication::setActiveWindow(fretWindow());
         QVERIFY(QTest::qWaitForWindowActive(fretWindow()));
-        const QString firstRow = control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        const QString firstRow =
+            control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
         QCOMPARE(firstRow, QStringLiteral("F 1:   3,64    F13:  34,22 "));
         QTest::mouseClick(control<QPushButton>(fretWindow(), "Afdrukken"), Qt::LeftButton);
         const QString text = printedText();
@@ -194,4 +197,3 @@ private slots:
 
 QTEST_MAIN(StartupTest)
 #include "test_startup.moc"
-

@@ -54,22 +54,18 @@ QString comma(long double v, int decimals) { return QString::fromStdString(forma
 
 // The dialogs, answered as a test says.
 struct Dialogs {
-    QStringList shown;                 // "Message|text", "Question|text", "OpenFile", ...
-    QString openAnswer, saveAnswer;    // empty: cancel
+    QStringList shown;               // "Message|text", "Question|text", "OpenFile", ...
+    QString openAnswer, saveAnswer;  // empty: cancel
     int questionAnswer = QMessageBox::Cancel;
-    QString pdf;                       // print into this PDF; empty: cancel
+    QString pdf;  // print into this PDF; empty: cancel
 
     void install()
     {
         setDialogHook([this](const DialogRequest& r) -> int {
             switch (r.kind) {
             case DialogKind::Message:
-            case DialogKind::Error:
-                shown << "Message|" + r.text;
-                return 1;
-            case DialogKind::Question:
-                shown << "Question|" + r.text;
-                return questionAnswer;
+            case DialogKind::Error: shown << "Message|" + r.text; return 1;
+            case DialogKind::Question: shown << "Question|" + r.text; return questionAnswer;
             case DialogKind::OpenFile:
                 shown << "OpenFile";
                 *r.fileName = openAnswer;
@@ -104,7 +100,10 @@ private:
     QTableWidget* table() { return m_window->findChild<QTableWidget*>("snaren"); }
     QString label(const char* name) { return m_window->findChild<QLabel*>(name)->text(); }
     QString cell(int row, int column) { return table()->item(row, column)->text(); }
-    void click(const char* button) { QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
 
     // Types into a cell through its editor, as a user does: F2 on the
     // cell, the new text, Enter.
@@ -167,7 +166,7 @@ private slots:
     void presetsAreOffered()
     {
         QComboBox* presets = m_window->findChild<QComboBox*>("voorbeeldsets");
-        QCOMPARE(presets->count(), 9);   // the prompt and eight instruments
+        QCOMPARE(presets->count(), 9);  // the prompt and eight instruments
         pickPreset("Renaissanceluit");
         QCOMPARE(table()->rowCount(), 6);
         QCOMPARE(cell(0, W::ColPitch), QString("G4"));
@@ -175,7 +174,7 @@ private slots:
         QCOMPARE(cell(0, W::ColFrequency), QString("369,72"));
         QCOMPARE(label("totaal"), QString("Totaal: 32,331 kg (317,17 N), 11 snaren"));
         QVERIFY(!m_window->isModified());
-        QVERIFY(m_window->fileName().isEmpty());   // saving asks for a name
+        QVERIFY(m_window->fileName().isEmpty());  // saving asks for a name
     }
 
     // The row, the totals and the bars follow an edited diameter.
@@ -193,10 +192,12 @@ private slots:
         QCOMPARE(cell(1, W::ColBreaking), comma(r.breakingKg, 3));
         QCOMPARE(cell(1, W::ColLoad), comma(r.loadPercent, 1));
         const SetTotals t = computeSet(expectedSet).totals;
-        QCOMPARE(label("totaal"), QString("Totaal: %1 kg (%2 N), 11 snaren").arg(comma(t.totalKg, 3), comma(t.totalN, 2)));
+        QCOMPARE(label("totaal"),
+                 QString("Totaal: %1 kg (%2 N), 11 snaren").arg(comma(t.totalKg, 3), comma(t.totalN, 2)));
         QVERIFY(label("totaal") != before);
         QCOMPARE(label("gemiddeld"), QString("Gemiddeld: %1 kg per snaar").arg(comma(t.meanKg, 3)));
-        QCOMPARE(label("spreiding"), QString("Spreiding: %1 (grootste / kleinste spanning)").arg(comma(t.spread, 2)));
+        QCOMPARE(label("spreiding"),
+                 QString("Spreiding: %1 (grootste / kleinste spanning)").arg(comma(t.spread, 2)));
         const auto* bars = m_window->findChild<TensionBars*>("staafdiagram");
         QCOMPARE(bars->bars().size(), std::size_t(6));
         QCOMPARE(bars->bars()[1].kg, r.tensionKg);
@@ -216,18 +217,27 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("error");   // empty: accepted
-        QTest::newRow("note") << int(W::ColPitch) << "A3" << "";
-        QTest::newRow("frequency") << int(W::ColPitch) << "220,5" << "";
-        QTest::newRow("no note") << int(W::ColPitch) << "H3" << "'H3' is geen noot (E4, F#2, Bb3) of frequentie";
-        QTest::newRow("material") << int(W::ColMaterial) << "Nylon" << "";
+        QTest::addColumn<QString>("error");  // empty: accepted
+        QTest::newRow("note") << int(W::ColPitch) << "A3"
+                              << "";
+        QTest::newRow("frequency") << int(W::ColPitch) << "220,5"
+                                   << "";
+        QTest::newRow("no note") << int(W::ColPitch) << "H3"
+                                 << "'H3' is geen noot (E4, F#2, Bb3) of frequentie";
+        QTest::newRow("material") << int(W::ColMaterial) << "Nylon"
+                                  << "";
         QTest::newRow("no material") << int(W::ColMaterial) << "zijde"
                                      << "'zijde' is geen materiaal (staal, nylon, darm, messing, carbon)";
-        QTest::newRow("diameter text") << int(W::ColDiameter) << "abc" << "'abc' is geen geldige floating point waarde";
-        QTest::newRow("diameter 0") << int(W::ColDiameter) << "0" << "Invalid floating point operation";
-        QTest::newRow("unit") << int(W::ColUnit) << "inch" << "";
-        QTest::newRow("count 5") << int(W::ColCount) << "5" << "aantal '5': kies 1 tot en met 4";
-        QTest::newRow("own length") << int(W::ColLength) << "62.5" << "";
+        QTest::newRow("diameter text") << int(W::ColDiameter) << "abc"
+                                       << "'abc' is geen geldige floating point waarde";
+        QTest::newRow("diameter 0") << int(W::ColDiameter) << "0"
+                                    << "Invalid floating point operation";
+        QTest::newRow("unit") << int(W::ColUnit) << "inch"
+                              << "";
+        QTest::newRow("count 5") << int(W::ColCount) << "5"
+                                 << "aantal '5': kies 1 tot en met 4";
+        QTest::newRow("own length") << int(W::ColLength) << "62.5"
+                                    << "";
     }
 
     // Accepted cells change the model; refused ones show their message in
@@ -323,13 +333,17 @@ private slots:
         QTest::newRow("broken JSON") << QByteArray(good).replace("\"version\": 1,", "\"version\": 1")
                                      << "Kan 'bad.json' niet openen: Regel 4, kolom 8: ongeldige JSON.";
         QTest::newRow("truncated") << good.left(good.size() / 2)
-                                   << "Kan 'bad.json' niet openen: Regel 7, kolom 15: het bestand houdt onverwacht op (afgebroken?).";
+                                   << "Kan 'bad.json' niet openen: Regel 7, kolom 15: het bestand houdt "
+                                      "onverwacht op (afgebroken?).";
         QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 1", "\"version\": 2")
-                                       << "Kan 'bad.json' niet openen: Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1).";
-        QTest::newRow("not UTF-8") << QByteArray(good).replace("Mandoline", "Mandol\xefne")
-                                   << "Kan 'bad.json' niet openen: Regel 4, kolom 18: geen geldige UTF-8-tekst.";
+                                       << "Kan 'bad.json' niet openen: Veld 'version': versie 2 kan dit "
+                                          "programma niet lezen (alleen versie 1).";
+        QTest::newRow("not UTF-8")
+            << QByteArray(good).replace("Mandoline", "Mandol\xefne")
+            << "Kan 'bad.json' niet openen: Regel 4, kolom 18: geen geldige UTF-8-tekst.";
         QTest::newRow("negative") << QByteArray(good).replace("0.015", "-0.015")
-                                  << "Kan 'bad.json' niet openen: Snaar 2, veld 'diameter_inch': -0.015 ligt niet tussen 0.0005 en 0.8 inch.";
+                                  << "Kan 'bad.json' niet openen: Snaar 2, veld 'diameter_inch': -0.015 ligt "
+                                     "niet tussen 0.0005 en 0.8 inch.";
         QByteArray big = good;
         big.insert(1, QByteArray(2 * 1024 * 1024, ' '));
         QTest::newRow("2 MB") << big << "Kan 'bad.json' niet openen: Het bestand is groter dan 1 MB.";
@@ -361,17 +375,21 @@ private slots:
     {
         QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only file system") << "size=64k" << "het bestandssysteem is alleen-lezen.";
-        QTest::newRow("full disk") << "size=64k" << "de schijf is vol.";
+        QTest::newRow("read-only file system") << "size=64k"
+                                               << "het bestandssysteem is alleen-lezen.";
+        QTest::newRow("full disk") << "size=64k"
+                                   << "de schijf is vol.";
     }
 
     void failedSaves()
     {
         QFETCH(QString, options);
         QFETCH(QString, reason);
-        const QString mountPoint = m_dir.filePath(QString("mnt-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        const QString mountPoint =
+            m_dir.filePath(QString("mnt-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         QVERIFY(QDir().mkpath(mountPoint));
-        if (::mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0, options.toLatin1().constData()) != 0)
+        if (::mount("tmpfs", mountPoint.toLocal8Bit().constData(), "tmpfs", 0,
+                    options.toLatin1().constData()) != 0)
             QSKIP("cannot mount a small tmpfs here (needs root)");
         struct Unmount {
             QString path;
@@ -506,7 +524,8 @@ private slots:
         target->clear();
         QTest::keyClicks(target, "-1");
         click("dikten");
-        QCOMPARE(m_dialogs.shown.last(), QString("Message|Geen dikten gekozen. Snaar 1: Invalid floating point operation"));
+        QCOMPARE(m_dialogs.shown.last(),
+                 QString("Message|Geen dikten gekozen. Snaar 1: Invalid floating point operation"));
         QVERIFY(m_window->set() == after);
     }
 

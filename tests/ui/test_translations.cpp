@@ -21,10 +21,7 @@ using namespace mensurio;
 
 namespace {
 
-QString plain(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
+QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 
 QStringList buttonTexts(const QWidget* parent)
 {
@@ -88,7 +85,8 @@ private slots:
         // A system language other than Dutch must not matter.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         initApplication();
-        QVERIFY2(installDutchTranslations() >= 2, "Qt's Dutch catalogues qtbase_nl and qt_help_nl not loaded");
+        QVERIFY2(installDutchTranslations() >= 2,
+                 "Qt's Dutch catalogues qtbase_nl and qt_help_nl not loaded");
     }
 
     void printDialogButtonsAreDutch()

@@ -118,8 +118,8 @@ QString cachedCollection(const QString& source, const QStringList& documentFiles
         return source;
     }
     for (const QString& file : cache.entryList(QDir::Files))
-        QFile(cache.filePath(file)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                                   QFile::WriteUser);
+        QFile(cache.filePath(file))
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     if (stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         stampFile.write(stamp.toUtf8());
     return target;
@@ -301,12 +301,12 @@ void HelpViewer::buildUi()
         bar->addWidget(button);
         return button;
     };
-    QToolButton* contentsButton = makeButton(QStringLiteral("InhoudKnop"), QStringLiteral("Inhoud"),
-                                             QStyle::SP_FileDialogContentsView);
-    QToolButton* backButton = makeButton(QStringLiteral("VorigeKnop"), QStringLiteral("Vorige"),
-                                         QStyle::SP_ArrowBack);
-    QToolButton* forwardButton = makeButton(QStringLiteral("VolgendeKnop"), QStringLiteral("Volgende"),
-                                            QStyle::SP_ArrowForward);
+    QToolButton* contentsButton =
+        makeButton(QStringLiteral("InhoudKnop"), QStringLiteral("Inhoud"), QStyle::SP_FileDialogContentsView);
+    QToolButton* backButton =
+        makeButton(QStringLiteral("VorigeKnop"), QStringLiteral("Vorige"), QStyle::SP_ArrowBack);
+    QToolButton* forwardButton =
+        makeButton(QStringLiteral("VolgendeKnop"), QStringLiteral("Volgende"), QStyle::SP_ArrowForward);
     bar->addStretch();
     layout->addLayout(bar);
 

@@ -20,10 +20,10 @@ namespace mensurio {
 enum class HelpCommand { Contents = 11 };
 
 struct HelpRequest {
-    QString helpFile;       // as named at start-up, without a directory
+    QString helpFile;  // as named at start-up, without a directory
     HelpCommand command;
     int data;
-    QWidget* owner;         // the window that owns the help window
+    QWidget* owner;  // the window that owns the help window
 
     bool operator==(const HelpRequest& other) const
     {

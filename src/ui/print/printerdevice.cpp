@@ -23,8 +23,8 @@ QFont printerFont(const QString& face, int points)
                           QStringLiteral("Courier New")});
         font.setStyleHint(QFont::TypeWriter);
     } else if (key == QLatin1String("arial")) {
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                          QStringLiteral("Arial")});
+        font.setFamilies(
+            {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
         font.setStyleHint(QFont::SansSerif);
     } else {
         font.setFamily(face);
@@ -80,10 +80,7 @@ void PrinterTextDevice::setFontSize(int points) { m_points = points; }
 
 QFont PrinterTextDevice::currentFont() const { return printerFont(m_face, m_points); }
 
-int PrinterTextDevice::textHeight() const
-{
-    return QFontMetrics(currentFont(), m_printer).height();
-}
+int PrinterTextDevice::textHeight() const { return QFontMetrics(currentFont(), m_printer).height(); }
 
 int PrinterTextDevice::x() const
 {
@@ -218,8 +215,7 @@ void PrinterTextDevice::finish(bool abortJob)
         throw std::runtime_error("Afdrukken mislukt: de afdruktaak kon niet worden afgesloten");
 }
 
-void printJob(QPrinter& printer, const QString& docName,
-              const std::function<void(PrinterTextDevice&)>& job)
+void printJob(QPrinter& printer, const QString& docName, const std::function<void(PrinterTextDevice&)>& job)
 {
     printer.setDocName(docName);
     auto run = [&] {

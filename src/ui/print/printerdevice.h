@@ -79,9 +79,9 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QString m_face = QStringLiteral("courier new");
     int m_points = 12;
-    QString m_line;            // text of the current line, not drawn yet
+    QString m_line;  // text of the current line, not drawn yet
     int m_y = 0;
-    int m_pendingPages = 0;    // page breaks not yet carried out
+    int m_pendingPages = 0;  // page breaks not yet carried out
     int m_uncaughtAtOpen = 0;
 };
 
@@ -93,7 +93,6 @@ private:
 // '<file>' niet opslaan: <reden>.") names the file and the reason, no
 // temporary file is left and an existing file is untouched. The printer's
 // output file name is the same afterwards.
-void printJob(QPrinter& printer, const QString& docName,
-              const std::function<void(PrinterTextDevice&)>& job);
+void printJob(QPrinter& printer, const QString& docName, const std::function<void(PrinterTextDevice&)>& job);
 
 }  // namespace mensurio

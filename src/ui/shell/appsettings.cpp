@@ -24,7 +24,7 @@ namespace mensurio {
 namespace {
 char g_separator = ',';
 QString g_helpFile = QStringLiteral("MENSURIO.HLP");
-}
+}  // namespace
 
 QString applicationTitle() { return QStringLiteral("Mensurio"); }
 QString helpFileName() { return g_helpFile; }
@@ -194,7 +194,8 @@ QFont makeFont(const QString& face, int pixels, bool bold, int minLineHeight)
 
 void configureHighDpi()
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
 int screenPixelsPerInch()

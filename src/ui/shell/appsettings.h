@@ -7,8 +7,8 @@ class QFont;
 
 namespace mensurio {
 
-QString applicationTitle();          // "Mensurio"
-QString helpFileName();              // "MENSURIO.HLP"
+QString applicationTitle();  // "Mensurio"
+QString helpFileName();      // "MENSURIO.HLP"
 
 // The locale's decimal separator (',' or '.'), read once at start-up.
 char decimalSeparator();

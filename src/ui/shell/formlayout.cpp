@@ -18,8 +18,8 @@ FormLayout::FormLayout(QWidget* client, const FormInfo& info, int clientWidth, i
     m_design.ppi = DesignPixelsPerInch;
 }
 
-void FormLayout::place(QWidget* control, int left, int top, int width, int height,
-                       int ownFontPixels, const QString& face, bool bold)
+void FormLayout::place(QWidget* control, int left, int top, int width, int height, int ownFontPixels,
+                       const QString& face, bool bold)
 {
     ControlGeometry g;
     g.name = control->objectName().toStdString();
@@ -39,10 +39,9 @@ void FormLayout::place(QWidget* control, int left, int top, int width, int heigh
 
 void FormLayout::apply(int screenPpi)
 {
-    const WindowGeometry stored = storedFromDesign(m_design, m_info.storedPpi,
-                                                   m_info.storedTextHeight, m_info.storedFontPixels);
-    m_result = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight, m_info.kind,
-                               screenPpi);
+    const WindowGeometry stored =
+        storedFromDesign(m_design, m_info.storedPpi, m_info.storedTextHeight, m_info.storedFontPixels);
+    m_result = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight, m_info.kind, screenPpi);
 
     const QVector<QFont> fonts = fontsAt(m_result, screenPpi);
     QVector<QFont> capped = fonts;

@@ -13,10 +13,10 @@ class QWidget;
 namespace mensurio {
 
 struct FormInfo {
-    int storedPpi;          // resolution the window's layout is stored at
-    int storedTextHeight;   // height of "0" in the stored window font
-    QString fontFace;       // window font face ("MS Sans Serif")
-    int storedFontPixels;   // window font's character height as stored
+    int storedPpi;         // resolution the window's layout is stored at
+    int storedTextHeight;  // height of "0" in the stored window font
+    QString fontFace;      // window font face ("MS Sans Serif")
+    int storedFontPixels;  // window font's character height as stored
     ScalingKind kind;
 };
 
@@ -28,8 +28,8 @@ public:
     // A control as the layout table gives it, in pixels at 120 ppi, relative
     // to its parent's client area. ownFontPixels > 0 gives it a font of its
     // own (face `face`, at 120 ppi), which its children then inherit.
-    void place(QWidget* control, int left, int top, int width, int height,
-               int ownFontPixels = 0, const QString& face = QString(), bool bold = false);
+    void place(QWidget* control, int left, int top, int width, int height, int ownFontPixels = 0,
+               const QString& face = QString(), bool bold = false);
 
     // Scales everything for a screen of `screenPpi` and applies it.
     void apply(int screenPpi);

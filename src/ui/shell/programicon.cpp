@@ -7,10 +7,7 @@
 #include <QSvgRenderer>
 
 // The resources live in a static library, so they must be registered by hand.
-static void initProgramIconResource()
-{
-    Q_INIT_RESOURCE(programicon);
-}
+static void initProgramIconResource() { Q_INIT_RESOURCE(programicon); }
 
 namespace mensurio {
 
@@ -53,27 +50,15 @@ QByteArray programIconSvg()
     return data;
 }
 
-QImage programIconImage(int size)
-{
-    return renderSvg(programIconSvg(), QSize(size, size));
-}
+QImage programIconImage(int size) { return renderSvg(programIconSvg(), QSize(size, size)); }
 
-QPixmap programIconPixmap(int size)
-{
-    return QPixmap::fromImage(programIconImage(size));
-}
+QPixmap programIconPixmap(int size) { return QPixmap::fromImage(programIconImage(size)); }
 
 // Qt's SVG icon engine draws each size only when it is asked for, so the
 // start-up pays for the sizes the window frame takes and nothing more.
-QIcon programIcon()
-{
-    return QIcon(resourcePath("mensurio.svg"));
-}
+QIcon programIcon() { return QIcon(resourcePath("mensurio.svg")); }
 
-void installProgramIcon()
-{
-    QGuiApplication::setWindowIcon(programIcon());
-}
+void installProgramIcon() { QGuiApplication::setWindowIcon(programIcon()); }
 
 // ---- The menu's images ------------------------------------------------------
 
@@ -90,15 +75,9 @@ QImage menuImage(const char* file)
 
 }  // namespace
 
-QImage questionMarkImage()
-{
-    return menuImage(MenuImageFiles[0]);
-}
+QImage questionMarkImage() { return menuImage(MenuImageFiles[0]); }
 
-QImage helpBookImage()
-{
-    return menuImage(MenuImageFiles[1]);
-}
+QImage helpBookImage() { return menuImage(MenuImageFiles[1]); }
 
 // Nothing is drawn here: the menu is built at start-up but shown later.
 ImageList::ImageList(QObject* parent) : QObject(parent) {}

@@ -1,7 +1,7 @@
 #include "ui/shell/seams.h"
 
-#include "ui/shell/appsettings.h"
 #include "core/numericfield.h"
+#include "ui/shell/appsettings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -38,8 +38,7 @@ void beep()
 
 void showErrorDialog(const QString& message)
 {
-    const QString text =
-        QString::fromStdString(errorDialogMessage(message.toStdString()));
+    const QString text = QString::fromStdString(errorDialogMessage(message.toStdString()));
     DialogRequest request{DialogKind::Error, applicationTitle(), text};
     if (dialogHook()) {
         dialogHook()(request);

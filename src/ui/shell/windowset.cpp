@@ -23,10 +23,8 @@ std::unique_ptr<Window> WindowSet::createWindow(QWidget* parent)
 }
 
 WindowSet::WindowSet()
-    : m_main(createWindow<MainWindow>()),
-      m_frets(createWindow<FretWindow>()),
-      m_chart(createWindow<ChartWindow>()),
-      m_about(createWindow<AboutBox>(m_main.get()))
+    : m_main(createWindow<MainWindow>()), m_frets(createWindow<FretWindow>()),
+      m_chart(createWindow<ChartWindow>()), m_about(createWindow<AboutBox>(m_main.get()))
 {
     connect(m_main.get(), &MainWindow::fretWindowRequested, this, &WindowSet::showFretWindow);
     connect(m_main.get(), &MainWindow::chartRequested, this, &WindowSet::showChart);
@@ -54,11 +52,20 @@ void WindowSet::present(QWidget* window)
     window->activateWindow();
 }
 
-void WindowSet::showFretWindow() { guarded([this] { present(m_frets.get()); }); }
+void WindowSet::showFretWindow()
+{
+    guarded([this] { present(m_frets.get()); });
+}
 
-void WindowSet::showChart() { guarded([this] { present(m_chart.get()); }); }
+void WindowSet::showChart()
+{
+    guarded([this] { present(m_chart.get()); });
+}
 
-void WindowSet::showAbout() { guarded([this] { m_about->exec(); }); }
+void WindowSet::showAbout()
+{
+    guarded([this] { m_about->exec(); });
+}
 
 void WindowSet::showFretTemplate()
 {
@@ -94,13 +101,15 @@ void WindowSet::showFretMeasure()
     guarded([this] {
         if (!m_measure) {
             m_measure = std::make_unique<FretMeasureWindow>();
-            connect(m_measure.get(), &FretMeasureWindow::templateRequested, this, &WindowSet::showTemplateFor);
+            connect(m_measure.get(), &FretMeasureWindow::templateRequested, this,
+                    &WindowSet::showTemplateFor);
         }
         present(m_measure.get());
     });
 }
 
-void WindowSet::showTemplateFor(const QString& temperamentId, double scaleLengthMm, const QVector<double>& cents)
+void WindowSet::showTemplateFor(const QString& temperamentId, double scaleLengthMm,
+                                const QVector<double>& cents)
 {
     guarded([&] {
         if (!m_template) {
@@ -115,7 +124,8 @@ void WindowSet::showTemplateFor(const QString& temperamentId, double scaleLength
 
 bool WindowSet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_main.get() && event->type() == QEvent::Close && m_stringSet && !m_stringSet->confirmDiscard()) {
+    if (watched == m_main.get() && event->type() == QEvent::Close && m_stringSet &&
+        !m_stringSet->confirmDiscard()) {
         event->ignore();
         return true;
     }

@@ -1,7 +1,7 @@
 #include "ui/widgets/widgets.h"
 
-#include "ui/shell/appsettings.h"
 #include "core/numericfield.h"
+#include "ui/shell/appsettings.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -23,8 +23,8 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
 
 void NumericEdit::onTextChanged(const QString& text)
 {
-    const SeparatorResult r = applySeparatorRule(text.toStdU16String(),
-                                                 static_cast<char16_t>(decimalSeparator()));
+    const SeparatorResult r =
+        applySeparatorRule(text.toStdU16String(), static_cast<char16_t>(decimalSeparator()));
     if (r.changed()) {
         // Runs this handler again, nested, on the corrected text.
         setText(QString::fromStdU16String(r.text));
@@ -118,8 +118,7 @@ void RadioGroup::arrange()
     const int buttonHeight = std::max(1, (height() - textHeight - 5) / n);
     const int topMargin = textHeight + 1 + (height() - textHeight - 5 - buttonHeight * n) / 2;
     for (int i = 0; i < n; ++i)
-        m_buttons[i]->setGeometry(8, topMargin + i * buttonHeight, std::max(1, width() - 10),
-                                  buttonHeight);
+        m_buttons[i]->setGeometry(8, topMargin + i * buttonHeight, std::max(1, width() - 10), buttonHeight);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event)

@@ -92,10 +92,7 @@ void AboutBox::applyLayoutAndDefaults()
     m_programIcon->setPicture(programIconImage(qRound(side * ratio)));
 }
 
-QImage AboutBox::programIconPicture() const
-{
-    return m_programIcon->picture();
-}
+QImage AboutBox::programIconPicture() const { return m_programIcon->picture(); }
 
 void AboutBox::setVisible(bool visible)
 {
@@ -118,7 +115,8 @@ void AboutBox::centreOnScreen()
     // owner's frame is the best estimate of it.
     auto marginsOf = [](const QWidget* w) {
         const QRect f = w->frameGeometry(), g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                        f.bottom() - g.bottom());
     };
     QMargins frame = marginsOf(this);
     if (frame.isNull() && owner && owner->isVisible())

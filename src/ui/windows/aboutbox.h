@@ -41,8 +41,8 @@ private:
     FormLayout m_layout;
 
     // Controls; their object names are the layout's names.
-    QFrame* m_panel;           // Panel1: the double bevel around the texts
-    IconImage* m_programIcon;  // ProgramIcon
+    QFrame* m_panel;             // Panel1: the double bevel around the texts
+    IconImage* m_programIcon;    // ProgramIcon
     QLabel* m_productNameLabel;  // ProductName
     QLabel* m_versionLabel;      // Version
     QLabel* m_copyrightLabel;    // Copyright

@@ -89,7 +89,7 @@ struct ClassButtonRow {
     int r, g, b;
     int left, top, width, height;  // the button
     const char* labelName;
-    int labelWidth;                // the caption: 32 to the right, same top, 16 high
+    int labelWidth;  // the caption: 32 to the right, same top, 16 high
     const char* caption;
 };
 const ClassButtonRow ClassButtonRows[ClassCount] = {
@@ -157,9 +157,7 @@ void ChartPicture::keyPressEvent(QKeyEvent* event)
         emit pressed((event->modifiers() & Qt::ShiftModifier) ? Qt::RightButton : Qt::LeftButton,
                      m_cursor.x(), m_cursor.y());
         return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     to.setX(std::clamp(to.x(), 0, qMax(0, width() - 1)));
     to.setY(std::clamp(to.y(), 0, qMax(0, height() - 1)));
@@ -206,8 +204,8 @@ void ChartPicture::mousePressEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------
 
 ChartWindow::ChartWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       m_layout(this, FormInfo{96, 13, QStringLiteral("MS Sans Serif"), 11, ScalingKind::Chart}, 578, 566)
 {
     setObjectName(QStringLiteral("GrafiekForm"));
@@ -386,7 +384,8 @@ void ChartWindow::paintAxisNumbers()
     }
     for (int k = 0; k <= 11; ++k) {
         const QString text = QString::fromStdString(formatInt(k, 2));
-        textOut(p, L + m_state.KgLinePositions[static_cast<size_t>(k)] - w0, m_tensionAxisUnitLabel->y(), text);
+        textOut(p, L + m_state.KgLinePositions[static_cast<size_t>(k)] - w0, m_tensionAxisUnitLabel->y(),
+                text);
     }
 }
 
@@ -403,8 +402,10 @@ void ChartWindow::readOff(int x, int y)
     if (m_state.ChartPixelsPerKg == 0 || m_state.ChartPixelsPerCm == 0)
         return;
     const char sep = decimalSeparator();
-    m_tensionEdit->setText(QString::fromStdString(formatFixed(pointerTension(x, m_state.ChartPixelsPerKg), 3, sep)));
-    m_lengthEdit->setText(QString::fromStdString(formatFixed(pointerLength(y, m_state.ChartPixelsPerCm), 2, sep)));
+    m_tensionEdit->setText(
+        QString::fromStdString(formatFixed(pointerTension(x, m_state.ChartPixelsPerKg), 3, sep)));
+    m_lengthEdit->setText(
+        QString::fromStdString(formatFixed(pointerLength(y, m_state.ChartPixelsPerCm), 2, sep)));
 }
 
 void ChartWindow::pick(Qt::MouseButton button)

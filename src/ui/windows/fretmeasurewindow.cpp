@@ -66,8 +66,9 @@ public:
         const int barSpace = std::max(0, r.width() - textWidth - 6);
         const int bar = std::max(2, static_cast<int>(std::lround(fraction * barSpace)));
         p->save();
-        p->fillRect(QRect(r.left(), r.top(), bar, r.height()),
-                    status == Winner ? WinnerColour : status == Tied ? TiedColour : OtherColour);
+        p->fillRect(QRect(r.left(), r.top(), bar, r.height()), status == Winner ? WinnerColour
+                                                               : status == Tied ? TiedColour
+                                                                                : OtherColour);
         p->setPen(option.palette.color(QPalette::Text));
         p->drawText(QRect(r.left() + bar + 6, option.rect.top(), textWidth + 4, option.rect.height()),
                     Qt::AlignVCenter | Qt::AlignLeft, text);
@@ -113,9 +114,12 @@ void DeviationPlot::setSeries(std::vector<Series> series)
                 worst = cents;
                 at = fret;
             }
-        parts << QStringLiteral("%1: grootste afwijking %2 cent bij fret %3").arg(s.label, fixed(worst, 1)).arg(at);
+        parts << QStringLiteral("%1: grootste afwijking %2 cent bij fret %3")
+                     .arg(s.label, fixed(worst, 1))
+                     .arg(at);
     }
-    setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Geen uitslag") : parts.join(QStringLiteral("; ")));
+    setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Geen uitslag")
+                                             : parts.join(QStringLiteral("; ")));
     update();
 }
 
@@ -149,7 +153,8 @@ void DeviationPlot::paintEvent(QPaintEvent*)
     p.setPen(palette().color(QPalette::Text));
     for (double c = -extent; c <= extent + step / 2; c += step) {
         const QString t = fixed(c, step < 1 ? 1 : 0);
-        p.drawText(QRectF(0, yOf(c) - fm.height() / 2.0, area.left() - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter, t);
+        p.drawText(QRectF(0, yOf(c) - fm.height() / 2.0, area.left() - 6, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, t);
     }
     p.setPen(QPen(palette().color(QPalette::Text), 1));
     p.drawLine(QPointF(area.left(), yOf(0)), QPointF(area.right(), yOf(0)));
@@ -158,9 +163,11 @@ void DeviationPlot::paintEvent(QPaintEvent*)
         const double x = xOf(fret);
         p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
         if (fret == 1 || fret % 3 == 0)
-            p.drawText(QRectF(x - 15, area.bottom() + 4, 30, fm.height()), Qt::AlignCenter, QString::number(fret));
+            p.drawText(QRectF(x - 15, area.bottom() + 4, 30, fm.height()), Qt::AlignCenter,
+                       QString::number(fret));
     }
-    p.drawText(QRectF(area.right() - 60, area.bottom() + 4 + fm.height(), 60, fm.height()), Qt::AlignRight, QStringLiteral("fret"));
+    p.drawText(QRectF(area.right() - 60, area.bottom() + 4 + fm.height(), 60, fm.height()), Qt::AlignRight,
+               QStringLiteral("fret"));
     p.drawText(QRectF(2, 2, area.left(), fm.height()), Qt::AlignLeft, QStringLiteral("cent"));
 
     // The series, each with its own colour and marker, and a legend.
@@ -204,7 +211,8 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     setObjectName(QStringLiteral("FrettenMetenForm"));
     setWindowTitle(QStringLiteral("Fretten meten"));
 
-    auto* measurementsLabel = new QLabel(QStringLiteral("&Metingen, één per regel:\n\"3: 104,2\" (fret 3) of \"104,2\" (op volgorde)"), this);
+    auto* measurementsLabel = new QLabel(
+        QStringLiteral("&Metingen, één per regel:\n\"3: 104,2\" (fret 3) of \"104,2\" (op volgorde)"), this);
     m_measurements = new QPlainTextEdit(this);
     m_measurements->setObjectName(QStringLiteral("metingen"));
     m_measurements->setAccessibleName(QStringLiteral("Metingen"));
@@ -293,7 +301,8 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     right->addWidget(m_verdict);
     right->addWidget(m_message);
     right->addWidget(m_ranking, 3);
-    auto* plotLabel = new QLabel(QStringLiteral("Afwijking per fret (cent) van de beste drie; positief = te hoog"), this);
+    auto* plotLabel =
+        new QLabel(QStringLiteral("Afwijking per fret (cent) van de beste drie; positief = te hoog"), this);
     right->addWidget(plotLabel);
     right->addWidget(m_plot, 2);
 
@@ -380,7 +389,8 @@ void FretMeasureWindow::recompute()
         if (match.hasMatch()) {
             const int index = match.captured(1).toInt();
             if (index >= 1 && index <= static_cast<int>(lineOf.size()))
-                message.replace(0, match.capturedLength(), QStringLiteral("Regel %1:").arg(lineOf[static_cast<size_t>(index - 1)]));
+                message.replace(0, match.capturedLength(),
+                                QStringLiteral("Regel %1:").arg(lineOf[static_cast<size_t>(index - 1)]));
         }
         clearResult(message, true);
         return;
@@ -395,8 +405,9 @@ void FretMeasureWindow::showResult()
     auto labelOf = [](const Temperament& t) { return QString::fromStdString(t.label); };
     QString verdict;
     if (r.decided) {
-        verdict = QStringLiteral("%1, mensuur %2 mm, topkam %3 mm")
-                      .arg(labelOf(best.temperament), fixed(best.scaleLengthMm, 2), fixed(best.nutOffsetMm, 2));
+        verdict =
+            QStringLiteral("%1, mensuur %2 mm, topkam %3 mm")
+                .arg(labelOf(best.temperament), fixed(best.scaleLengthMm, 2), fixed(best.nutOffsetMm, 2));
     } else {
         QStringList names;
         for (const std::string& id : r.tied)
@@ -406,10 +417,10 @@ void FretMeasureWindow::showResult()
         verdict = QStringLiteral("Niet te onderscheiden: %1").arg(names.join(QStringLiteral(", ")));
     }
     m_verdict->setText(verdict);
-    QString detail = r.decided ? QStringLiteral("Voorsprong op de tweede: %1 (nodig: meer dan 4).")
-                                     .arg(fixed(r.margin, 1))
-                               : QStringLiteral("Deze metingen onderscheiden hen niet bij ± %1 mm.")
-                                     .arg(m_accuracy->text().trimmed());
+    QString detail =
+        r.decided ? QStringLiteral("Voorsprong op de tweede: %1 (nodig: meer dan 4).").arg(fixed(r.margin, 1))
+                  : QStringLiteral("Deze metingen onderscheiden hen niet bij ± %1 mm.")
+                        .arg(m_accuracy->text().trimmed());
     if (m_unnumbered) {
         QStringList numbers;
         for (const FretDeviation& d : best.frets)
@@ -472,7 +483,8 @@ bool FretMeasureWindow::openScalaFile(const QString& path)
         showErrorDialog(QStringLiteral("%1: %2").arg(name, QString::fromUtf8(e.what())));
         return false;
     }
-    auto same = std::find_if(m_extra.begin(), m_extra.end(), [&](const Temperament& x) { return x.id == t.id; });
+    auto same =
+        std::find_if(m_extra.begin(), m_extra.end(), [&](const Temperament& x) { return x.id == t.id; });
     if (same != m_extra.end())
         *same = t;
     else
@@ -502,7 +514,8 @@ void FretMeasureWindow::handOver()
     QVector<double> cents;
     for (long double c : best.temperament.cents)
         cents << static_cast<double>(c);
-    emit templateRequested(QString::fromStdString(best.temperament.id), static_cast<double>(best.scaleLengthMm), cents);
+    emit templateRequested(QString::fromStdString(best.temperament.id),
+                           static_cast<double>(best.scaleLengthMm), cents);
 }
 
 }  // namespace mensurio

@@ -34,8 +34,10 @@ public:
     const std::vector<Series>& series() const { return m_series; }
     QSize sizeHint() const override { return {520, 230}; }
     QSize minimumSizeHint() const override { return {300, 160}; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
+
 private:
     std::vector<Series> m_series;
 };

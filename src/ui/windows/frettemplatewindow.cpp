@@ -251,9 +251,9 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_table = new QTableWidget(0, 5);
     m_table->setObjectName(QStringLiteral("fretTabel"));
     m_table->setAccessibleName(QStringLiteral("Frets van de mal"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Fret"), QStringLiteral("mm vanaf topkam"),
-                                        QStringLiteral("mm vanaf vorige"), QStringLiteral("cent t.o.v. gelijk"),
-                                        QStringLiteral("mm t.o.v. gelijk")});
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Fret"), QStringLiteral("mm vanaf topkam"), QStringLiteral("mm vanaf vorige"),
+         QStringLiteral("cent t.o.v. gelijk"), QStringLiteral("mm t.o.v. gelijk")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -285,8 +285,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(m_export, &QPushButton::clicked, this, [this] { guarded([this] { exportTemplate(); }); });
     connect(m_scala, &QPushButton::clicked, this, [this] {
         guarded([this] {
-            const QString path = askOpenFileName(this, QStringLiteral("Stemming uit een Scala-bestand"), QString(),
-                                                 QStringLiteral("Scala-schaal (*.scl)"));
+            const QString path = askOpenFileName(this, QStringLiteral("Stemming uit een Scala-bestand"),
+                                                 QString(), QStringLiteral("Scala-schaal (*.scl)"));
             if (!path.isEmpty())
                 openScalaFile(path);
         });
@@ -312,10 +312,11 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     m_unitIndex = 1;
     m_length->setDecimals(4);
     m_length->setRange(MinLengthMm / 10, MaxLengthMm / 10);
-    m_length->setValue(ok && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm : static_cast<double>(mm / 10));
+    m_length->setValue(ok && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm
+                                                                              : static_cast<double>(mm / 10));
     const int count = static_cast<int>(temperamentCatalogue().size());
-    m_temperament->setCurrentIndex(start.temperamentIndex >= 0 && start.temperamentIndex < count
-                                       ? start.temperamentIndex : 0);
+    m_temperament->setCurrentIndex(
+        start.temperamentIndex >= 0 && start.temperamentIndex < count ? start.temperamentIndex : 0);
     m_fretCount->setValue(FretTotal);
     m_diatonic->setChecked(start.diatonic);
     m_chromatic->setChecked(!start.diatonic);
@@ -364,7 +365,8 @@ bool FretTemplateWindow::openScalaFile(const QString& path)
     try {
         addTemperament(parseScala(bytes.toStdString(), QFileInfo(path).completeBaseName().toStdString()));
     } catch (const ScalaError& e) {
-        showErrorDialog(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(e.what())));
+        showErrorDialog(
+            QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(e.what())));
         return false;
     }
     return true;
@@ -406,7 +408,8 @@ void FretTemplateWindow::unitChanged()
     const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
     m_unitIndex = now;
     const QSignalBlocker block(m_length);
-    m_length->setRange(static_cast<double>(MinLengthMm / MmPerUnit[now]), static_cast<double>(MaxLengthMm / MmPerUnit[now]));
+    m_length->setRange(static_cast<double>(MinLengthMm / MmPerUnit[now]),
+                       static_cast<double>(MaxLengthMm / MmPerUnit[now]));
     // Decimals enough to keep the length within 0.001 mm in every unit.
     m_length->setDecimals(now == 0 ? 3 : now == 1 ? 4 : 5);
     m_length->setValue(static_cast<double>(mm / MmPerUnit[now]));
@@ -437,10 +440,7 @@ TemplateInput FretTemplateWindow::currentInput() const
     return in;
 }
 
-Paper FretTemplateWindow::paper() const
-{
-    return static_cast<Paper>(qBound(0, m_paper->currentIndex(), 2));
-}
+Paper FretTemplateWindow::paper() const { return static_cast<Paper>(qBound(0, m_paper->currentIndex(), 2)); }
 
 Orientation FretTemplateWindow::orientation() const
 {
@@ -449,7 +449,8 @@ Orientation FretTemplateWindow::orientation() const
 
 std::vector<std::string> FretTemplateWindow::title() const
 {
-    return templateTitle(currentInput(), QDate::currentDate().toString(Qt::ISODate).toStdString(), decimalSeparator());
+    return templateTitle(currentInput(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                         decimalSeparator());
 }
 
 void FretTemplateWindow::recompute()

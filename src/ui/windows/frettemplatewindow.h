@@ -26,8 +26,8 @@ namespace mensurio {
 
 // What the fret window hands over when the template window opens.
 struct FretTemplateStart {
-    QString lengthText;             // the fret window's scale length field (cm)
-    int temperamentIndex = 0;       // into the temperament catalogue
+    QString lengthText;        // the fret window's scale length field (cm)
+    int temperamentIndex = 0;  // into the temperament catalogue
     bool diatonic = false;
     std::array<bool, FretTotal> enabledFrets{};  // by fret index (fret 1 at 0)
 };
@@ -76,7 +76,8 @@ public slots:
     // From the fret measuring window: a temperament by id, or, when the
     // catalogue does not know the id (a .scl file), by its twelve cents;
     // the scale length in mm.
-    void setTemperamentRequest(const QString& temperamentId, double scaleLengthMm, const QVector<double>& cents);
+    void setTemperamentRequest(const QString& temperamentId, double scaleLengthMm,
+                               const QVector<double>& cents);
     void printTemplate();
     void exportTemplate();
 
@@ -110,7 +111,7 @@ private:
     QPushButton* m_export;
     QPushButton* m_scala;
     std::vector<Temperament> m_extra;  // after the catalogue in the temperament list
-    int m_unitIndex = 0;  // the unit the length box holds now
+    int m_unitIndex = 0;               // the unit the length box holds now
 
     std::optional<FretTemplate> m_drawing;
     Tiling m_tiling;

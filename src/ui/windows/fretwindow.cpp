@@ -28,10 +28,7 @@ namespace mensurio {
 
 // --- ImageControl ----------------------------------------------------------------
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 const QImage& ImageControl::image() const
 {
@@ -218,8 +215,8 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    m_layout = std::make_unique<FormLayout>(
-        this, FormInfo{96, 16, SansSerif, 14, ScalingKind::Standard}, 651, 580);
+    m_layout =
+        std::make_unique<FormLayout>(this, FormInfo{96, 16, SansSerif, 14, ScalingKind::Standard}, 651, 580);
     FormLayout& layout = *m_layout;
 
     m_inputGroup = new QGroupBox(QStringLiteral("Invoer"), this);
@@ -279,9 +276,9 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_board = new ImageControl(this);
     m_board->setObjectName(QStringLiteral("Image1"));
     m_board->setAccessibleName(QStringLiteral("Toets"));
-    m_board->setAccessibleDescription(
-        QStringLiteral("Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
-                       "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
+    m_board->setAccessibleDescription(QStringLiteral(
+        "Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
+        "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
     m_board->setFocusPolicy(Qt::StrongFocus);
     m_board->setCursorColumn(0);
     m_board->installEventFilter(this);
@@ -322,23 +319,23 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     makeList(m_inchList, "Memo2", "Fretafstanden in inch", 336);
 
     // Keyboard focus order.
-    QWidget* const focusChain[] = {m_calculateButton, m_centimetreList,      m_inchList,
-                                   m_printButton,     m_stopButton,          m_modeGroup->button(0),
-                                   m_modeGroup->button(1), m_lengthEdit,     m_temperamentBox,
-                                   m_octaveCheckBox};
+    QWidget* const focusChain[] = {
+        m_calculateButton,      m_centimetreList,       m_inchList,   m_printButton,    m_stopButton,
+        m_modeGroup->button(0), m_modeGroup->button(1), m_lengthEdit, m_temperamentBox, m_octaveCheckBox};
     for (size_t i = 1; i < std::size(focusChain); ++i)
         QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
     m_calculateButton->setFocus();
 
     m_lengthEdit->installEventFilter(this);
-    connect(m_temperamentBox, &QComboBox::activated, this, [this](int) { guarded([this] { selectTemperament(); }); });
+    connect(m_temperamentBox, &QComboBox::activated, this,
+            [this](int) { guarded([this] { selectTemperament(); }); });
     connect(m_modeGroup, &RadioGroup::clicked, this, [this] { guarded([this] { selectMode(); }); });
-    connect(m_calculateButton, &QPushButton::clicked, this, [this] { guarded([this] { resetAndListFrets(); }); });
+    connect(m_calculateButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { resetAndListFrets(); }); });
     connect(m_printButton, &QPushButton::clicked, this, [this] { guarded([this] { printReport(); }); });
     connect(m_stopButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_board, &ImageControl::mouseDown, this, [this](Qt::MouseButton button, int x, int y) {
-        guarded([&] { boardPressed(button, x, y); });
-    });
+    connect(m_board, &ImageControl::mouseDown, this,
+            [this](Qt::MouseButton button, int x, int y) { guarded([&] { boardPressed(button, x, y); }); });
     qApp->installEventFilter(new ActivationWatcher(this, &m_activationDue));
 
     move(188, 66);
@@ -377,14 +374,9 @@ bool FretWindow::eventFilter(QObject* watched, QEvent* e)
         case Qt::Key_Left:
         case Qt::Key_Right:
         case Qt::Key_Home:
-        case Qt::Key_End:
-            moveBoardCursor(key->key());
-            return true;
-        case Qt::Key_Space:
-            guarded([this] { toggleFretAtCursor(); });
-            return true;
-        default:
-            break;
+        case Qt::Key_End: moveBoardCursor(key->key()); return true;
+        case Qt::Key_Space: guarded([this] { toggleFretAtCursor(); }); return true;
+        default: break;
         }
     }
     if (watched == m_lengthEdit && e->type() == QEvent::KeyPress) {
@@ -410,15 +402,9 @@ void FretWindow::refreshOnActivation()
     drawDefaultMarkers();
 }
 
-bool FretWindow::diatonicSelected() const
-{
-    return m_modeGroup->itemIndex() == 1;
-}
+bool FretWindow::diatonicSelected() const { return m_modeGroup->itemIndex() == 1; }
 
-int FretWindow::selectedTemperament() const
-{
-    return temperamentIndex(m_temperamentBox->currentIndex());
-}
+int FretWindow::selectedTemperament() const { return temperamentIndex(m_temperamentBox->currentIndex()); }
 
 FretWindowState FretWindow::currentState() const
 {
@@ -489,7 +475,8 @@ void FretWindow::printReport()
     FretReportInput input;
     input.lengthText = m_lengthEdit->text().toStdString();
     input.diatonic = m_frets.DiatonicMode;
-    input.temperament = m_temperamentBox->itemText(std::max(0, m_temperamentBox->currentIndex())).toStdString();
+    input.temperament =
+        m_temperamentBox->itemText(std::max(0, m_temperamentBox->currentIndex())).toStdString();
     input.centimetreLines = textLines(m_centimetreList->toPlainText().toStdString());
     input.inchLines = textLines(m_inchList->toPlainText().toStdString());
     printFretReport(this, input);
@@ -525,10 +512,7 @@ void FretWindow::drawFret(int x)
     m_board->line(x + 1, m_boardRect.top + 1, x + 1, m_boardRect.bottom - 2, buttonShadow());
 }
 
-void FretWindow::drawAddedFretMarker(int x)
-{
-    m_addedFretStrip->ellipse(x - 2, 0, x + 2, 5, Red);
-}
+void FretWindow::drawAddedFretMarker(int x) { m_addedFretStrip->ellipse(x - 2, 0, x + 2, 5, Red); }
 
 void FretWindow::drawDefaultMarkers()
 {
@@ -612,7 +596,8 @@ void FretWindow::boardPressed(Qt::MouseButton button, int x, int /*y*/)
         which = BoardButton::Right;
     else if (button == Qt::MiddleButton)
         which = BoardButton::Middle;
-    if (boardClick(m_frets, diatonicSelected(), selectedTemperament(), which, x, m_octaveCheckBox->isChecked())) {
+    if (boardClick(m_frets, diatonicSelected(), selectedTemperament(), which, x,
+                   m_octaveCheckBox->isChecked())) {
         drawBoard();
         listFrets();
     }

@@ -141,23 +141,23 @@ private:
     bool m_activationDue = true;
 
     // Controls; their object names are the layout's names.
-    QGroupBox* m_inputGroup;           // GroupBox1
-    NumericEdit* m_lengthEdit;         // Edit1
-    QLabel* m_lengthLabel;             // Label5
-    QComboBox* m_temperamentBox;       // ComboBox1
-    QLabel* m_temperamentLabel;        // Label6
-    RadioGroup* m_modeGroup;           // RadioGroup1
-    QPushButton* m_calculateButton;    // Berekenen
-    QPushButton* m_printButton;        // Afdrukken
-    QPushButton* m_stopButton;         // Stop
+    QGroupBox* m_inputGroup;             // GroupBox1
+    NumericEdit* m_lengthEdit;           // Edit1
+    QLabel* m_lengthLabel;               // Label5
+    QComboBox* m_temperamentBox;         // ComboBox1
+    QLabel* m_temperamentLabel;          // Label6
+    RadioGroup* m_modeGroup;             // RadioGroup1
+    QPushButton* m_calculateButton;      // Berekenen
+    QPushButton* m_printButton;          // Afdrukken
+    QPushButton* m_stopButton;           // Stop
     ImageControl* m_defaultMarkerStrip;  // Image2: the standard frets' markers
-    ImageControl* m_board;             // Image1: the fingerboard
-    QCheckBox* m_octaveCheckBox;       // Oktaafcheckbox
-    ImageControl* m_addedFretStrip;    // Image3: dots under added frets
-    QLabel* m_centimetreLabel;         // Label1
-    QLabel* m_inchLabel;               // Label2
-    QPlainTextEdit* m_centimetreList;  // Memo1
-    QPlainTextEdit* m_inchList;        // Memo2
+    ImageControl* m_board;               // Image1: the fingerboard
+    QCheckBox* m_octaveCheckBox;         // Oktaafcheckbox
+    ImageControl* m_addedFretStrip;      // Image3: dots under added frets
+    QLabel* m_centimetreLabel;           // Label1
+    QLabel* m_inchLabel;                 // Label2
+    QPlainTextEdit* m_centimetreList;    // Memo1
+    QPlainTextEdit* m_inchList;          // Memo2
 };
 
 }  // namespace mensurio

@@ -30,8 +30,8 @@ namespace mensurio {
 namespace {
 
 constexpr int ModeCount = 5;
-const char* const ModeCaptions[ModeCount] = {"Spanning :", "Diameter :", "Frequentie :", "Lengte :",
-                                             "Dichtheid"};
+const char* const ModeCaptions[ModeCount] = {
+    "Spanning :", "Diameter :", "Frequentie :", "Lengte :", "Dichtheid"};
 const char* const ModeUnits[ModeCount] = {"kg", "mm", "Hz", "cm", "kg/m3"};
 const char* const DiameterUnits[2] = {"mm", "Inch"};
 
@@ -50,10 +50,7 @@ QString fixed(long double value, int decimals)
     return QString::fromStdString(formatFixed(value, decimals, decimalSeparator()));
 }
 
-long double parseField(const NumericEdit* field)
-{
-    return parseNumber(field->text8(), decimalSeparator());
-}
+long double parseField(const NumericEdit* field) { return parseNumber(field->text8(), decimalSeparator()); }
 
 QStringList toStringList(const std::vector<std::string>& items)
 {
@@ -77,7 +74,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_clientArea->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(m_clientArea);
     m_layout = std::make_unique<FormLayout>(
-        m_clientArea, FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 10, ScalingKind::Standard}, 677, 475);
+        m_clientArea, FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 10, ScalingKind::Standard}, 677,
+        475);
     m_clientArea->setFixedSize(677, 475);
 
     createControls();
@@ -175,8 +173,8 @@ void MainWindow::createControls()
     m_diameterEdit->setUsesModifiedMark(true);
     m_diameterEdit->setModifiedMark(false);
     m_diameterUnitLabel = label(m_diameterGroup, "Diktelabel", "Inch", {87, 28, 24, 16});
-    m_diameterUnitGroup = radioGroup(m_diameterGroup, "cminchgroup", "", {QStringLiteral("mm"), QStringLiteral("Inch")},
-                                     1, {9, 48, 119, 65});
+    m_diameterUnitGroup = radioGroup(m_diameterGroup, "cminchgroup", "",
+                                     {QStringLiteral("mm"), QStringLiteral("Inch")}, 1, {9, 48, 119, 65});
 
     m_tensionGroup = groupBox(m_inputGroup, "Tension", "Spanning", {16, 89, 137, 224});
     m_tensionEdit = edit(m_tensionGroup, "Kg", "Kg", {9, 20, 72, 24});
@@ -185,11 +183,13 @@ void MainWindow::createControls()
     QStringList presets;
     for (int i = 0; i < PresetCount; ++i)
         presets << QString::fromLatin1(TensionPresetNames[i]);
-    m_tensionPresetGroup = radioGroup(m_tensionGroup, "Spanning", "Gitaar - staal", presets, 2, {9, 48, 120, 129});
+    m_tensionPresetGroup =
+        radioGroup(m_tensionGroup, "Spanning", "Gitaar - staal", presets, 2, {9, 48, 120, 129});
     m_tensionPresetGroup->setEnabled(false);
     m_chartButton = button(m_tensionGroup, "GrafiekButton", "&Grafiek", {9, 187, 73, 25});
 
-    m_frequencyGroup = groupBox(m_inputGroup, "Freqbox", "Frequentie", {169, 25, 168, 416, 15, "MS Sans Serif"});
+    m_frequencyGroup =
+        groupBox(m_inputGroup, "Freqbox", "Frequentie", {169, 25, 168, 416, 15, "MS Sans Serif"});
     m_frequencyEdit = edit(m_frequencyGroup, "Frequentie", "329,56", {10, 25, 65, 24});
     m_frequencyUnitLabel = label(m_frequencyGroup, "Label5", "Hz", {82, 28, 16, 16});
     m_octaveUpButton = speedButton(m_frequencyGroup, "SpeedButton1", true, {25, 64, 21, 22});
@@ -210,10 +210,11 @@ void MainWindow::createControls()
                                  0, {9, 55, 117, 162});
 
     // A child of the window, though it lies inside the input group.
-    m_modeGroup = radioGroup(W, "Modus", "Modus",
-                             {QStringLiteral("Spanning"), QStringLiteral("Diameter"), QStringLiteral("Frequentie"),
-                              QStringLiteral("Lengte"), QStringLiteral("Dichtheid")},
-                             0, {361, 25, 134, 183});
+    m_modeGroup =
+        radioGroup(W, "Modus", "Modus",
+                   {QStringLiteral("Spanning"), QStringLiteral("Diameter"), QStringLiteral("Frequentie"),
+                    QStringLiteral("Lengte"), QStringLiteral("Dichtheid")},
+                   0, {361, 25, 134, 183});
 
     m_outputGroup = groupBox(W, "GroupBox1", "Uitvoer", {522, 0, 144, 240});
     m_resultLabel = label(m_outputGroup, "mmlabel", "Spanning", {9, 28, 57, 16});
@@ -243,15 +244,15 @@ void MainWindow::setTabOrders()
         for (int i = 0; i < g->count(); ++i)
             chain << g->button(i);
     };
-    chain << m_lengthEdit;                                   // m_lengthGroup
-    addGroup(m_diameterUnitGroup);                             // m_diameterGroup
+    chain << m_lengthEdit;          // m_lengthGroup
+    addGroup(m_diameterUnitGroup);  // m_diameterGroup
     chain << m_diameterEdit;
-    chain << m_tensionEdit;                                       // m_tensionGroup
+    chain << m_tensionEdit;  // m_tensionGroup
     addGroup(m_tensionPresetGroup);
     chain << m_chartButton;
-    addGroup(m_noteGroup);                                   // m_frequencyGroup
+    addGroup(m_noteGroup);  // m_frequencyGroup
     chain << m_frequencyEdit << m_octaveUpButton << m_octaveDownButton;
-    chain << m_densityEdit;                                      // m_densityGroup
+    chain << m_densityEdit;  // m_densityGroup
     addGroup(m_materialGroup);
     addGroup(m_modeGroup);
     chain << m_resultEdit << m_secondResultEdit << m_breakingLoadEdit << m_loadPercentEdit;  // m_outputGroup
@@ -303,7 +304,8 @@ void MainWindow::updateAccessibleNames()
     m_resultEdit->setAccessibleName(m_resultLabel->text() + QLatin1Char(' ') + m_resultUnitLabel->text());
     m_secondResultEdit->setAccessibleName(m_secondResultLabel->text());
     m_loadPercentEdit->setAccessibleName(m_loadPercentLabel->text());
-    m_breakingLoadEdit->setAccessibleName(m_breakingLoadLabel->text() + QLatin1Char(' ') + m_breakingLoadUnitLabel->text());
+    m_breakingLoadEdit->setAccessibleName(m_breakingLoadLabel->text() + QLatin1Char(' ') +
+                                          m_breakingLoadUnitLabel->text());
     m_octaveUpButton->setAccessibleName(QStringLiteral("Oktaaf omhoog"));
     m_octaveDownButton->setAccessibleName(QStringLiteral("Oktaaf omlaag"));
     m_chartButton->setAccessibleName(QStringLiteral("Grafiek"));
@@ -323,11 +325,11 @@ QPixmap MainWindow::arrowGlyph(bool up)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 0));
-        p.drawLine(7, 0, 0, 7);     // left flank
-        p.drawLine(7, 0, 14, 7);    // right flank
-        p.drawLine(0, 7, 4, 7);     // underside of the head, left of the shaft
-        p.drawLine(10, 7, 14, 7);   // and right of it
-        p.drawLine(4, 8, 4, 14);    // shaft sides
+        p.drawLine(7, 0, 0, 7);    // left flank
+        p.drawLine(7, 0, 14, 7);   // right flank
+        p.drawLine(0, 7, 4, 7);    // underside of the head, left of the shaft
+        p.drawLine(10, 7, 14, 7);  // and right of it
+        p.drawLine(4, 8, 4, 14);   // shaft sides
         p.drawLine(10, 8, 10, 14);
         p.drawLine(4, 14, 10, 14);  // shaft end
     }
@@ -498,9 +500,10 @@ void MainWindow::selectMode()
     // The quantity being computed is the one whose field (and list) is off.
     m_tensionPresetGroup->setEnabled(m != 0);
     m_tensionEdit->setEnabled(m != 0);
-    for (QWidget* w : {static_cast<QWidget*>(m_breakingLoadEdit), static_cast<QWidget*>(m_breakingLoadUnitLabel),
-                       static_cast<QWidget*>(m_breakingLoadLabel), static_cast<QWidget*>(m_loadPercentEdit),
-                       static_cast<QWidget*>(m_loadPercentLabel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_breakingLoadEdit), static_cast<QWidget*>(m_breakingLoadUnitLabel),
+          static_cast<QWidget*>(m_breakingLoadLabel), static_cast<QWidget*>(m_loadPercentEdit),
+          static_cast<QWidget*>(m_loadPercentLabel)})
         w->setVisible(m == 0);
     m_diameterEdit->setEnabled(m != 1);
     m_diameterUnitGroup->setEnabled(m != 1);

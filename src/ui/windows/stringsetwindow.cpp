@@ -28,8 +28,8 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 namespace mensurio {
 
@@ -62,8 +62,9 @@ void TensionBars::setBars(const std::vector<Bar>& bars)
     m_bars = bars;
     QStringList description;
     for (std::size_t i = 0; i < bars.size(); ++i)
-        description << QStringLiteral("snaar %1: %2 kg").arg(i + 1).arg(
-                           text(formatFixed(bars[i].kg, 3, decimalSeparator())));
+        description << QStringLiteral("snaar %1: %2 kg")
+                           .arg(i + 1)
+                           .arg(text(formatFixed(bars[i].kg, 3, decimalSeparator())));
     setAccessibleDescription(description.join(QStringLiteral(", ")));
     update();
 }
@@ -91,7 +92,8 @@ void TensionBars::paintEvent(QPaintEvent*)
     for (std::size_t i = 0; i < m_bars.size(); ++i) {
         const Bar& b = m_bars[i];
         const int x = left + static_cast<int>(i) * slot;
-        const int h = largest > 0 && b.kg > 0 ? static_cast<int>(std::lround((bottom - top) * (b.kg / largest))) : 0;
+        const int h =
+            largest > 0 && b.kg > 0 ? static_cast<int>(std::lround((bottom - top) * (b.kg / largest))) : 0;
         p.fillRect(QRect(x + slot / 6, bottom - h, std::max(1, slot - slot / 3), h),
                    b.overload ? QColor(255, 0, 0) : QColor(60, 110, 170));
         p.setPen(palette().color(QPalette::Text));
@@ -126,10 +128,7 @@ QStringList StringSetWindow::presetFolders()
     return {exe + QStringLiteral("/presets"), exe + QStringLiteral("/../share/mensurio/presets")};
 }
 
-void StringSetWindow::setPresetFolders(const QStringList& folders)
-{
-    presetFolderOverride() = folders;
-}
+void StringSetWindow::setPresetFolders(const QStringList& folders) { presetFolderOverride() = folders; }
 
 void StringSetWindow::buildControls()
 {
@@ -213,9 +212,8 @@ void StringSetWindow::buildControls()
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setTabKeyNavigation(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        guarded([&] { cellEdited(item); });
-    });
+    connect(m_table, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { guarded([&] { cellEdited(item); }); });
     outer->addWidget(m_table, 1);
 
     // Totals and bars.
@@ -276,7 +274,7 @@ void StringSetWindow::fillPresets()
             }
         }
         if (!m_presetFiles.isEmpty())
-            break;   // the first folder that has presets
+            break;  // the first folder that has presets
     }
 }
 
@@ -438,10 +436,11 @@ void StringSetWindow::recompute()
     m_spread->setText(t.strings > 0 ? QStringLiteral("Spreiding: %1 (grootste / kleinste spanning)")
                                           .arg(text(formatFixed(t.spread, 2, sep)))
                                     : QString());
-    m_weakest->setText(t.weakest >= 0 ? QStringLiteral("Dichtst bij breken: snaar %1, %2 %")
-                                            .arg(t.weakest + 1)
-                                            .arg(text(formatFixed(m_result.strings[t.weakest].loadPercent, 1, sep)))
-                                      : QString());
+    m_weakest->setText(t.weakest >= 0
+                           ? QStringLiteral("Dichtst bij breken: snaar %1, %2 %")
+                                 .arg(t.weakest + 1)
+                                 .arg(text(formatFixed(m_result.strings[t.weakest].loadPercent, 1, sep)))
+                           : QString());
 }
 
 void StringSetWindow::setModified(bool modified)
@@ -453,7 +452,8 @@ void StringSetWindow::setModified(bool modified)
 void StringSetWindow::updateTitle()
 {
     const QString file = m_fileName.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(m_fileName).fileName();
-    setWindowTitle(QStringLiteral("Snarenset - %1%2").arg(file, m_modified ? QStringLiteral(" *") : QString()));
+    setWindowTitle(
+        QStringLiteral("Snarenset - %1%2").arg(file, m_modified ? QStringLiteral(" *") : QString()));
 }
 
 // --- Editing ------------------------------------------------------------------
@@ -489,7 +489,8 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
         } else {
             const int m = materialIndex(cell.toLower().toStdString());
             if (m < 0)
-                error = QStringLiteral("'%1' is geen materiaal (staal, nylon, darm, messing, carbon)").arg(cell);
+                error =
+                    QStringLiteral("'%1' is geen materiaal (staal, nylon, darm, messing, carbon)").arg(cell);
             else
                 s.material = m;
         }
@@ -556,8 +557,7 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
             s.count = count;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     m_cellErrors[row][column] = error;
     // The material and the density answer for each other.
@@ -685,8 +685,10 @@ bool StringSetWindow::confirmDiscard()
 {
     if (!m_modified)
         return true;
-    const int answer = askSaveChanges(
-        QStringLiteral("De snarenset '%1' is gewijzigd. Wilt u de wijzigingen opslaan?").arg(text(m_set.name)), this);
+    const int answer =
+        askSaveChanges(QStringLiteral("De snarenset '%1' is gewijzigd. Wilt u de wijzigingen opslaan?")
+                           .arg(text(m_set.name)),
+                       this);
     if (answer == QMessageBox::Save)
         return save();
     return answer == QMessageBox::Discard;
@@ -697,7 +699,8 @@ bool StringSetWindow::openFile()
     if (!confirmDiscard())
         return false;
     const QString start = m_fileName.isEmpty() ? QDir::homePath() : QFileInfo(m_fileName).absolutePath();
-    const QString path = askOpenFileName(this, QStringLiteral("Snarenset openen"), start, QLatin1String(FileFilter));
+    const QString path =
+        askOpenFileName(this, QStringLiteral("Snarenset openen"), start, QLatin1String(FileFilter));
     if (path.isEmpty())
         return false;
     return openPath(path);
@@ -752,7 +755,8 @@ bool StringSetWindow::saveAs()
     const QString start = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(m_set.name) +
                                                      QStringLiteral(".json")
                                                : m_fileName;
-    QString path = askSaveFileName(this, QStringLiteral("Snarenset opslaan als"), start, QLatin1String(FileFilter));
+    QString path =
+        askSaveFileName(this, QStringLiteral("Snarenset opslaan als"), start, QLatin1String(FileFilter));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -25,7 +25,7 @@ class TensionBars : public QWidget {
 public:
     explicit TensionBars(QWidget* parent = nullptr);
     struct Bar {
-        double kg = 0;      // 0 for a string that did not compute
+        double kg = 0;  // 0 for a string that did not compute
         bool overload = false;
     };
     void setBars(const std::vector<Bar>& bars);
@@ -44,8 +44,19 @@ class StringSetWindow : public QWidget {
 public:
     // Table columns: inputs first, then the results.
     enum Column {
-        ColPitch, ColMaterial, ColDensity, ColDiameter, ColUnit, ColLength, ColCount,
-        ColFrequency, ColTensionKg, ColTensionN, ColTensionLb, ColBreaking, ColLoad,
+        ColPitch,
+        ColMaterial,
+        ColDensity,
+        ColDiameter,
+        ColUnit,
+        ColLength,
+        ColCount,
+        ColFrequency,
+        ColTensionKg,
+        ColTensionN,
+        ColTensionLb,
+        ColBreaking,
+        ColLoad,
         ColumnCount
     };
     static constexpr int FirstResultColumn = ColFrequency;
@@ -70,15 +81,15 @@ public:
 
     // The actions of the buttons, for the menu and for tests.
     void newSet();
-    bool openFile();                        // asks for a name
-    bool openPath(const QString& path);     // false, with a message, when it cannot
+    bool openFile();                     // asks for a name
+    bool openPath(const QString& path);  // false, with a message, when it cannot
     bool save();
     bool saveAs();
     void print();
     bool exportCsv();
     void addString();
     void removeString();
-    bool loadPreset(int index);             // index into the preset list
+    bool loadPreset(int index);  // index into the preset list
     // Every string gets the nearest gauge that gives it the tension in the
     // "Doelspanning" field.
     void gaugesForTarget();
@@ -91,9 +102,9 @@ private:
     void fillPresets();
     bool writeTo(const QString& path);
     void setSet(const StringSet& set, const QString& fileName);
-    void showSet();                         // model -> all input cells and fields
+    void showSet();  // model -> all input cells and fields
     void showRow(int row);
-    void recompute();                       // model -> results, totals, bars
+    void recompute();  // model -> results, totals, bars
     void setModified(bool modified);
     void updateTitle();
     void cellEdited(QTableWidgetItem* item);
@@ -110,7 +121,7 @@ private:
     QString rowError(int row) const;
     QString m_fileName;
     bool m_modified = false;
-    bool m_filling = false;                 // cells written by the program, not edited
+    bool m_filling = false;  // cells written by the program, not edited
     QStringList m_presetFiles;
 
     QLineEdit* m_name = nullptr;
