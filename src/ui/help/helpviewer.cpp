@@ -23,6 +23,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -120,8 +121,12 @@ QString cachedCollection(const QString& source, const QStringList& documentFiles
     for (const QString& file : cache.entryList(QDir::Files))
         QFile(cache.filePath(file))
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    if (stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        stampFile.write(stamp.toUtf8());
+    // Written whole or not at all: a torn stamp would only force a fresh
+    // copy next time, but never a wrong match.
+    QSaveFile newStamp(cache.filePath(QStringLiteral("source.stamp")));
+    const QByteArray bytes = stamp.toUtf8();
+    if (newStamp.open(QIODevice::WriteOnly) && newStamp.write(bytes) == bytes.size())
+        newStamp.commit();
     return target;
 }
 
