@@ -20,7 +20,6 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSaveFile>
@@ -30,7 +29,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace mensurio {
@@ -128,21 +126,6 @@ QString cachedCollection(const QString& source, const QStringList& documentFiles
     if (newStamp.open(QIODevice::WriteOnly) && newStamp.write(bytes) == bytes.size())
         newStamp.commit();
     return target;
-}
-
-// The help widgets' own texts (search button, hit counts) in Dutch, like
-// the rest of the program, whatever the system's language.
-void installHelpTranslation()
-{
-    static bool done = false;
-    if (done || !QCoreApplication::instance())
-        return;
-    done = true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qt_help_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 }  // namespace
@@ -285,7 +268,8 @@ bool HelpViewer::open(const QString& path)
         m_error = unreadable;
         return false;
     }
-    installHelpTranslation();
+    // The help widgets' own texts (search button, hit counts) in Dutch.
+    installDutchTranslations();
     buildUi();
     return true;
 }
