@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -252,11 +253,12 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_table->setObjectName(QStringLiteral("fretTabel"));
     m_table->setAccessibleName(QStringLiteral("Frets van de mal"));
     m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Fret"), QStringLiteral("mm vanaf topkam"), QStringLiteral("mm vanaf vorige"),
-         QStringLiteral("cent t.o.v. gelijk"), QStringLiteral("mm t.o.v. gelijk")});
+        {QStringLiteral("Fret"), QStringLiteral("mm vanaf\ntopkam"), QStringLiteral("mm vanaf\nvorige"),
+         QStringLiteral("cent t.o.v.\ngelijk"), QStringLiteral("mm t.o.v.\ngelijk")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every figure stays readable: columns as wide as their contents.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* right = new QVBoxLayout;
     right->addWidget(m_preview, 2);
@@ -494,6 +496,10 @@ void FretTemplateWindow::fillTable()
         }
         ++row;
     }
+    // Wide enough for all columns, so no figure is cut at any text size.
+    m_table->resizeColumnsToContents();
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                             m_table->verticalScrollBar()->sizeHint().width());
 }
 
 void FretTemplateWindow::printTemplate()
