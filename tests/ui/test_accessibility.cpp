@@ -7,9 +7,13 @@
 #include "ui/windows/frettemplatewindow.h"
 #include "ui/windows/stringsetwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace testing;
 
@@ -51,6 +55,8 @@ struct Entry {
     QString name;
 };
 
+// A control announced as a window of its own is missing from the window's
+// list of controls; such are listed too, so the check finds them.
 void collect(QAccessibleInterface* iface, const QString& path, QList<Entry>& out, int depth = 0)
 {
     if (!iface || depth > 12)
@@ -65,7 +71,7 @@ void collect(QAccessibleInterface* iface, const QString& path, QList<Entry>& out
         auto* w = qobject_cast<QWidget*>(o);
         if (w && !w->isVisibleTo(w->window()))
             continue;
-        if (isControl(child->role()))
+        if (isControl(child->role()) || child->role() == QAccessible::Window)
             out.append({childPath, child->role(), child->text(QAccessible::Name)});
         collect(child, childPath, out, depth + 1);
     }
@@ -111,16 +117,12 @@ private slots:
     }
 
     // Every control has a role and a spoken name, and a list is not named
-    // by its value; the list goes to the log. The "Extra" windows are
-    // listed too, their gaps as warnings.
+    // by its value; the list goes to the log.
     void everyControlNamed()
     {
         QStringList unnamed;
         int count = 0;
-        const QList<QWidget*> all = windows();
-        for (int k = 0; k < all.size(); ++k) {
-            QWidget* window = all[k];
-            const bool strict = k < 4;  // main, fret, chart and About window
+        for (QWidget* window : windows()) {
             QVERIFY(window);
             QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
             QVERIFY(root);
@@ -134,59 +136,81 @@ private slots:
                     for (QWidget* c : window->findChildren<QComboBox*>())
                         if (e.path.endsWith(QLatin1Char('/') + c->objectName()))
                             iface = QAccessible::queryAccessibleInterface(c);
-                if (e.name.trimmed().isEmpty())
+                if (e.role == QAccessible::Window)
+                    gaps << e.path + QStringLiteral(" (announced as a window)");
+                else if (e.name.trimmed().isEmpty())
                     gaps << e.path;
                 else if (iface && iface->text(QAccessible::Name) == iface->text(QAccessible::Value) &&
                          !static_cast<QComboBox*>(iface->object())->accessibleName().isEmpty())
                     gaps << e.path + QStringLiteral(" (named by its value)");
                 ++count;
             }
-            if (strict)
-                unnamed << gaps;
-            else if (!gaps.isEmpty())
-                qWarning("%s: %s", qPrintable(window->objectName()),
-                         qPrintable(gaps.join(QStringLiteral(", "))));
+            unnamed << gaps;
         }
-        QVERIFY(count > 60);
+        QVERIFY(count > 100);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     }
 
-    // Group boxes, lists and pictures by their own name, not the box around.
+    // Group boxes, lists and pictures by their own name, not the box around,
+    // and the pictures and tables of the Extra windows by their role.
     void ownNames_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");  // NoRole: any
         QTest::newRow("Lengte") << "InvoerForm"
                                 << "Stringlength"
-                                << "Lengte";
+                                << "Lengte" << int(QAccessible::NoRole);
         QTest::newRow("Diameter") << "InvoerForm"
                                   << "diktebox"
-                                  << "Diameter";
+                                  << "Diameter" << int(QAccessible::NoRole);
         QTest::newRow("Spanning") << "InvoerForm"
                                   << "Tension"
-                                  << "Spanning";
+                                  << "Spanning" << int(QAccessible::NoRole);
         QTest::newRow("Frequentie") << "InvoerForm"
                                     << "Freqbox"
-                                    << "Frequentie";
+                                    << "Frequentie" << int(QAccessible::NoRole);
         QTest::newRow("Dichtheid") << "InvoerForm"
                                    << "Gewicht"
-                                   << "Dichtheid";
+                                   << "Dichtheid" << int(QAccessible::NoRole);
         QTest::newRow("Stemming") << "FretsForm"
                                   << "ComboBox1"
-                                  << "Stemming";
+                                  << "Stemming" << int(QAccessible::NoRole);
         QTest::newRow("fingerboard") << "FretsForm"
                                      << "Image1"
-                                     << "Toets";
+                                     << "Toets" << int(QAccessible::NoRole);
         QTest::newRow("chart") << "GrafiekForm"
                                << "Image1"
-                               << "Grafiek snaarspanning tegen snaarlengte";
+                               << "Grafiek snaarspanning tegen snaarlengte" << int(QAccessible::NoRole);
+        const struct {
+            const char *row, *window, *control, *name;
+            QAccessible::Role role;
+        } extra[] = {
+            {"Fretmal preview", "Fretmal", "voorbeeld", "Voorbeeld van de fretmal en de bladen",
+             QAccessible::Graphic},
+            {"Fretmal fretting", "Fretmal", "fretting", "Fretting", QAccessible::Grouping},
+            {"Fretmal unit", "Fretmal", "eenheid", "Eenheid van de mensuur", QAccessible::ComboBox},
+            {"Fretmal table", "Fretmal", "fretTabel", "Frets van de mal", QAccessible::Table},
+            {"Snarenset pitch", "StringSetWindow", "stemtoon", "Stemtoon a' (Hz)", QAccessible::ComboBox},
+            {"Snarenset presets", "StringSetWindow", "voorbeeldsets", "Voorbeeldset", QAccessible::ComboBox},
+            {"Snarenset bars", "StringSetWindow", "staafdiagram", "Spanning per snaar", QAccessible::Chart},
+            {"Snarenset table", "StringSetWindow", "snaren", "Snaren", QAccessible::Table},
+            {"Fretten meten unit", "FrettenMetenForm", "eenheid", "Eenheid", QAccessible::ComboBox},
+            {"Fretten meten plot", "FrettenMetenForm", "afwijkingen",
+             "Afwijking per fret in cent, beste drie stemmingen", QAccessible::Chart},
+            {"Fretten meten ranking", "FrettenMetenForm", "ranglijst", "Rangorde van de stemmingen",
+             QAccessible::Table},
+        };
+        for (const auto& e : extra)
+            QTest::newRow(e.row) << e.window << e.control << e.name << int(e.role);
     }
     void ownNames()
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, name);
+        QFETCH(int, role);
         QWidget* win = nullptr;
         for (QWidget* w : windows())
             if (w->objectName() == window)
@@ -197,6 +221,8 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
+        if (role != QAccessible::NoRole)
+            QCOMPARE(roleName(iface->role()), roleName(QAccessible::Role(role)));
     }
 
     void windowRoles()
@@ -218,9 +244,13 @@ private slots:
                 const bool operable =
                     qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
                     qobject_cast<QComboBox*>(c) || qobject_cast<ChartPicture*>(c) ||
-                    (qobject_cast<ImageControl*>(c) && c->objectName() == QLatin1String("Image1"));
-                // A table's corner button is Qt's own; Ctrl+A does its work.
-                if (c->inherits("QTableCornerButton"))
+                    (qobject_cast<ImageControl*>(c) && c->objectName() == QLatin1String("Image1")) ||
+                    qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                    qobject_cast<QTableWidget*>(c) || qobject_cast<mensurio::TemplatePreview*>(c) ||
+                    qobject_cast<mensurio::TensionBars*>(c) || qobject_cast<mensurio::DeviationPlot*>(c);
+                // A table's corner button is switched off: Ctrl+A does its
+                // work (see selectAllByKeyboard).
+                if (c->inherits("QTableCornerButton") && !c->isEnabled())
                     continue;
                 if (operable && c->isVisibleTo(window) && !(c->focusPolicy() & Qt::TabFocus))
                     unreachable << window->objectName() + QLatin1Char('/') + c->objectName() +
@@ -228,6 +258,91 @@ private slots:
                                        QLatin1Char(' ') + c->parentWidget()->objectName();
             }
         QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral(", "))));
+    }
+
+    // The tables' corner buttons are off and out of the way; Tab reaches
+    // each table and Ctrl+A selects every cell where more than one can be
+    // selected.
+    void selectAllByKeyboard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("Fretmal") << "Fretmal"
+                                 << "fretTabel" << true;
+        QTest::newRow("Snarenset") << "StringSetWindow"
+                                   << "snaren" << false;  // one cell at a time
+        QTest::newRow("Fretten meten") << "FrettenMetenForm"
+                                       << "ranglijst" << true;
+    }
+    void selectAllByKeyboard()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        QFETCH(bool, all);
+        freshWindows();
+        QWidget* win = nullptr;
+        for (QWidget* w : windows())
+            if (w->objectName() == window)
+                win = w;
+        QVERIFY(win);
+        QVERIFY(activate(win));
+        if (auto* measure = qobject_cast<mensurio::FretMeasureWindow*>(win)) {
+            QStringList lines;
+            for (int n = 1; n <= 12; ++n)
+                lines << QString::number(650 * (1 - std::pow(2.0, -n / 12.0)), 'f', 2);
+            control<QPlainTextEdit>(measure, "metingen")->setPlainText(lines.join('\n'));
+        }
+        if (auto* set = qobject_cast<mensurio::StringSetWindow*>(win))
+            set->addString();
+        auto* t = control<QTableWidget>(win, qPrintable(table));
+        QVERIFY(t->rowCount() >= 2);
+        QAbstractButton* corner = t->findChild<QAbstractButton*>();
+        QVERIFY(corner && corner->inherits("QTableCornerButton"));
+        QVERIFY(!corner->isEnabled());
+        // By Tab from the window's first control.
+        if (!QApplication::focusWidget())
+            QTest::keyClick(win, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        for (int i = 0; i < 80 && QApplication::focusWidget() != t; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t);
+        t->clearSelection();
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        const int cells = t->rowCount() * t->columnCount();
+        QCOMPARE(t->selectionModel()->selectedIndexes().size(), all ? cells : 0);
+        QVERIFY(seams.dialogs.isEmpty());
+    }
+
+    // A picture that takes the focus shows it.
+    void focusDrawnOnPictures_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Fretmal") << "Fretmal"
+                                 << "voorbeeld";
+        QTest::newRow("Snarenset") << "StringSetWindow"
+                                   << "staafdiagram";
+        QTest::newRow("Fretten meten") << "FrettenMetenForm"
+                                       << "afwijkingen";
+    }
+    void focusDrawnOnPictures()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        freshWindows();
+        QWidget* win = nullptr;
+        for (QWidget* w : windows())
+            if (w->objectName() == window)
+                win = w;
+        QVERIFY(activate(win));
+        auto* p = control<QWidget>(win, qPrintable(picture));
+        QVERIFY(p->focusPolicy() & Qt::TabFocus);
+        const QImage without = p->grab().toImage();
+        p->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(p->hasFocus());
+        const QImage with = p->grab().toImage();
+        QVERIFY(with != without);
     }
 
     // Space on a focused octave button shifts the octave as a click does.

@@ -4,6 +4,9 @@
 #include "core/scala.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
+#include "ui/widgets/widgets.h"
+
+#include <QAccessibleWidget>
 
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,6 +80,15 @@ public:
     }
 };
 
+// Qt announces a painted widget as a bare panel; the plot is a chart.
+QAccessibleInterface* plotAccessible(const QString& key, QObject* object)
+{
+    auto* w = qobject_cast<DeviationPlot*>(object);
+    if (!w || key != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Chart);
+}
+
 // A step of 1, 2 or 5 times a power of ten that divides `range` into about
 // four parts.
 double niceStep(double range)
@@ -94,12 +107,44 @@ double niceStep(double range)
 
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent)
 {
+    static const bool factory = (QAccessible::installFactory(plotAccessible), true);
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("afwijkingen"));
     setAccessibleName(QStringLiteral("Afwijking per fret in cent, beste drie stemmingen"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Reached by Tab, so its description can be read out.
+    setFocusPolicy(Qt::TabFocus);
 }
+
+// Room by the text height: the legend above; the fret numbers and the
+// caption below, a line each.
+QRect DeviationPlot::plotArea() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int top = fm.height() + 12, left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10;
+    const int below = 2 * fm.height() + 12;
+    return {left, top, width() - left - 12, height() - top - below};
+}
+
+QRect DeviationPlot::fretCaptionRect() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QRect area = plotArea();
+    const int w = fm.horizontalAdvance(QStringLiteral("fret")) + 2;
+    return {area.right() - w, area.bottom() + 6 + fm.height(), w, fm.height()};
+}
+
+QSize DeviationPlot::minimumSizeHint() const
+{
+    // Eight fret numbers side by side under a grid of five lines.
+    const QFontMetrics fm = fontMetrics();
+    const int left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10;
+    return {left + 12 + 8 * (fm.horizontalAdvance(QStringLiteral("00")) + 12), 9 * fm.height() + 24};
+}
+
+QSize DeviationPlot::sizeHint() const { return minimumSizeHint().expandedTo({520, 230}); }
 
 void DeviationPlot::setSeries(std::vector<Series> series)
 {
@@ -129,9 +174,11 @@ void DeviationPlot::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm = fontMetrics();
     const int legendHeight = fm.height() + 6;
-    const QRect area(fm.horizontalAdvance(QStringLiteral("-00,0")) + 10, legendHeight + 6,
-                     width() - fm.horizontalAdvance(QStringLiteral("-00,0")) - 22,
-                     height() - legendHeight - fm.height() - 22);
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    const QRect area = plotArea();
     if (area.width() < 40 || area.height() < 40)
         return;
 
@@ -162,12 +209,12 @@ void DeviationPlot::paintEvent(QPaintEvent*)
     for (int fret = 1; fret <= 24; ++fret) {
         const double x = xOf(fret);
         p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
+        const double half = fm.horizontalAdvance(QStringLiteral("00")) / 2.0 + 4;
         if (fret == 1 || fret % 3 == 0)
-            p.drawText(QRectF(x - 15, area.bottom() + 4, 30, fm.height()), Qt::AlignCenter,
+            p.drawText(QRectF(x - half, area.bottom() + 4, 2 * half, fm.height()), Qt::AlignCenter,
                        QString::number(fret));
     }
-    p.drawText(QRectF(area.right() - 60, area.bottom() + 4 + fm.height(), 60, fm.height()), Qt::AlignRight,
-               QStringLiteral("fret"));
+    p.drawText(fretCaptionRect(), Qt::AlignRight, QStringLiteral("fret"));
     p.drawText(QRectF(2, 2, area.left(), fm.height()), Qt::AlignLeft, QStringLiteral("cent"));
 
     // The series, each with its own colour and marker, and a legend.
@@ -222,7 +269,7 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     m_measurements->setPlaceholderText(QStringLiteral("1: 41,4\n2: 72,3\n…"));
     measurementsLabel->setBuddy(m_measurements);
 
-    m_unit = new QComboBox(this);
+    m_unit = new NamedComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
     m_unit->setAccessibleName(QStringLiteral("Eenheid"));
     m_unit->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("inch")});
@@ -284,16 +331,21 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     m_ranking = new QTableWidget(0, 6, this);
     m_ranking->setObjectName(QStringLiteral("ranglijst"));
     m_ranking->setAccessibleName(QStringLiteral("Rangorde van de stemmingen"));
-    m_ranking->setHorizontalHeaderLabels({QStringLiteral("Stemming"), QStringLiteral("Afwijking (RMS cent)"),
-                                          QStringLiteral("Mensuur (mm)"), QStringLiteral("Topkam (mm)"),
-                                          QStringLiteral("RMS (mm)"), QStringLiteral("Max (cent)")});
+    // Headers on two lines, so the columns stay as narrow as their figures.
+    m_ranking->setHorizontalHeaderLabels({QStringLiteral("Stemming"), QStringLiteral("Afwijking\nRMS cent"),
+                                          QStringLiteral("Mensuur\nmm"), QStringLiteral("Topkam\nmm"),
+                                          QStringLiteral("RMS\nmm"), QStringLiteral("Max\ncent")});
     m_ranking->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ranking->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ranking->setItemDelegateForColumn(1, new BarDelegate(m_ranking));
     m_ranking->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ranking->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_ranking->verticalHeader()->setDefaultSectionSize(m_ranking->fontMetrics().height() + 6);
+    // A long name from a .scl file is cut, not the table widened.
+    m_ranking->horizontalHeader()->setMaximumSectionSize(m_ranking->fontMetrics().averageCharWidth() * 32);
     m_ranking->setTabKeyNavigation(false);
+    // Ctrl+A selects all rows; the corner button cannot take the focus.
+    m_ranking->setCornerButtonEnabled(false);
 
     m_plot = new DeviationPlot(this);
 
@@ -309,7 +361,8 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     auto* top = new QHBoxLayout(this);
     top->addLayout(left, 2);
     top->addLayout(right, 5);
-    resize(980, 640);
+    // The designed size, grown with the text on a denser screen.
+    resize(QSize(980, 640) * std::max(1.0, logicalDpiY() / 96.0));
 
     setTabOrder(m_measurements, m_unit);
     setTabOrder(m_unit, m_accuracy);
@@ -337,6 +390,7 @@ void FretMeasureWindow::clearResult(const QString& message, bool error)
     m_message->setText(message);
     m_message->setStyleSheet(error ? QStringLiteral("color: #b00000;") : QString());
     m_ranking->setRowCount(0);
+    fitRanking();
     m_plot->setSeries({});
     m_toTemplate->setEnabled(false);
 }
@@ -465,6 +519,25 @@ void FretMeasureWindow::showResult()
     }
     m_plot->setSeries(std::move(series));
     m_toTemplate->setEnabled(r.decided);
+    fitRanking();
+}
+
+void FretMeasureWindow::fitRanking()
+{
+    // Never sideways: every column as wide as its header and figures, the
+    // bar column at least its header or a short bar beside its figure.
+    const QHeaderView* header = m_ranking->horizontalHeader();
+    const QAbstractItemView* view = m_ranking;  // where the column hint is public
+    int width = 0;
+    for (int c = 0; c < m_ranking->columnCount(); ++c) {
+        const int contents = c == 1
+                                 ? m_ranking->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 40
+                                 : view->sizeHintForColumn(c);
+        width += std::min(std::max(contents, header->sectionSizeHint(c)), header->maximumSectionSize());
+    }
+    m_ranking->setMinimumWidth(width + m_ranking->verticalHeader()->sizeHint().width() +
+                               2 * m_ranking->frameWidth() +
+                               m_ranking->verticalScrollBar()->sizeHint().width());
 }
 
 bool FretMeasureWindow::openScalaFile(const QString& path)

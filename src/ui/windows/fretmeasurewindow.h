@@ -32,8 +32,11 @@ public:
     explicit DeviationPlot(QWidget* parent = nullptr);
     void setSeries(std::vector<Series> series);
     const std::vector<Series>& series() const { return m_series; }
-    QSize sizeHint() const override { return {520, 230}; }
-    QSize minimumSizeHint() const override { return {300, 160}; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The grid, and where the "fret" caption goes under the fret numbers.
+    QRect plotArea() const;
+    QRect fretCaptionRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -69,6 +72,7 @@ private:
     void handOver();
     void showResult();
     void clearResult(const QString& message, bool error);
+    void fitRanking();
 
     QPlainTextEdit* m_measurements = nullptr;
     QComboBox* m_unit = nullptr;

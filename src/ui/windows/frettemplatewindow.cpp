@@ -8,6 +8,9 @@
 #include "io/templatesvg.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
+#include "ui/widgets/widgets.h"
+
+#include <QAccessibleWidget>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mensurio {
 
 namespace {
@@ -46,9 +51,10 @@ QLocale boxLocale()
     return l;
 }
 
-QDoubleSpinBox* numberBox(double low, double high, int decimals, double value, const QString& name)
+QDoubleSpinBox* numberBox(QWidget* parent, double low, double high, int decimals, double value,
+                          const QString& name)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new QDoubleSpinBox(parent);
     box->setLocale(boxLocale());
     box->setRange(low, high);
     box->setDecimals(decimals);
@@ -69,12 +75,23 @@ QString signedText(long double v, int decimals)
     return v > 0 ? QLatin1Char('+') + s : s;
 }
 
+// Qt announces a painted widget as a bare panel; the preview is a picture.
+QAccessibleInterface* previewAccessible(const QString& key, QObject* object)
+{
+    auto* w = qobject_cast<TemplatePreview*>(object);
+    if (!w || key != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Graphic);
+}
+
 }  // namespace
 
 // --- Preview -----------------------------------------------------------------
 
 TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent)
 {
+    static const bool factory = (QAccessible::installFactory(previewAccessible), true);
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("voorbeeld"));
     setAccessibleName(QStringLiteral("Voorbeeld van de fretmal en de bladen"));
     setFocusPolicy(Qt::TabFocus);
@@ -100,8 +117,14 @@ void TemplatePreview::paintEvent(QPaintEvent*)
     ++m_paints;
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    if (hasFocus()) {
+        // Reached by Tab to be read out; the frame shows where the focus is.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     if (!m_drawing || m_tiling.tiles.empty()) {
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Geen fretmal: controleer de invoer."));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("Geen fretmal: controleer de invoer."));
         return;
     }
     // Everything the sheets cover, fitted into the widget.
@@ -140,9 +163,9 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setWindowTitle(QStringLiteral("Fretmal"));
     setAccessibleName(QStringLiteral("Fretmal"));
 
-    m_length = numberBox(MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"));
+    m_length = numberBox(this, MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"));
     m_length->setObjectName(QStringLiteral("mensuur"));
-    m_unit = new QComboBox;
+    m_unit = new NamedComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
     m_unit->setAccessibleName(QStringLiteral("Eenheid van de mensuur"));
     for (const char* u : UnitNames)
@@ -151,32 +174,33 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     lengthRow->addWidget(m_length, 1);
     lengthRow->addWidget(m_unit);
 
-    m_temperament = new QComboBox;
+    m_temperament = new NamedComboBox(this);
     m_temperament->setObjectName(QStringLiteral("stemming"));
     m_temperament->setAccessibleName(QStringLiteral("Stemming"));
     for (const Temperament& t : temperamentCatalogue())
         m_temperament->addItem(QString::fromStdString(t.label));
 
-    m_scala = new QPushButton(QStringLiteral("S&cala-bestand…"));
+    m_scala = new QPushButton(QStringLiteral("S&cala-bestand…"), this);
     m_scala->setObjectName(QStringLiteral("scalaBestand"));
     m_scala->setAccessibleName(QStringLiteral("Stemming uit een Scala-bestand openen"));
     auto* temperamentRow = new QHBoxLayout;
     temperamentRow->addWidget(m_temperament, 1);
     temperamentRow->addWidget(m_scala);
 
-    m_fretCount = new QSpinBox;
+    m_fretCount = new QSpinBox(this);
     m_fretCount->setObjectName(QStringLiteral("aantalFrets"));
     m_fretCount->setAccessibleName(QStringLiteral("Aantal frets"));
     m_fretCount->setRange(1, FretTotal);
     m_fretCount->setValue(FretTotal);
     m_fretCount->setKeyboardTracking(false);
 
-    auto* fretting = new QGroupBox(QStringLiteral("Fretting"));
+    auto* fretting = new QGroupBox(QStringLiteral("Fretting"), this);
+    fretting->setObjectName(QStringLiteral("fretting"));
     fretting->setAccessibleName(QStringLiteral("Fretting"));
-    m_chromatic = new QRadioButton(QStringLiteral("&Chromatisch"));
+    m_chromatic = new QRadioButton(QStringLiteral("&Chromatisch"), fretting);
     m_chromatic->setObjectName(QStringLiteral("chromatisch"));
     m_chromatic->setAccessibleName(QStringLiteral("Chromatisch"));
-    m_diatonic = new QRadioButton(QStringLiteral("&Diatonisch"));
+    m_diatonic = new QRadioButton(QStringLiteral("&Diatonisch"), fretting);
     m_diatonic->setObjectName(QStringLiteral("diatonisch"));
     m_diatonic->setAccessibleName(QStringLiteral("Diatonisch"));
     m_chromatic->setChecked(true);
@@ -185,13 +209,13 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     modeRow->addWidget(m_chromatic);
     modeRow->addWidget(m_diatonic);
     frettingLayout->addLayout(modeRow);
-    frettingLayout->addWidget(new QLabel(QStringLiteral("Toegevoegde frets:")));
+    frettingLayout->addWidget(new QLabel(QStringLiteral("Toegevoegde frets:"), fretting));
     auto* addedGrid = new QGridLayout;
     int column = 0;
     for (int n = 1; n <= FretTotal; ++n) {
         if (isPatternFret(n))
             continue;
-        auto* box = new QCheckBox(QString::number(n));
+        auto* box = new QCheckBox(QString::number(n), fretting);
         box->setObjectName(QStringLiteral("fret%1").arg(n));
         box->setAccessibleName(QStringLiteral("Fret %1 toevoegen").arg(n));
         addedGrid->addWidget(box, n > 12 ? 1 : 0, column % 5);
@@ -200,27 +224,27 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     }
     frettingLayout->addLayout(addedGrid);
 
-    m_nutWidth = numberBox(5, 300, 1, 52, QStringLiteral("Breedte bij de topkam in mm"));
+    m_nutWidth = numberBox(this, 5, 300, 1, 52, QStringLiteral("Breedte bij de topkam in mm"));
     m_nutWidth->setObjectName(QStringLiteral("breedteTopkam"));
-    m_lastWidth = numberBox(5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"));
+    m_lastWidth = numberBox(this, 5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"));
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
-    m_paper = new QComboBox;
+    m_paper = new NamedComboBox(this);
     m_paper->setObjectName(QStringLiteral("papier"));
     m_paper->setAccessibleName(QStringLiteral("Papier"));
     m_paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")});
-    m_orientation = new QComboBox;
+    m_orientation = new NamedComboBox(this);
     m_orientation->setObjectName(QStringLiteral("richting"));
     m_orientation->setAccessibleName(QStringLiteral("Richting van het papier"));
     m_orientation->addItems({QStringLiteral("Liggend"), QStringLiteral("Staand")});
-    m_pages = new QLabel;
+    m_pages = new QLabel(this);
     m_pages->setObjectName(QStringLiteral("bladen"));
     m_pages->setAccessibleName(QStringLiteral("Aantal bladen"));
     m_pages->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
     auto* form = new QFormLayout;
     auto addRow = [&](const QString& label, QWidget* buddy, QLayout* field = nullptr) {
-        auto* l = new QLabel(label);
+        auto* l = new QLabel(label, this);
         l->setBuddy(buddy);
         if (field)
             form->addRow(l, field);
@@ -237,10 +261,10 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     addRow(QStringLiteral("&Richting:"), m_orientation);
     form->addRow(m_pages);
 
-    m_print = new QPushButton(QStringLiteral("Af&drukken…"));
+    m_print = new QPushButton(QStringLiteral("Af&drukken…"), this);
     m_print->setObjectName(QStringLiteral("afdrukken"));
     m_print->setAccessibleName(QStringLiteral("Afdrukken"));
-    m_export = new QPushButton(QStringLiteral("&Exporteren…"));
+    m_export = new QPushButton(QStringLiteral("&Exporteren…"), this);
     m_export->setObjectName(QStringLiteral("exporteren"));
     m_export->setAccessibleName(QStringLiteral("Exporteren"));
     auto* buttons = new QHBoxLayout;
@@ -248,8 +272,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     buttons->addWidget(m_export);
     form->addRow(buttons);
 
-    m_preview = new TemplatePreview;
-    m_table = new QTableWidget(0, 5);
+    m_preview = new TemplatePreview(this);
+    m_table = new QTableWidget(0, 5, this);
     m_table->setObjectName(QStringLiteral("fretTabel"));
     m_table->setAccessibleName(QStringLiteral("Frets van de mal"));
     m_table->setHorizontalHeaderLabels(
@@ -257,6 +281,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
          QStringLiteral("cent t.o.v.\ngelijk"), QStringLiteral("mm t.o.v.\ngelijk")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Ctrl+A selects all rows; the corner button cannot take the focus.
+    m_table->setCornerButtonEnabled(false);
     // Every figure stays readable: columns as wide as their contents.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -266,7 +292,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     auto* main = new QHBoxLayout(this);
     main->addLayout(form);
     main->addLayout(right, 1);
-    resize(1100, 640);
+    // The designed size, grown with the text on a denser screen.
+    resize(QSize(1100, 640) * std::max(1.0, logicalDpiY() / 96.0));
 
     setTabOrder(m_length, m_unit);
     setTabOrder(m_unit, m_temperament);

@@ -8,6 +8,9 @@
 #include "ui/print/reports.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
+#include "ui/widgets/widgets.h"
+
+#include <QAccessibleWidget>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,9 +27,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -46,12 +51,23 @@ QStringList& presetFolderOverride()
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// Qt announces a painted widget as a bare panel; the bars are a chart.
+QAccessibleInterface* barsAccessible(const QString& key, QObject* object)
+{
+    auto* w = qobject_cast<TensionBars*>(object);
+    if (!w || key != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Chart);
+}
+
 }  // namespace
 
 // --- Bars ---------------------------------------------------------------------
 
 TensionBars::TensionBars(QWidget* parent) : QWidget(parent)
 {
+    static const bool factory = (QAccessible::installFactory(barsAccessible), true);
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("staafdiagram"));
     setAccessibleName(QStringLiteral("Spanning per snaar"));
     setMinimumHeight(110);
@@ -77,6 +93,11 @@ void TensionBars::paintEvent(QPaintEvent*)
     p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Reached by Tab to be read out; the frame shows where the focus is.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     if (m_bars.empty())
         return;
     double largest = 0;
@@ -145,25 +166,28 @@ void StringSetWindow::buildControls()
         head->addWidget(w, 0, column + 1);
     };
     m_name = new QLineEdit(this);
-    m_name->setMinimumWidth(300);
+    m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 24);
     field(0, QStringLiteral("&Naam:"), m_name, "naam");
-    m_reference = new QComboBox(this);
+    m_reference = new NamedComboBox(this);
     m_reference->setEditable(true);
     m_reference->setInsertPolicy(QComboBox::NoInsert);
     for (const char* pitch : ReferencePitches)
         m_reference->addItem(QLatin1String(pitch));
     field(2, QStringLiteral("&Stemtoon a' (Hz):"), m_reference, "stemtoon");
+    m_reference->lineEdit()->setAccessibleName(QStringLiteral("Stemtoon a' in Hz"));
     m_length = new QLineEdit(this);
     m_length->setMaximumWidth(90);
     field(4, QStringLiteral("&Mensuur (cm):"), m_length, "mensuur");
-    m_presets = new QComboBox(this);
+    m_presets = new NamedComboBox(this);
     field(6, QStringLiteral("&Voorbeeldset:"), m_presets, "voorbeeldsets");
     head->setColumnStretch(1, 3);
     head->setColumnStretch(7, 2);
     outer->addLayout(head);
 
-    // The actions.
-    auto* buttons = new QHBoxLayout;
+    // The actions: the file on one row, the strings on the next, so the
+    // window fits a small screen.
+    auto* fileButtons = new QHBoxLayout;
+    auto* buttons = fileButtons;
     const auto button = [&](const QString& caption, const char* name, const std::function<void()>& action) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
@@ -181,7 +205,9 @@ void StringSetWindow::buildControls()
     button(QStringLiteral("Opslaan a&ls…"), "opslaanAls", [this] { saveAs(); });
     button(QStringLiteral("Af&drukken…"), "afdrukken", [this] { print(); });
     button(QStringLiteral("&Exporteren als CSV…"), "exporteren", [this] { exportCsv(); });
-    buttons->addStretch();
+    fileButtons->addStretch();
+    outer->addLayout(fileButtons);
+    buttons = new QHBoxLayout;
     auto* targetLabel = new QLabel(QStringLiteral("Doelspann&ing (kg):"), this);
     m_target = new QLineEdit(this);
     m_target->setObjectName(QStringLiteral("doelspanning"));
@@ -191,9 +217,10 @@ void StringSetWindow::buildControls()
     buttons->addWidget(targetLabel);
     buttons->addWidget(m_target);
     button(QStringLiteral("Di&kten kiezen"), "dikten", [this] { gaugesForTarget(); });
-    buttons->addStretch();
+    buttons->addSpacing(m_target->fontMetrics().height());
     button(QStringLiteral("Snaar &toevoegen"), "toevoegen", [this] { addString(); });
     button(QStringLiteral("Snaar ve&rwijderen"), "verwijderen", [this] { removeString(); });
+    buttons->addStretch();
     outer->addLayout(buttons);
 
     // The strings.
@@ -210,8 +237,12 @@ void StringSetWindow::buildControls()
          QStringLiteral("Spanning\nN"), QStringLiteral("Spanning\nlb"), QStringLiteral("Breekpunt\nkg"),
          QStringLiteral("Belasting\n%")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A message in a cell is cut (its tool tip has it whole), not the table widened.
+    m_table->horizontalHeader()->setMaximumSectionSize(m_table->fontMetrics().averageCharWidth() * 24);
     m_table->setTabKeyNavigation(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One cell at a time: the corner's "select all" has nothing to do.
+    m_table->setCornerButtonEnabled(false);
     connect(m_table, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item) { guarded([&] { cellEdited(item); }); });
     outer->addWidget(m_table, 1);
@@ -225,6 +256,8 @@ void StringSetWindow::buildControls()
         l->setAccessibleName(accessible);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         l->setFocusPolicy(Qt::TabFocus);
+        // A message may be long.
+        l->setWordWrap(true);
         totals->addWidget(l);
         return l;
     };
@@ -251,7 +284,8 @@ void StringSetWindow::buildControls()
             guarded([&] { loadPreset(index - 1); });
         m_presets->setCurrentIndex(0);
     });
-    resize(1060, 620);
+    // The designed size, grown with the text on a denser screen.
+    resize(QSize(1060, 620) * std::max(1.0, logicalDpiY() / 96.0));
 }
 
 void StringSetWindow::fillPresets()
@@ -420,6 +454,7 @@ void StringSetWindow::recompute()
     }
     m_filling = filling;
     m_bars->setBars(bars);
+    fitTable();
 
     const SetTotals& t = m_result.totals;
     if (!t.ok()) {
@@ -441,6 +476,19 @@ void StringSetWindow::recompute()
                                  .arg(t.weakest + 1)
                                  .arg(text(formatFixed(m_result.strings[t.weakest].loadPercent, 1, sep)))
                            : QString());
+}
+
+void StringSetWindow::fitTable()
+{
+    // Never sideways: the table as wide as its columns.
+    const QHeaderView* header = m_table->horizontalHeader();
+    const QAbstractItemView* view = m_table;  // where the column hint is public
+    int width = 0;
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        width += std::min(std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)),
+                          header->maximumSectionSize());
+    m_table->setMinimumWidth(width + m_table->verticalHeader()->sizeHint().width() +
+                             2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width());
 }
 
 void StringSetWindow::setModified(bool modified)

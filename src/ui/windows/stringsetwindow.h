@@ -105,6 +105,7 @@ private:
     void showSet();  // model -> all input cells and fields
     void showRow(int row);
     void recompute();  // model -> results, totals, bars
+    void fitTable();
     void setModified(bool modified);
     void updateTitle();
     void cellEdited(QTableWidgetItem* item);
