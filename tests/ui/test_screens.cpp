@@ -6,10 +6,14 @@
 // also checked against a real screen the platform reports.
 #include "guitest.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +43,27 @@ QList<Windows> allWindows()
         {chartWindow(), &chartWindow()->formLayout(), chartWindow()},
         {aboutBox(), &aboutBox()->formLayout(), aboutBox()},
     };
+}
+
+// A visible radio button, check box or single-line label whose text is
+// wider than the room the control gives it.
+bool textCut(const QWidget* w)
+{
+    if (!w->isVisibleTo(w->window()))
+        return false;
+    const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+    if (radio || qobject_cast<const QCheckBox*>(w)) {
+        const auto* b = static_cast<const QAbstractButton*>(w);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect room = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+        return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > room.width();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !label->wordWrap() && label->sizeHint().width() > label->width();
+    return false;
 }
 
 // The window's outer size once laid out (the main window adds its menu bar).
@@ -118,6 +143,13 @@ private slots:
         }
         if (ppi == 96 || ppi == 120)
             QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->size(), QSize(480, 400));
+        // No radio button, check box or label has its text cut (the
+        // style's indicators follow the real screen, so only there).
+        if (ppi == mensurio::screenPixelsPerInch())
+            for (const Windows& w : allWindows())
+                for (QWidget* c : w.window->findChildren<QWidget*>())
+                    QVERIFY2(!textCut(c),
+                             qPrintable(w.window->objectName() + QLatin1Char('/') + c->objectName()));
         // Every labelled caption fits in its window.
         for (const Windows& w : allWindows())
             for (QLabel* l : w.window->findChildren<QLabel*>())

@@ -2,10 +2,14 @@
 
 #include "ui/shell/appsettings.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace mensurio {
@@ -75,7 +79,61 @@ void FormLayout::apply(int screenPpi)
             w->move(g.left, g.top);
         }
     }
+    useDesignIndicators(screenPpi);
     m_client->setFixedSize(m_result.clientWidth, m_result.clientHeight);
+}
+
+namespace {
+
+// Above the design resolution a window keeps its design size, and so do its
+// radio and check indicators: the style would otherwise grow them with the
+// resolution and cut the items' texts.
+class DesignIndicatorStyle : public QProxyStyle {
+public:
+    explicit DesignIndicatorStyle(qreal scale) : m_scale(scale) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing: return qMax(1, static_cast<int>(value * m_scale));
+        default: return value;
+        }
+    }
+
+private:
+    qreal m_scale;
+};
+
+// One style per resolution, kept by the application so that it outlives
+// every window using it.
+QStyle* designIndicatorStyle(int screenPpi)
+{
+    static QHash<int, QPointer<QStyle>> styles;
+    QPointer<QStyle>& style = styles[screenPpi];
+    if (!style) {
+        style = new DesignIndicatorStyle(qreal(DesignPixelsPerInch) / screenPpi);
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
+void FormLayout::useDesignIndicators(int screenPpi)
+{
+    QStyle* style = screenPpi > DesignPixelsPerInch ? designIndicatorStyle(screenPpi) : nullptr;
+    QList<QWidget*> widgets = m_client->findChildren<QWidget*>();
+    widgets.prepend(m_client);
+    for (QWidget* w : widgets) {
+        const bool own = w->testAttribute(Qt::WA_SetStyle);
+        if ((style && w->style() != style) || (!style && own))
+            w->setStyle(style);
+    }
 }
 
 QVector<QFont> FormLayout::fontsAt(const WindowGeometry& g, int screenPpi) const

@@ -50,6 +50,7 @@ private:
     // The window font first, then each entry's own font (unused when it
     // has none), for geometry `g` on a screen of `screenPpi`.
     QVector<QFont> fontsAt(const WindowGeometry& g, int screenPpi) const;
+    void useDesignIndicators(int screenPpi);
     QWidget* m_client;
     FormInfo m_info;
     WindowGeometry m_design;

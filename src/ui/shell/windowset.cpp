@@ -10,6 +10,9 @@
 #include "ui/windows/stringsetwindow.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace mensurio {
 
@@ -45,8 +48,50 @@ WindowSet::~WindowSet()
     m_template.reset();
 }
 
+// Before the first showing the frame is unknown; room is kept for a title
+// bar and borders.
+static QSize frameMargins(const QWidget* window)
+{
+    const QSize margins = window->frameGeometry().size() - window->size();
+    return margins.isEmpty() ? QSize(16, 40) : margins;
+}
+
+void WindowSet::fitOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize margins = frameMargins(window);
+    const QSize size = window->size()
+                           .boundedTo(free.size() - margins)
+                           .expandedTo(window->minimumSizeHint())
+                           .expandedTo(window->minimumSize());
+    window->resize(size);
+    const QSize outer = size + margins;
+    const int x =
+        std::clamp(window->x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
+    const int y =
+        std::clamp(window->y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+    window->move(x, y);
+}
+
 void WindowSet::present(QWidget* window)
 {
+    // A window at its stored place that would reach past a small or scaled
+    // screen's free area is moved back onto it.
+    if (!window->isVisible()) {
+        if (const QScreen* screen = window->screen()) {
+            const QRect free = screen->availableGeometry();
+            const QSize outer = window->size() + frameMargins(window);
+            const int x =
+                std::clamp(window->x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
+            const int y =
+                std::clamp(window->y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+            if (x != window->x() || y != window->y())
+                window->move(x, y);
+        }
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -82,6 +127,7 @@ void WindowSet::showFretTemplate()
             start.diatonic = state.diatonic;
             start.enabledFrets = state.enabledFrets;
             m_template->setInitialState(start);
+            fitOnScreen(m_template.get());
         }
         present(m_template.get());
     });
@@ -92,6 +138,8 @@ void WindowSet::showStringSet()
     guarded([this] {
         if (!m_stringSet)
             m_stringSet = std::make_unique<StringSetWindow>();
+        if (!m_stringSet->isVisible())
+            fitOnScreen(m_stringSet.get());
         present(m_stringSet.get());
     });
 }
@@ -104,6 +152,8 @@ void WindowSet::showFretMeasure()
             connect(m_measure.get(), &FretMeasureWindow::templateRequested, this,
                     &WindowSet::showTemplateFor);
         }
+        if (!m_measure->isVisible())
+            fitOnScreen(m_measure.get());
         present(m_measure.get());
     });
 }

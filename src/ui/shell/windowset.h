@@ -62,6 +62,9 @@ private:
     template <class Window>
     static std::unique_ptr<Window> createWindow(QWidget* parent = nullptr);
     static void present(QWidget* window);
+    // A resizable window about to open: no larger than the screen's free
+    // area (frame included), never below its minimum size, wholly on it.
+    static void fitOnScreen(QWidget* window);
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<FretWindow> m_frets;

@@ -57,6 +57,9 @@ void RadioGroup::rebuild()
     for (int i = 0; i < m_items.size(); ++i) {
         auto* b = new QRadioButton(m_items[i], this);
         b->setObjectName(objectName() + QStringLiteral("_item") + QString::number(i));
+        // Items follow a style the window's layout gave the group.
+        if (testAttribute(Qt::WA_SetStyle))
+            b->setStyle(style());
         m_group->addButton(b, i);
         m_buttons.append(b);
         b->show();

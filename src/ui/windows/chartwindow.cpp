@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPolygon>
 #include <QToolButton>
+#include <QtMath>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -124,13 +125,42 @@ void ChartPicture::fitPicture()
     if (m_picture.size() != size()) {
         m_picture = QImage(size(), QImage::Format_RGB32);
         m_picture.fill(Qt::white);
+        m_deviceImage = QImage();
     }
+}
+
+QImage ChartPicture::deviceImage(qreal ratio) const
+{
+    QImage image(qCeil(m_picture.width() * ratio), qCeil(m_picture.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    if (m_devicePainter) {
+        QPainter p(&image);
+        p.setClipRect(QRectF(0, 0, m_picture.width(), m_picture.height()));
+        m_devicePainter(p);
+    }
+    return image;
+}
+
+void ChartPicture::pictureChanged()
+{
+    m_deviceImage = QImage();
+    update();
 }
 
 void ChartPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, m_picture);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0 || !m_devicePainter) {
+        p.drawImage(0, 0, m_picture);
+    } else {
+        if (m_deviceImage.isNull() || m_deviceImage.devicePixelRatio() != ratio ||
+            m_deviceImage.size() !=
+                QSize(qCeil(m_picture.width() * ratio), qCeil(m_picture.height() * ratio)))
+            m_deviceImage = deviceImage(ratio);
+        p.drawImage(QPointF(0, 0), m_deviceImage);
+    }
     if (!hasFocus())
         return;
     // Focus frame and cursor cross go over the picture, never into it.
@@ -239,6 +269,7 @@ ChartWindow::ChartWindow(QWidget* parent)
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setAccessibleName(QStringLiteral("Grafiek snaarspanning tegen snaarlengte"));
     m_layout.place(m_picture, 48, 114, 480, 400);
+    m_picture->setDevicePainter([this](QPainter& p) { paintDrawing(p, false); });
     m_tensionAxisUnitLabel = label("Label11", "kg", 511, 528, 15);
 
     setTabOrder(m_tensionEdit, m_lengthEdit);
@@ -311,11 +342,25 @@ void ChartWindow::drawChart()
     const ChartDrawing d = planChart(m_state, W, H);
     m_picture->setGridStep(d.gridStep);
 
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(0, 0, W, H), Qt::white);
-
+    m_drawing = d;
     setUpdatesEnabled(false);
+    QPainter p(&picture);
+    p.fillRect(QRect(0, 0, W, H), Qt::white);
+    paintDrawing(p, true);
+    p.end();
+
+    m_drawn = true;
+    setUpdatesEnabled(true);
+    m_picture->pictureChanged();
+}
+
+void ChartWindow::paintDrawing(QPainter& p, bool exact) const
+{
+    const QImage& picture = m_picture->picture();
+    const int W = picture.width();
+    const int H = picture.height();
+    const ChartDrawing& d = m_drawing;
+    p.setRenderHint(QPainter::Antialiasing, false);
 
     const QColor grid = toQColor(GridColour);
     for (const GridLine& line : d.horizontal)
@@ -324,14 +369,24 @@ void ChartWindow::drawChart()
         drawGridLine(p, line, grid);
 
     for (const ClassLine& line : d.classLines) {
-        const std::vector<ChartPoint> pixels = linePixels(line.from, line.to);
-        QPolygon points;
-        points.reserve(static_cast<int>(pixels.size()));
-        for (const ChartPoint& px : pixels)
-            if (px.x >= 0 && px.x < W && px.y >= 0 && px.y < H)
-                points << QPoint(px.x, px.y);
-        p.setPen(QPen(toQColor(ClassColours[line.cls]), 1));
-        p.drawPoints(points);
+        if (exact) {
+            const std::vector<ChartPoint> pixels = linePixels(line.from, line.to);
+            QPolygon points;
+            points.reserve(static_cast<int>(pixels.size()));
+            for (const ChartPoint& px : pixels)
+                if (px.x >= 0 && px.x < W && px.y >= 0 && px.y < H)
+                    points << QPoint(px.x, px.y);
+            p.setPen(QPen(toQColor(ClassColours[line.cls]), 1));
+            p.drawPoints(points);
+        } else {
+            // Through the centres of the reference line's first and last
+            // pixels, a picture pixel wide.
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(toQColor(ClassColours[line.cls]), 1, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(line.from.x + 0.5, line.from.y + 0.5),
+                       QPointF(line.to.x + 0.5, line.to.y + 0.5));
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
     }
 
     p.setBackgroundMode(Qt::TransparentMode);
@@ -346,18 +401,19 @@ void ChartWindow::drawChart()
         // The circle covers x - 5 .. x + 4 (the box's right and bottom edges
         // excluded); a one-pixel pen on a QRect draws one pixel beyond its size.
         p.setPen(QPen(black, 1));
-        p.drawEllipse(QRect(x - 5, y - 5, 9, 9));
+        if (exact) {
+            p.drawEllipse(QRect(x - 5, y - 5, 9, 9));
+        } else {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.drawEllipse(QRectF(x - 4.5, y - 4.5, 9, 9));
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
         p.setPen(text);
         textOut(p, x + 7, y - 7, QString::fromUtf8(PointLabels[m.point]));
         const char* caption = PointCaptions[m.point];
         if (caption[0] != '\0')
             textOut(p, x + 7, y - 12 + h, QString::fromUtf8(caption));
     }
-    p.end();
-
-    m_drawn = true;
-    setUpdatesEnabled(true);
-    m_picture->update();
 }
 
 void ChartWindow::paintEvent(QPaintEvent*) { paintAxisNumbers(); }

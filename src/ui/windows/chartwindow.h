@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -23,6 +25,16 @@ public:
     const QImage& picture() const { return m_picture; }
     // Gives the picture the widget's size (blank when it changes).
     void fitPicture();
+
+    // At a device pixel ratio above 1 the screen shows the drawing painted
+    // afresh at device resolution (lines and text sharp), not the picture
+    // magnified. The painter works in picture pixels; the picture itself
+    // stays the reference.
+    using DevicePainter = std::function<void(QPainter&)>;
+    void setDevicePainter(DevicePainter painter) { m_devicePainter = std::move(painter); }
+    QImage deviceImage(qreal ratio) const;
+    // After every drawing of the picture.
+    void pictureChanged();
 
     // The keyboard's read-out cursor: arrows move it a pixel, with Ctrl one
     // grid step; Enter presses there as the left button does,
@@ -45,6 +57,8 @@ protected:
 
 private:
     QImage m_picture;
+    DevicePainter m_devicePainter;
+    mutable QImage m_deviceImage;
     QPoint m_cursor{0, 0};
     int m_gridStep = 1;
 };
@@ -80,10 +94,14 @@ protected:
 private:
     void createClassButtons();
     void toggleClass(int c);
+    // The drawing in picture pixels: exactly the reference pixels, or
+    // smooth for a device painter.
+    void paintDrawing(QPainter& p, bool exact) const;
     void paintAxisNumbers();
 
     FormLayout m_layout;
     ChartState m_state;
+    ChartDrawing m_drawing;
     bool m_drawn = false;
 
     // Controls; their object names are the layout's names.

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,16 @@ void ImageControl::syncSize() const
     QImage image(size(), QImage::Format_RGB32);
     image.fill(palette().color(QPalette::Button));
     m_image = image;
+    m_marks.clear();
+    m_deviceImage = QImage();
+}
+
+void ImageControl::fillPixels(int left, int top, int right, int bottom, QRgb rgb)
+{
+    for (int y = top; y < bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill(row + left, row + right, rgb);
+    }
 }
 
 void ImageControl::fillRect(int left, int top, int right, int bottom, const QColor& colour)
@@ -55,11 +66,12 @@ void ImageControl::fillRect(int left, int top, int right, int bottom, const QCol
     const int y1 = std::min(bottom, m_image.height());
     if (x0 >= x1 || y0 >= y1)
         return;
-    const QRgb rgb = colour.rgb();
-    for (int y = y0; y < y1; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        std::fill(row + x0, row + x1, rgb);
-    }
+    fillPixels(x0, y0, x1, y1, colour.rgb());
+    // A fill of the whole bitmap leaves nothing earlier to replay.
+    if (x0 == 0 && y0 == 0 && x1 == m_image.width() && y1 == m_image.height())
+        m_marks.clear();
+    m_marks.push_back({Mark::Fill, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)), colour, 0});
+    m_deviceImage = QImage();
     update(QRect(x0, y0, x1 - x0, y1 - y0));
 }
 
@@ -88,6 +100,8 @@ void ImageControl::line(int x1, int y1, int x2, int y2, const QColor& colour, in
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(colour, penWidth));
         p.drawLine(x1, y1, x2, y2);
+        m_marks.push_back({Mark::Line, QRect(QPoint(x1, y1), QPoint(x2, y2)), colour, penWidth});
+        m_deviceImage = QImage();
         update();
     }
 }
@@ -97,25 +111,69 @@ void ImageControl::ellipse(int left, int top, int right, int bottom, const QColo
     // Every pixel of the box whose centre lies inside the inscribed ellipse.
     if (right <= left || bottom <= top)
         return;
+    syncSize();
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
     const double rx = (right - left) / 2.0;
     const double ry = (bottom - top) / 2.0;
-    for (int y = top; y < bottom; ++y) {
+    const QRgb rgb = colour.rgb();
+    for (int y = std::max(top, 0); y < std::min(bottom, m_image.height()); ++y) {
         const double dy = (y + 0.5 - cy) / ry;
-        for (int x = left; x < right; ++x) {
+        for (int x = std::max(left, 0); x < std::min(right, m_image.width()); ++x) {
             const double dx = (x + 0.5 - cx) / rx;
             if (dx * dx + dy * dy <= 1.0)
-                fillRect(x, y, x + 1, y + 1, colour);
+                fillPixels(x, y, x + 1, y + 1, rgb);
         }
     }
+    m_marks.push_back({Mark::Ellipse, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour, 0});
+    m_deviceImage = QImage();
+    update(QRect(left, top, right - left, bottom - top));
+}
+
+QImage ImageControl::deviceImage(qreal ratio) const
+{
+    syncSize();
+    const QSize pixels(qCeil(m_image.width() * ratio), qCeil(m_image.height() * ratio));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Button));
+    QPainter p(&image);
+    for (const Mark& m : m_marks) {
+        switch (m.kind) {
+        case Mark::Fill:
+            // Whole device pixels: adjoining fills meet without a seam.
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRectF(m.rect.x(), m.rect.y(), m.rect.width(), m.rect.height()), m.colour);
+            break;
+        case Mark::Ellipse:
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(m.colour);
+            p.drawEllipse(QRectF(m.rect.x(), m.rect.y(), m.rect.width(), m.rect.height()));
+            break;
+        case Mark::Line:
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(m.colour, m.penWidth));
+            p.drawLine(QPointF(m.rect.left() + 0.5, m.rect.top() + 0.5),
+                       QPointF(m.rect.right() + 0.5, m.rect.bottom() + 0.5));
+            break;
+        }
+    }
+    return image;
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
     syncSize();
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        p.drawImage(0, 0, m_image);
+    } else {
+        if (m_deviceImage.isNull() || m_deviceImage.devicePixelRatio() != ratio)
+            m_deviceImage = deviceImage(ratio);
+        p.drawImage(QPointF(0, 0), m_deviceImage);
+    }
     if (!hasFocus())
         return;
     // Focus and cursor go over the bitmap, which stays as drawn.

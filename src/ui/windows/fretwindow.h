@@ -34,6 +34,10 @@ public:
 
     // The bitmap, always of the control's current size.
     const QImage& image() const;
+    // The same drawing at a device pixel ratio above 1 (what the screen
+    // shows there): rectangles on device pixels, ellipses smooth, so the
+    // board stays sharp instead of a magnified bitmap.
+    QImage deviceImage(qreal ratio) const;
 
     void fillRect(int left, int top, int right, int bottom, const QColor& colour);
     // Horizontal and vertical lines only (all the board needs).
@@ -60,7 +64,19 @@ private:
     // Hidden widgets get their resize event only when shown; the bitmap
     // follows the size at once.
     void syncSize() const;
+    void fillPixels(int left, int top, int right, int bottom, QRgb rgb);
+
+    // Everything drawn since the bitmap was last covered whole, replayed for
+    // screens with a device pixel ratio.
+    struct Mark {
+        enum Kind { Fill, Ellipse, Line } kind;
+        QRect rect;  // Fill, Ellipse; a Line's end points are its corners
+        QColor colour;
+        int penWidth;
+    };
+    mutable std::vector<Mark> m_marks;
     mutable QImage m_image;
+    mutable QImage m_deviceImage;  // cache of deviceImage for the screen
     int m_cursorColumn = -1;
 };
 
