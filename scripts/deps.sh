@@ -4,7 +4,7 @@
 set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
       libqt6sql6-sqlite qt6-translations-l10n fonts-liberation fonts-dejavu-core
-      qt6-svg-dev qt6-charts-dev libdxflib-dev nlohmann-json3-dev libbenchmark-dev)
+      qt6-svg-dev nlohmann-json3-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
   want+=(poppler-utils clang libclang-rt-14-dev locales)
   # The package check: entry validators, the .deb's dependencies and lintian.
