@@ -27,8 +27,8 @@ using mensurio::ImageControl;
 
 namespace {
 
-// A visible radio button, check box or single-line label whose text is
-// wider than the room the control gives it.
+// A visible radio button, check box, push button or single-line label whose
+// text is wider than the room the control gives it.
 bool textCut(const QWidget* w)
 {
     if (!w->isVisibleTo(w->window()))
@@ -42,6 +42,13 @@ bool textCut(const QWidget* w)
         const QRect room = b->style()->subElementRect(
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
         return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > room.width();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > room.width();
     }
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width();
@@ -158,15 +165,23 @@ private slots:
         }
     }
 
-    // No radio button, check box or label of the four calculator windows
-    // has its text cut.
+    // No button or label of any window has its text cut; the main
+    // window's fields are a line plus eight pixels high and show its widest
+    // result whole.
     void noTextCut()
     {
-        openAll();
-        for (QWidget* w : {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(fretWindow()),
-                           static_cast<QWidget*>(chartWindow()), static_cast<QWidget*>(aboutBox())})
+        for (QWidget* w : openAll())
             for (QWidget* c : w->findChildren<QWidget*>())
                 QVERIFY2(!textCut(c), qPrintable(w->objectName() + QLatin1Char('/') + c->objectName()));
+        for (const char* name :
+             {"lengte", "cminchbox", "Kg", "kgm", "mm", "Inch", "percentage", "breekpuntbox"}) {
+            auto* e = control<QLineEdit>(mainWindow(), name);
+            QCOMPARE(e->height(), e->fontMetrics().height() + 8);
+        }
+        for (const char* name : {"mm", "Inch", "breekpuntbox", "kgm"}) {
+            auto* e = control<QLineEdit>(mainWindow(), name);
+            QVERIFY2(e->fontMetrics().horizontalAdvance(QStringLiteral("7830,000")) < e->width() - 4, name);
+        }
     }
 
     // The board after a diatonic calculation with two added frets, and the
