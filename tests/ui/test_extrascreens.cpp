@@ -3,7 +3,7 @@
 // and a 1920 x 1080 screen at 144 ppi with room for a task bar, and at its
 // smallest nothing is cut: table headers whole, no table scrolling sideways,
 // labels whole, the plot's captions inside the plot. The run repeats itself
-// at 96 and at 144 ppi, each on a screen of its own.
+// at 96, 144 and 192 ppi, each on a screen of its own.
 #include "guitest.h"
 
 #include "ui/windows/fretmeasurewindow.h"
@@ -30,7 +30,8 @@ int runPpi() { return qEnvironmentVariableIntValue("MENSURIO_EXTRASCREENS_PPI");
 
 // Room for a window at its smallest: 1366 x 768 at 125 % leaves 1093 x 544
 // logical pixels under a task bar and a title bar; at 144 ppi a 1920 x 1080
-// screen must take it whole.
+// screen must take it whole; at 192 ppi Qt doubles the pixels of a
+// 3840 x 2160 screen, leaving the same logical room.
 QSize room(int ppi) { return ppi >= 144 ? QSize(1900, 1000) : QSize(1000, 520); }
 
 QList<QWidget*> extraWindows()
@@ -90,7 +91,8 @@ class TestExtraScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), runPpi());
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()), runPpi());
         seams.install();
         freshWindows();
         windowSet()->showFretTemplate();
@@ -222,9 +224,42 @@ private slots:
                                     .arg(plot->height())));
             QVERIFY(caption.top() >= area.bottom() + 4 + line);
             QVERIFY(caption.height() >= line);
+            for (const QRect& entry : plot->legendRects()) {
+                QVERIFY(plot->rect().contains(entry));
+                QVERIFY(entry.bottom() < area.top());
+            }
             w->resize(w->sizeHint());
             QCoreApplication::processEvents();
         }
+    }
+
+    // Long names in the legend go onto further lines above the grid, and
+    // one longer than the plot is wide stays inside it.
+    void plotLegendInside()
+    {
+        QWidget* w = atMinimum("FrettenMetenForm");
+        auto* plot = control<mensurio::DeviationPlot>(w, "afwijkingen");
+        const std::vector<mensurio::DeviationPlot::Series> before = plot->series();
+        std::vector<mensurio::DeviationPlot::Series> series(3);
+        series[0].label = QStringLiteral("Reine stemming (5-limiet) uit een Scala-bestand");
+        series[1].label = QStringLiteral("Middentoon 1/6 komma");
+        series[2].label = QString(300, QLatin1Char('x'));
+        for (auto& s : series)
+            s.points = {{1, 2.5}, {2, -1.0}};
+        plot->setSeries(series);
+        const std::vector<QRect> legend = plot->legendRects();
+        QCOMPARE(legend.size(), size_t(3));
+        for (const QRect& entry : legend) {
+            QVERIFY2(
+                plot->rect().contains(entry),
+                qPrintable(
+                    QStringLiteral("%1..%2 in %3").arg(entry.left()).arg(entry.right()).arg(plot->width())));
+            QVERIFY(entry.bottom() < plot->plotArea().top());
+        }
+        QVERIFY(legend[2].top() > legend[0].top());
+        QVERIFY(plot->plotArea().height() >= 40);
+        QVERIFY(plot->rect().contains(plot->fretCaptionRect()));
+        plot->setSeries(before);
     }
 };
 
@@ -236,7 +271,7 @@ int main(int argc, char** argv)
         QStringList args;
         for (int i = 1; i < argc; ++i)
             args << QString::fromLocal8Bit(argv[i]);
-        for (const char* ppi : {"96", "144"}) {
+        for (const char* ppi : {"96", "144", "192"}) {
             QProcess run;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("MENSURIO_EXTRASCREENS_PPI"), QString::fromLatin1(ppi));
@@ -253,11 +288,13 @@ int main(int argc, char** argv)
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly))
         return 1;
-    const bool dense = runPpi() >= 144;
+    const QSize screen = runPpi() >= 192   ? QSize(3840, 2160)
+                         : runPpi() >= 144 ? QSize(1920, 1080)
+                                           : QSize(1366, 768);
     f.write(QStringLiteral(R"({"screens":[{"name":"screen","x":0,"y":0,"width":%1,"height":%2,)"
                            R"("logicalDpi":%3,"logicalBaseDpi":96,"dpr":1}]})")
-                .arg(dense ? 1920 : 1366)
-                .arg(dense ? 1080 : 768)
+                .arg(screen.width())
+                .arg(screen.height())
                 .arg(runPpi())
                 .toUtf8());
     f.close();

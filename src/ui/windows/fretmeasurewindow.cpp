@@ -123,9 +123,32 @@ DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent)
 QRect DeviationPlot::plotArea() const
 {
     const QFontMetrics fm = fontMetrics();
-    const int top = fm.height() + 12, left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10;
+    const std::vector<QRect> legend = legendRects();
+    const int top = (legend.empty() ? fm.height() + 6 : legend.back().bottom() + 1) + 6;
+    const int left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10;
     const int below = 2 * fm.height() + 12;
     return {left, top, width() - left - 12, height() - top - below};
+}
+
+std::vector<QRect> DeviationPlot::legendRects() const
+{
+    // Side by side after the "cent" caption, on a further line for names
+    // that do not fit.
+    const QFontMetrics fm = fontMetrics();
+    const int left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10, line = fm.height() + 6;
+    std::vector<QRect> rects;
+    int x = left, y = 0;
+    for (size_t i = 0; i < m_series.size() && i < 3; ++i) {
+        // A name longer than the plot is wide is cut short.
+        const int w = 16 + std::min(fm.horizontalAdvance(m_series[i].label), width() - left - 20);
+        if (x > left && x + w > width() - 4) {
+            x = left;
+            y += line;
+        }
+        rects.emplace_back(x, y, w, line);
+        x += w + 8;
+    }
+    return rects;
 }
 
 QRect DeviationPlot::fretCaptionRect() const
@@ -173,7 +196,6 @@ void DeviationPlot::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm = fontMetrics();
-    const int legendHeight = fm.height() + 6;
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -218,7 +240,7 @@ void DeviationPlot::paintEvent(QPaintEvent*)
     p.drawText(QRectF(2, 2, area.left(), fm.height()), Qt::AlignLeft, QStringLiteral("cent"));
 
     // The series, each with its own colour and marker, and a legend.
-    int legendX = area.left();
+    const std::vector<QRect> legend = legendRects();
     for (size_t i = 0; i < m_series.size() && i < 3; ++i) {
         const Series& s = m_series[i];
         const QColor colour = SeriesColours[i];
@@ -244,10 +266,11 @@ void DeviationPlot::paintEvent(QPaintEvent*)
         };
         for (const auto& pt : s.points)
             marker(QPointF(xOf(pt.first), yOf(pt.second)));
-        marker(QPointF(legendX + 6, legendHeight / 2.0 + 2));
+        const QRect& entry = legend[i];
+        marker(QPointF(entry.left() + 6, entry.center().y() + 1));
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QPointF(legendX + 14, legendHeight / 2.0 + 2 + fm.ascent() / 2.0 - 1), s.label);
-        legendX += 24 + fm.horizontalAdvance(s.label);
+        p.drawText(entry.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(s.label, Qt::ElideRight, entry.width() - 14));
     }
 }
 
@@ -535,6 +558,10 @@ void FretMeasureWindow::fitRanking()
                                  : view->sizeHintForColumn(c);
         width += std::min(std::max(contents, header->sectionSizeHint(c)), header->maximumSectionSize());
     }
+    // Three rows in view at the least.
+    m_ranking->setMinimumHeight(m_ranking->horizontalHeader()->sizeHint().height() +
+                                3 * m_ranking->verticalHeader()->defaultSectionSize() +
+                                2 * m_ranking->frameWidth());
     m_ranking->setMinimumWidth(width + m_ranking->verticalHeader()->sizeHint().width() +
                                2 * m_ranking->frameWidth() +
                                m_ranking->verticalScrollBar()->sizeHint().width());

@@ -6,6 +6,7 @@
 #pragma once
 #include "core/fretfit.h"
 
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 
@@ -34,8 +35,10 @@ public:
     const std::vector<Series>& series() const { return m_series; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // The grid, and where the "fret" caption goes under the fret numbers.
+    // The grid, where each legend entry goes above it, and where the "fret"
+    // caption goes under the fret numbers.
     QRect plotArea() const;
+    std::vector<QRect> legendRects() const;
     QRect fretCaptionRect() const;
 
 protected:

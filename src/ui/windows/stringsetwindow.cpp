@@ -487,6 +487,10 @@ void StringSetWindow::fitTable()
     for (int c = 0; c < m_table->columnCount(); ++c)
         width += std::min(std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)),
                           header->maximumSectionSize());
+    // Three strings in view at the least.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              3 * m_table->verticalHeader()->defaultSectionSize() +
+                              2 * m_table->frameWidth());
     m_table->setMinimumWidth(width + m_table->verticalHeader()->sizeHint().width() +
                              2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width());
 }
