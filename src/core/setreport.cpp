@@ -5,6 +5,8 @@
 
 namespace mensurio {
 
+std::string stringCountText(int count) { return std::to_string(count) + (count == 1 ? " snaar" : " snaren"); }
+
 namespace {
 
 const char* const CourierNew = "courier new";
@@ -86,7 +88,7 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
         return lines;
     }
     body("     Totaal    :  " + formatFixed(t.totalKg, 3, sep) + " kg  (" + formatFixed(t.totalN, 2, sep) +
-         " N), " + std::to_string(t.physicalStrings) + " snaren");
+         " N), " + stringCountText(t.physicalStrings));
     body("     Gemiddeld :  " + formatFixed(t.meanKg, 3, sep) + " kg per snaar");
     body("     Spreiding :  " + formatFixed(t.spread, 2, sep) + " (grootste / kleinste spanning)");
     if (t.weakest >= 0)

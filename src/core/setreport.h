@@ -17,6 +17,9 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
 // value (a failed string, no breaking load). Lines end in "\r\n".
 std::string setCsv(const StringSet& set, const SetResult& result);
 
+// "1 snaar", "6 snaren".
+std::string stringCountText(int count);
+
 // A string's diameter as written: "0,44 mm" or "0,041 inch".
 std::string diameterText(const SetString& s, char sep);
 

@@ -179,10 +179,16 @@ private slots:
                                   << "Stemming" << int(QAccessible::NoRole);
         QTest::newRow("fingerboard") << "FretsForm"
                                      << "Image1"
-                                     << "Toets" << int(QAccessible::NoRole);
+                                     << "Toets" << int(QAccessible::Graphic);
+        QTest::newRow("default fret marks") << "FretsForm"
+                                            << "Image2"
+                                            << "Standaard fretposities" << int(QAccessible::Graphic);
+        QTest::newRow("added fret marks") << "FretsForm"
+                                          << "Image3"
+                                          << "Toegevoegde frets" << int(QAccessible::Graphic);
         QTest::newRow("chart") << "GrafiekForm"
                                << "Image1"
-                               << "Grafiek snaarspanning tegen snaarlengte" << int(QAccessible::NoRole);
+                               << "Grafiek snaarspanning tegen snaarlengte" << int(QAccessible::Chart);
         const struct {
             const char *row, *window, *control, *name;
             QAccessible::Role role;

@@ -496,6 +496,11 @@ private slots:
             click("toevoegen");
         QCOMPARE(table()->rowCount(), MaxSetStrings);
         QCOMPARE(m_dialogs.shown.last(), QString("Message|Een set heeft hoogstens 24 snaren."));
+        while (table()->rowCount() > 1) {
+            table()->setCurrentCell(0, W::ColPitch);
+            click("verwijderen");
+        }
+        QCOMPARE(label("totaal").section(',', -1).trimmed(), QString("1 snaar"));
     }
 
     // One target for all: each string gets the gauge of the diameter core,

@@ -464,9 +464,9 @@ void StringSetWindow::recompute()
         m_weakest->clear();
         return;
     }
-    m_totalKg->setText(QStringLiteral("Totaal: %1 kg (%2 N), %3 snaren")
-                           .arg(text(formatFixed(t.totalKg, 3, sep)), text(formatFixed(t.totalN, 2, sep)))
-                           .arg(t.physicalStrings));
+    m_totalKg->setText(QStringLiteral("Totaal: %1 kg (%2 N), %3")
+                           .arg(text(formatFixed(t.totalKg, 3, sep)), text(formatFixed(t.totalN, 2, sep)),
+                                text(stringCountText(t.physicalStrings))));
     m_mean->setText(QStringLiteral("Gemiddeld: %1 kg per snaar").arg(text(formatFixed(t.meanKg, 3, sep))));
     m_spread->setText(t.strings > 0 ? QStringLiteral("Spreiding: %1 (grootste / kleinste spanning)")
                                           .arg(text(formatFixed(t.spread, 2, sep)))
