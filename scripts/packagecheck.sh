@@ -66,6 +66,14 @@ else
   cat "$tmp/log" >&2
   fail "installed program did not open its help"
 fi
+echo "-- the installed command line writes a PDF template through its module"
+if env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$prefix/bin/mensurio-cli" template --length 650 --unit mm \
+     -o "$tmp/mal.pdf" 2>"$tmp/cli.log" && head -c 5 "$tmp/mal.pdf" | grep -q '^%PDF-'; then
+  echo "mal.pdf: $(stat -c %s "$tmp/mal.pdf") bytes"
+else
+  cat "$tmp/cli.log" >&2
+  fail "installed mensurio-cli did not write a PDF"
+fi
 # Without its help the same check must fail, with the Dutch message.
 mv "$prefix/share/mensurio/MENSURIO.HLP" "$tmp/MENSURIO.HLP"
 if run_check || ! grep -q "^Help niet geopend: Het helpbestand MENSURIO.HLP is niet gevonden" "$tmp/log"; then
