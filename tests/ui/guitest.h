@@ -14,12 +14,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 #include <iterator>
@@ -105,6 +110,52 @@ inline QToolButton* classButton(int c)
     if (c < 0 || c >= int(std::size(names)))
         qFatal("no class button %d", c);
     return control<QToolButton>(chartWindow(), names[c]);
+}
+
+// A visible radio button, check box, push button or single-line label whose
+// text is wider than the room the control gives it.
+inline bool textCut(const QWidget* w)
+{
+    if (!w->isVisibleTo(w->window()))
+        return false;
+    QStyle::SubElement contents;
+    if (qobject_cast<const QRadioButton*>(w))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(w))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QPushButton*>(w))
+        contents = QStyle::SE_PushButtonContents;
+    else if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width();
+    else
+        return false;
+    const auto* b = static_cast<const QAbstractButton*>(w);
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room = b->style()->subElementRect(contents, &option, b);
+    return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > room.width();
+}
+
+// Before the application object: Qt's offscreen platform with one screen of
+// `size` device pixels at `logicalDpi`, described in a file in `dir`.
+inline bool useOffscreenScreen(const QTemporaryDir& dir, QSize size, int logicalDpi)
+{
+    const QString config = dir.path() + QStringLiteral("/screen.json");
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QStringLiteral(R"({"screens":[{"name":"screen","x":0,"y":0,"width":%1,"height":%2,)"
+                           R"("logicalDpi":%3,"logicalBaseDpi":96,"dpr":1}]})")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(logicalDpi)
+                .toUtf8());
+    if (!f.flush())
+        return false;
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    return true;
 }
 
 }  // namespace testing

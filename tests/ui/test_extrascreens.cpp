@@ -284,21 +284,11 @@ int main(int argc, char** argv)
         return failures;
     }
     QTemporaryDir dir;
-    const QString config = dir.path() + QStringLiteral("/screen.json");
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
-        return 1;
     const QSize screen = runPpi() >= 192   ? QSize(3840, 2160)
                          : runPpi() >= 144 ? QSize(1920, 1080)
                                            : QSize(1366, 768);
-    f.write(QStringLiteral(R"({"screens":[{"name":"screen","x":0,"y":0,"width":%1,"height":%2,)"
-                           R"("logicalDpi":%3,"logicalBaseDpi":96,"dpr":1}]})")
-                .arg(screen.width())
-                .arg(screen.height())
-                .arg(runPpi())
-                .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    if (!testing::useOffscreenScreen(dir, screen, runPpi()))
+        return 1;
     mensurio::configureHighDpi();
     QApplication app(argc, argv);
     TestExtraScreens test;

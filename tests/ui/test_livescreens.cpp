@@ -11,11 +11,7 @@
 #include "ui/windows/frettemplatewindow.h"
 #include "ui/windows/stringsetwindow.h"
 
-#include <QFile>
-#include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,34 +22,6 @@ using mensurio::ChartPicture;
 using mensurio::ImageControl;
 
 namespace {
-
-// A visible radio button, check box, push button or single-line label whose
-// text is wider than the room the control gives it.
-bool textCut(const QWidget* w)
-{
-    if (!w->isVisibleTo(w->window()))
-        return false;
-    const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
-    if (radio || qobject_cast<const QCheckBox*>(w)) {
-        const auto* b = static_cast<const QAbstractButton*>(w);
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = b->text();
-        const QRect room = b->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
-        return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > room.width();
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() > room.width();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(w))
-        return !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width();
-    return false;
-}
 
 QList<QWidget*> openAll()
 {
@@ -244,18 +212,8 @@ int main(int argc, char** argv)
     int width = 1366, height = 768, dpi = 96;
     if (!spec.isEmpty() && std::sscanf(spec.constData(), "%dx%d@%d", &width, &height, &dpi) != 3)
         return 2;
-    const QString config = dir.path() + QStringLiteral("/screen.json");
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!testing::useOffscreenScreen(dir, QSize(width, height), dpi))
         return 1;
-    f.write(QStringLiteral(R"({"screens":[{"name":"live","x":0,"y":0,"width":%1,"height":%2,)"
-                           R"("logicalDpi":%3,"logicalBaseDpi":96,"dpr":1}]})")
-                .arg(width)
-                .arg(height)
-                .arg(dpi)
-                .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
     mensurio::configureHighDpi();
     QApplication app(argc, argv);
     TestLiveScreens test;

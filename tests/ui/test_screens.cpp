@@ -6,14 +6,9 @@
 // also checked against a real screen the platform reports.
 #include "guitest.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
-#include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,27 +38,6 @@ QList<Windows> allWindows()
         {chartWindow(), &chartWindow()->formLayout(), chartWindow()},
         {aboutBox(), &aboutBox()->formLayout(), aboutBox()},
     };
-}
-
-// A visible radio button, check box or single-line label whose text is
-// wider than the room the control gives it.
-bool textCut(const QWidget* w)
-{
-    if (!w->isVisibleTo(w->window()))
-        return false;
-    const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
-    if (radio || qobject_cast<const QCheckBox*>(w)) {
-        const auto* b = static_cast<const QAbstractButton*>(w);
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = b->text();
-        const QRect room = b->style()->subElementRect(
-            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
-        return b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > room.width();
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(w))
-        return !label->wordWrap() && label->sizeHint().width() > label->width();
-    return false;
 }
 
 // The window's outer size once laid out (the main window adds its menu bar).
@@ -224,16 +198,9 @@ int main(int argc, char** argv)
 {
     // A 1920 x 1080 screen at 144 ppi, unless the caller chose a platform.
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsEmpty("MENSURIO_SCREENS_PLATFORM")) {
-        const QString config = dir.path() + QStringLiteral("/screen.json");
-        QFile f(config);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        f.write(R"({"screens":[{"name":"laptop","x":0,"y":0,"width":1920,"height":1080,)"
-                R"("logicalDpi":144,"logicalBaseDpi":96,"dpr":1}]})");
-        f.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
-    }
+    if (qEnvironmentVariableIsEmpty("MENSURIO_SCREENS_PLATFORM") &&
+        !useOffscreenScreen(dir, QSize(1920, 1080), 144))
+        return 1;
     mensurio::configureHighDpi();
     QApplication app(argc, argv);
     TestScreens test;
