@@ -1,6 +1,7 @@
 // Controls shared by the windows: the numeric entry field, the radio group
 // with its click-only-when-the-selection-moves rule, and self-sizing labels.
 #pragma once
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -81,6 +82,22 @@ class NamedComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
 };
+
+// Qt announces a widget that paints itself as a bare panel. A picture, chart
+// or plot calls this in its constructor to be announced with `role`.
+template <class Painted, QAccessible::Role role>
+void announcePaintedAs()
+{
+    static const bool installed =
+        (QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
+             auto* w = qobject_cast<Painted*>(object);
+             if (!w || key != QLatin1String(w->metaObject()->className()))
+                 return nullptr;
+             return new QAccessibleWidget(w, role);
+         }),
+         true);
+    Q_UNUSED(installed);
+}
 
 // Labels size themselves to their caption, keeping their left edge.
 void setCaption(QLabel* label, const QString& caption);

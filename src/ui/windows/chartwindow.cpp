@@ -5,7 +5,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -107,19 +106,9 @@ const ClassButtonRow ClassButtonRows[ClassCount] = {
 
 // ---------------------------------------------------------------------------
 
-// Qt announces a painted widget as a bare panel; this one is a chart.
-static QAccessibleInterface* chartAccessible(const QString& key, QObject* object)
-{
-    auto* w = qobject_cast<ChartPicture*>(object);
-    if (!w || key != QLatin1String(w->metaObject()->className()))
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Chart);
-}
-
 ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent)
 {
-    static const bool factory = (QAccessible::installFactory(chartAccessible), true);
-    Q_UNUSED(factory);
+    announcePaintedAs<ChartPicture, QAccessible::Chart>();
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

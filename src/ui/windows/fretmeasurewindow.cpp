@@ -6,7 +6,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-#include <QAccessibleWidget>
 
 #include <QComboBox>
 #include <QFile>
@@ -80,15 +79,6 @@ public:
     }
 };
 
-// Qt announces a painted widget as a bare panel; the plot is a chart.
-QAccessibleInterface* plotAccessible(const QString& key, QObject* object)
-{
-    auto* w = qobject_cast<DeviationPlot*>(object);
-    if (!w || key != QLatin1String(w->metaObject()->className()))
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Chart);
-}
-
 // A step of 1, 2 or 5 times a power of ten that divides `range` into about
 // four parts.
 double niceStep(double range)
@@ -107,8 +97,7 @@ double niceStep(double range)
 
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent)
 {
-    static const bool factory = (QAccessible::installFactory(plotAccessible), true);
-    Q_UNUSED(factory);
+    announcePaintedAs<DeviationPlot, QAccessible::Chart>();
     setObjectName(QStringLiteral("afwijkingen"));
     setAccessibleName(QStringLiteral("Afwijking per fret in cent, beste drie stemmingen"));
     setBackgroundRole(QPalette::Base);

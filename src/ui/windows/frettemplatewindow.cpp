@@ -10,7 +10,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-#include <QAccessibleWidget>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,23 +74,13 @@ QString signedText(long double v, int decimals)
     return v > 0 ? QLatin1Char('+') + s : s;
 }
 
-// Qt announces a painted widget as a bare panel; the preview is a picture.
-QAccessibleInterface* previewAccessible(const QString& key, QObject* object)
-{
-    auto* w = qobject_cast<TemplatePreview*>(object);
-    if (!w || key != QLatin1String(w->metaObject()->className()))
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Graphic);
-}
-
 }  // namespace
 
 // --- Preview -----------------------------------------------------------------
 
 TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent)
 {
-    static const bool factory = (QAccessible::installFactory(previewAccessible), true);
-    Q_UNUSED(factory);
+    announcePaintedAs<TemplatePreview, QAccessible::Graphic>();
     setObjectName(QStringLiteral("voorbeeld"));
     setAccessibleName(QStringLiteral("Voorbeeld van de fretmal en de bladen"));
     setFocusPolicy(Qt::TabFocus);

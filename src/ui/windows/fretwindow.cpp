@@ -8,7 +8,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,20 +29,9 @@ namespace mensurio {
 
 // --- ImageControl ----------------------------------------------------------------
 
-// Qt announces a painted widget as a bare panel; the board and its marker
-// strips are pictures.
-static QAccessibleInterface* imageAccessible(const QString& key, QObject* object)
-{
-    auto* w = qobject_cast<ImageControl*>(object);
-    if (!w || key != QLatin1String(w->metaObject()->className()))
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Graphic);
-}
-
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 {
-    static const bool factory = (QAccessible::installFactory(imageAccessible), true);
-    Q_UNUSED(factory);
+    announcePaintedAs<ImageControl, QAccessible::Graphic>();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

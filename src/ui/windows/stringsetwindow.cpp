@@ -10,7 +10,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-#include <QAccessibleWidget>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -51,23 +50,13 @@ QStringList& presetFolderOverride()
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// Qt announces a painted widget as a bare panel; the bars are a chart.
-QAccessibleInterface* barsAccessible(const QString& key, QObject* object)
-{
-    auto* w = qobject_cast<TensionBars*>(object);
-    if (!w || key != QLatin1String(w->metaObject()->className()))
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Chart);
-}
-
 }  // namespace
 
 // --- Bars ---------------------------------------------------------------------
 
 TensionBars::TensionBars(QWidget* parent) : QWidget(parent)
 {
-    static const bool factory = (QAccessible::installFactory(barsAccessible), true);
-    Q_UNUSED(factory);
+    announcePaintedAs<TensionBars, QAccessible::Chart>();
     setObjectName(QStringLiteral("staafdiagram"));
     setAccessibleName(QStringLiteral("Spanning per snaar"));
     setMinimumHeight(110);
