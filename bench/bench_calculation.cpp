@@ -11,7 +11,6 @@
 int main(int argc, char* argv[])
 {
     return runWindowBenchmarks(argc, argv, [](mensurio::WindowSet& windows) {
-        mensurio::setDecimalSeparator(',');
         mensurio::MainWindow* w = windows.mainWindow();
         w->show();
         QApplication::processEvents();

@@ -1,5 +1,5 @@
-// One drawing of the chart on its picture through the real window, and the
-// geometry alone.
+// One drawing of the chart on its picture through the real window, the
+// geometry alone, and the drawing again at a device pixel ratio.
 #include "benchmain.h"
 
 #include "core/chartgeometry.h"
@@ -24,5 +24,17 @@ int main(int argc, char* argv[])
                 benchmark::DoNotOptimize(mensurio::planChart(chart, size.width(), size.height()));
             state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
         })->Unit(benchmark::kMicrosecond);
+        // What a screen with a device pixel ratio adds to a repaint after
+        // each drawing.
+        auto* picture = findControl<mensurio::ChartPicture>(w, "Image1");
+        for (const double ratio : {1.5, 2.0}) {
+            benchmark::RegisterBenchmark(ratio == 2.0 ? "ChartDeviceImage/ratio_2"
+                                                      : "ChartDeviceImage/ratio_1.5",
+                                         [picture, ratio](benchmark::State& state) {
+                                             for (auto _ : state)
+                                                 benchmark::DoNotOptimize(picture->deviceImage(ratio));
+                                         })
+                ->Unit(benchmark::kMillisecond);
+        }
     });
 }

@@ -1,6 +1,7 @@
 // The fret window's list recomputed and relisted (the work behind Enter in
 // the scale-length field), chromatic and diatonic, and a click on the board
-// (toggle a fret: redraw plus list).
+// (toggle a fret: redraw plus list), and the board drawn again at a device
+// pixel ratio.
 #include "benchmain.h"
 
 #include "ui/widgets/widgets.h"
@@ -13,7 +14,6 @@
 int main(int argc, char** argv)
 {
     return runWindowBenchmarks(argc, argv, [](mensurio::WindowSet& windows) {
-        mensurio::setDecimalSeparator(',');
         mensurio::FretWindow* w = windows.fretWindow();
         w->show();
         w->activateWindow();
@@ -45,5 +45,16 @@ int main(int argc, char** argv)
             }
             state.counters["per_click"] = perCall(2);
         })->Unit(benchmark::kMicrosecond);
+        // What a screen with a device pixel ratio adds to each board repaint.
+        auto* board = findControl<mensurio::ImageControl>(w, "Image1");
+        for (const double ratio : {1.5, 2.0}) {
+            benchmark::RegisterBenchmark(ratio == 2.0 ? "BoardDeviceImage/ratio_2"
+                                                      : "BoardDeviceImage/ratio_1.5",
+                                         [board, ratio](benchmark::State& state) {
+                                             for (auto _ : state)
+                                                 benchmark::DoNotOptimize(board->deviceImage(ratio));
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        }
     });
 }

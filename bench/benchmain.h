@@ -41,6 +41,9 @@ inline int runWindowBenchmarks(int argc, char** argv, const std::function<void(m
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     mensurio::initApplication();
+    // A decimal comma whatever the machine's language, set before any
+    // window fills a field, so the benchmarks' texts always read.
+    mensurio::setDecimalSeparator(',');
     int dialogs = 0;
     mensurio::setDialogHook([&dialogs](const mensurio::DialogRequest& request) {
         if (++dialogs == 1)
