@@ -208,9 +208,9 @@ int main(int argc, char** argv)
 {
     // "WIDTHxHEIGHT@DPI": the offscreen platform's screen.
     QTemporaryDir dir;
-    const QByteArray spec = qgetenv("MENSURIO_LIVE_SCREEN");
+    const QByteArray screen = qgetenv("MENSURIO_LIVE_SCREEN");
     int width = 1366, height = 768, dpi = 96;
-    if (!spec.isEmpty() && std::sscanf(spec.constData(), "%dx%d@%d", &width, &height, &dpi) != 3)
+    if (!screen.isEmpty() && std::sscanf(screen.constData(), "%dx%d@%d", &width, &height, &dpi) != 3)
         return 2;
     if (!testing::useOffscreenScreen(dir, QSize(width, height), dpi))
         return 1;
