@@ -7,6 +7,8 @@
 #include "core/numbertext.h"
 #include "core/stringphysics.h"
 
+#include "exactcheck.h"
+
 #include <QtTest>
 
 #include <cfloat>
@@ -21,24 +23,6 @@
 using namespace mensurio;
 
 namespace {
-
-QByteArray hexText(long double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%La", v);
-    return buf;
-}
-
-// Same value and same sign of zero; QCOMPARE on reals would be fuzzy.
-#define CHECK_EXACT(actual, expected)                                                                        \
-    do {                                                                                                     \
-        const long double a_ = (actual);                                                                     \
-        const long double e_ = (expected);                                                                   \
-        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                                             \
-            QFAIL(qPrintable(                                                                                \
-                QStringLiteral("%1: got %2, expected %3")                                                    \
-                    .arg(QLatin1String(#actual), QLatin1String(hexText(a_)), QLatin1String(hexText(e_)))));  \
-    } while (0)
 
 #define CHECK_TEXT(actual, expected) QCOMPARE(QByteArray::fromStdString(actual), QByteArray(expected))
 

@@ -5,6 +5,8 @@
 #include "core/numbertext.h"
 #include "core/stringset.h"
 
+#include "exactcheck.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -17,23 +19,6 @@
 using namespace mensurio;
 
 namespace {
-
-QByteArray hexText(long double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%La", v);
-    return buf;
-}
-
-#define CHECK_BITS(actual, expected)                                                                         \
-    do {                                                                                                     \
-        const long double a_ = (actual);                                                                     \
-        const long double e_ = (expected);                                                                   \
-        if (!(a_ == e_ && std::signbit(a_) == std::signbit(e_)))                                             \
-            QFAIL(qPrintable(                                                                                \
-                QStringLiteral("%1: got %2, expected %3")                                                    \
-                    .arg(QLatin1String(#actual), QLatin1String(hexText(a_)), QLatin1String(hexText(e_)))));  \
-    } while (0)
 
 // The main window's mode "Spanning" for field values: frequency and length /
 // 100 rounded to double, the diameter held as a double (times 25.4 when the
@@ -135,11 +120,11 @@ void TestStringSet::rowEqualsMainWindow()
     const StringResult r = computeString(s, set);
     QVERIFY(r.ok());
     QVERIFY(r.hasBreakingLoad);
-    CHECK_BITS(r.frequencyHz, hz);
-    CHECK_BITS(r.tensionKg, w.tensionKg);
-    CHECK_BITS(r.tensionLb, w.tensionLb);
-    CHECK_BITS(r.breakingKg, w.breakingKg);
-    CHECK_BITS(r.loadPercent, w.loadPercent);
+    CHECK_EXACT(r.frequencyHz, hz);
+    CHECK_EXACT(r.tensionKg, w.tensionKg);
+    CHECK_EXACT(r.tensionLb, w.tensionLb);
+    CHECK_EXACT(r.breakingKg, w.breakingKg);
+    CHECK_EXACT(r.loadPercent, w.loadPercent);
 }
 
 // Many random strings: the same bits as the main window, and newtons that
@@ -158,13 +143,13 @@ void TestStringSet::randomRowsEqualMainWindow()
                                            MaterialDensities[s.material], s.material);
         const StringResult r = computeString(s, set);
         QVERIFY(r.ok());
-        CHECK_BITS(r.tensionKg, w.tensionKg);
-        CHECK_BITS(r.tensionLb, w.tensionLb);
-        CHECK_BITS(r.breakingKg, w.breakingKg);
-        CHECK_BITS(r.loadPercent, w.loadPercent);
+        CHECK_EXACT(r.tensionKg, w.tensionKg);
+        CHECK_EXACT(r.tensionLb, w.tensionLb);
+        CHECK_EXACT(r.breakingKg, w.breakingKg);
+        CHECK_EXACT(r.loadPercent, w.loadPercent);
         const long double n = tensionNewtonsExtended(stringInputs(s, set));
-        CHECK_BITS(fp::toDouble(fp::divide(n, 9.81L)), r.tensionKg);
-        CHECK_BITS(r.tensionN, fp::toDouble(n));
+        CHECK_EXACT(fp::toDouble(fp::divide(n, 9.81L)), r.tensionKg);
+        CHECK_EXACT(r.tensionN, fp::toDouble(n));
         QVERIFY(std::fabs(r.tensionN - r.tensionKg * 9.81) <= 1e-12 * r.tensionN);
     }
 }
@@ -194,7 +179,7 @@ void TestStringSet::mainWindowFigures()
     const StringResult bare = computeString(own, set);
     QVERIFY(bare.ok());
     QVERIFY(!bare.hasBreakingLoad);
-    CHECK_BITS(bare.tensionKg, nylon.tensionKg);
+    CHECK_EXACT(bare.tensionKg, nylon.tensionKg);
 }
 
 void TestStringSet::notes_data()
@@ -237,9 +222,9 @@ void TestStringSet::notes()
 void TestStringSet::referencePitch()
 {
     // Whole octaves of a' are exact; the equal-tempered steps in between.
-    CHECK_BITS(noteFrequency(69, 415), 415.0L);
-    CHECK_BITS(noteFrequency(81, 415), 830.0L);
-    CHECK_BITS(noteFrequency(57, 392), 196.0L);
+    CHECK_EXACT(noteFrequency(69, 415), 415.0L);
+    CHECK_EXACT(noteFrequency(81, 415), 830.0L);
+    CHECK_EXACT(noteFrequency(57, 392), 196.0L);
     QVERIFY(std::fabs(noteFrequency(64, 440) - 329.6275569128699) < 1e-12);
     QVERIFY(std::fabs(noteFrequency(60, 440) - 261.6255653005986) < 1e-12);
     QVERIFY(std::fabs(noteFrequency(67, 466) - 415.1588026533981) < 1e-9);  // G4 at 466 ~ A4 at 415
@@ -257,10 +242,10 @@ void TestStringSet::referencePitch()
     QVERIFY(std::fabs(at415.strings[0].frequencyHz - 369.7229680282408) < 1e-9);
     const double ratio = at415.strings[0].tensionKg / at440.strings[0].tensionKg;
     QVERIFY(std::fabs(ratio - (415.0 / 440) * (415.0 / 440)) < 1e-12);
-    CHECK_BITS(at415.strings[1].tensionKg, at440.strings[1].tensionKg);
+    CHECK_EXACT(at415.strings[1].tensionKg, at440.strings[1].tensionKg);
     // The row's tension is that of its frequency given directly.
     const StringResult direct = computeString(plain(at415.strings[0].frequencyHz, 0.5, false, 2), set);
-    CHECK_BITS(at415.strings[0].tensionKg, direct.tensionKg);
+    CHECK_EXACT(at415.strings[0].tensionKg, direct.tensionKg);
 }
 
 void TestStringSet::totals()
@@ -281,14 +266,14 @@ void TestStringSet::totals()
     QCOMPARE(r.totals.physicalStrings, 6);
     const double t0 = r.strings[0].tensionKg, t1 = r.strings[1].tensionKg, t2 = r.strings[2].tensionKg;
     const long double sum = (long double)t0 + 2.0L * t1 + 3.0L * t2;
-    CHECK_BITS(r.totals.totalKg, (double)sum);
+    CHECK_EXACT(r.totals.totalKg, (double)sum);
     const long double sumN =
         (long double)r.strings[0].tensionN + 2.0L * r.strings[1].tensionN + 3.0L * r.strings[2].tensionN;
-    CHECK_BITS(r.totals.totalN, (double)sumN);
+    CHECK_EXACT(r.totals.totalN, (double)sumN);
     QVERIFY(std::fabs(r.totals.totalN - r.totals.totalKg * 9.81) < 1e-9 * r.totals.totalN);
-    CHECK_BITS(r.totals.meanKg, (double)(sum / 6));
+    CHECK_EXACT(r.totals.meanKg, (double)(sum / 6));
     const double largest = std::max({t0, t1, t2}), smallest = std::min({t0, t1, t2});
-    CHECK_BITS(r.totals.spread, (double)((long double)largest / smallest));
+    CHECK_EXACT(r.totals.spread, (double)((long double)largest / smallest));
     QVERIFY(r.totals.spread > 1);
     // The row closest to breaking.
     const double loads[] = {r.strings[0].loadPercent, r.strings[1].loadPercent, r.strings[2].loadPercent};
@@ -378,7 +363,7 @@ void TestStringSet::nearestGauge()
     double gauge = -1;
     QCOMPARE(mensurio::nearestGauge(diameter, inch, gauge), !expected.isEmpty());
     if (!expected.isEmpty())  // the very double its text reads as
-        CHECK_BITS(gauge, std::strtod(expected.toLatin1().constData(), nullptr));
+        CHECK_EXACT(gauge, std::strtod(expected.toLatin1().constData(), nullptr));
 }
 
 void TestStringSet::inverse()
@@ -400,26 +385,26 @@ void TestStringSet::inverse()
     QCOMPARE(back.size(), std::size_t(2));
     QVERIFY(back[0].ok());
     QVERIFY(std::fabs(back[0].exactMm - 0.71) < 1e-9);
-    CHECK_BITS(back[0].gauge, 0.71);
-    CHECK_BITS(back[0].atGauge.tensionKg, at.strings[0].tensionKg);
+    CHECK_EXACT(back[0].gauge, 0.71);
+    CHECK_EXACT(back[0].atGauge.tensionKg, at.strings[0].tensionKg);
     QVERIFY(back[1].ok());
     QVERIFY(back[1].inch);
     QVERIFY(std::fabs((double)back[1].exactInch - 0.042) < 1e-12);
-    CHECK_BITS(back[1].gauge, 0.042);
-    CHECK_BITS(back[1].atGauge.tensionKg, at.strings[1].tensionKg);
+    CHECK_EXACT(back[1].gauge, 0.042);
+    CHECK_EXACT(back[1].atGauge.tensionKg, at.strings[1].tensionKg);
 
     // One target for all: the diameter core with the main window's inputs.
     const std::vector<GaugeResult> all = solveGauges(set, {7.5L});
     const StringInputs in = stringInputs(s, set);
     const DiameterResult d = SolveDiameter(in.frequencyHz, in.lengthM, 7.5L, in.densityKgM3);
-    CHECK_BITS(all[0].exactMm, d.mm);
-    CHECK_BITS(all[0].exactInch, d.inch);
+    CHECK_EXACT(all[0].exactMm, d.mm);
+    CHECK_EXACT(all[0].exactInch, d.inch);
     double g = 0;
     QVERIFY(mensurio::nearestGauge(d.mm, false, g));
-    CHECK_BITS(all[0].gauge, g);
+    CHECK_EXACT(all[0].gauge, g);
     SetString atGauge = s;
     atGauge.diameter = g;
-    CHECK_BITS(all[0].atGauge.tensionKg, computeString(atGauge, set).tensionKg);
+    CHECK_EXACT(all[0].atGauge.tensionKg, computeString(atGauge, set).tensionKg);
     QVERIFY(std::fabs(all[0].atGauge.tensionKg - 7.5) < 0.2);
     QVERIFY(all[1].ok());
     QVERIFY(std::fabs(all[1].atGauge.tensionKg - 7.5) < 0.3);
