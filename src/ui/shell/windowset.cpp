@@ -56,41 +56,28 @@ static QSize frameMargins(const QWidget* window)
     return margins.isEmpty() ? QSize(16, 40) : margins;
 }
 
-void WindowSet::fitOnScreen(QWidget* window)
+void WindowSet::present(QWidget* window, bool fitSize)
 {
+    // A window about to open stays on its screen's free area: moved back
+    // from a stored place that would reach past a small or scaled screen,
+    // and a resizable one made no larger than the area (never below its
+    // minimum size).
     const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    const QSize margins = frameMargins(window);
-    const QSize size = window->size()
-                           .boundedTo(free.size() - margins)
-                           .expandedTo(window->minimumSizeHint())
-                           .expandedTo(window->minimumSize());
-    window->resize(size);
-    const QSize outer = size + margins;
-    const int x =
-        std::clamp(window->x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
-    const int y =
-        std::clamp(window->y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
-    window->move(x, y);
-}
-
-void WindowSet::present(QWidget* window)
-{
-    // A window at its stored place that would reach past a small or scaled
-    // screen's free area is moved back onto it.
-    if (!window->isVisible()) {
-        if (const QScreen* screen = window->screen()) {
-            const QRect free = screen->availableGeometry();
-            const QSize outer = window->size() + frameMargins(window);
-            const int x =
-                std::clamp(window->x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
-            const int y =
-                std::clamp(window->y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
-            if (x != window->x() || y != window->y())
-                window->move(x, y);
-        }
+    if (!window->isVisible() && screen) {
+        const QRect free = screen->availableGeometry();
+        const QSize margins = frameMargins(window);
+        if (fitSize)
+            window->resize(window->size()
+                               .boundedTo(free.size() - margins)
+                               .expandedTo(window->minimumSizeHint())
+                               .expandedTo(window->minimumSize()));
+        const QSize outer = window->size() + margins;
+        const int x =
+            std::clamp(window->x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
+        const int y =
+            std::clamp(window->y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+        if (x != window->x() || y != window->y())
+            window->move(x, y);
     }
     window->show();
     window->raise();
@@ -127,9 +114,8 @@ void WindowSet::showFretTemplate()
             start.diatonic = state.diatonic;
             start.enabledFrets = state.enabledFrets;
             m_template->setInitialState(start);
-            fitOnScreen(m_template.get());
         }
-        present(m_template.get());
+        present(m_template.get(), true);
     });
 }
 
@@ -138,9 +124,7 @@ void WindowSet::showStringSet()
     guarded([this] {
         if (!m_stringSet)
             m_stringSet = std::make_unique<StringSetWindow>();
-        if (!m_stringSet->isVisible())
-            fitOnScreen(m_stringSet.get());
-        present(m_stringSet.get());
+        present(m_stringSet.get(), true);
     });
 }
 
@@ -152,9 +136,7 @@ void WindowSet::showFretMeasure()
             connect(m_measure.get(), &FretMeasureWindow::templateRequested, this,
                     &WindowSet::showTemplateFor);
         }
-        if (!m_measure->isVisible())
-            fitOnScreen(m_measure.get());
-        present(m_measure.get());
+        present(m_measure.get(), true);
     });
 }
 

@@ -61,10 +61,9 @@ private:
     // created with createWindow or on first request, and its connects.
     template <class Window>
     static std::unique_ptr<Window> createWindow(QWidget* parent = nullptr);
-    static void present(QWidget* window);
-    // A resizable window about to open: no larger than the screen's free
-    // area (frame included), never below its minimum size, wholly on it.
-    static void fitOnScreen(QWidget* window);
+    // Shows, raises and activates; a window about to open is kept on the
+    // screen's free area, and with fitSize sized to it as well.
+    static void present(QWidget* window, bool fitSize = false);
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<FretWindow> m_frets;
