@@ -12,6 +12,7 @@
 #include "ui/windows/stringsetwindow.h"
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,6 +146,22 @@ private slots:
              {"lengte", "cminchbox", "Kg", "kgm", "mm", "Inch", "percentage", "breekpuntbox"}) {
             auto* e = control<QLineEdit>(mainWindow(), name);
             QCOMPARE(e->height(), e->fontMetrics().height() + 8);
+        }
+        // The fret lists show every line whole, with no scroll bar, in both
+        // modes.
+        FretWindow* frets = fretWindow();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(frets, &activate);
+        for (const char* mode : {"RadioGroup1_item0", "RadioGroup1_item1"}) {
+            control<QRadioButton>(frets, mode)->click();
+            control<QPushButton>(frets, "Berekenen")->click();
+            for (const char* name : {"Memo1", "Memo2"}) {
+                auto* list = control<QPlainTextEdit>(frets, name);
+                QVERIFY(!list->toPlainText().isEmpty());
+                QVERIFY2(
+                    list->horizontalScrollBar()->maximum() == 0 && list->verticalScrollBar()->maximum() == 0,
+                    qPrintable(QString::fromLatin1(mode) + QLatin1Char('/') + QString::fromLatin1(name)));
+            }
         }
         for (const char* name : {"mm", "Inch", "breekpuntbox", "kgm"}) {
             auto* e = control<QLineEdit>(mainWindow(), name);

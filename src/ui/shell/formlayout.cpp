@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QWidget>
+#include <QtMath>
 
 namespace mensurio {
 
@@ -40,6 +42,8 @@ void FormLayout::place(QWidget* control, int left, int top, int width, int heigh
     m_entries.append({control, face, bold});
     control->setGeometry(left, top, width, height);
 }
+
+void FormLayout::keepColumns(QPlainTextEdit* list, int columns) { m_columnLists.append({list, columns}); }
 
 void FormLayout::apply(int screenPpi)
 {
@@ -80,6 +84,20 @@ void FormLayout::apply(int screenPpi)
         }
     }
     useDesignIndicators(screenPpi);
+    if (screenPpi > DesignPixelsPerInch)
+        for (const auto& [list, columns] : m_columnLists) {
+            const auto fits = [&, list = list, columns = columns] {
+                const int room =
+                    list->width() - 2 * list->frameWidth() - 2 * qCeil(list->document()->documentMargin());
+                return QFontMetrics(list->font()).horizontalAdvance(QString(columns, QLatin1Char('0'))) <=
+                       room;
+            };
+            while (!fits() && list->font().pixelSize() > 1) {
+                QFont smaller = list->font();
+                smaller.setPixelSize(smaller.pixelSize() - 1);
+                list->setFont(smaller);
+            }
+        }
     m_client->setFixedSize(m_result.clientWidth, m_result.clientHeight);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace mensurio {
@@ -30,6 +31,13 @@ public:
     // own (face `face`, at 120 ppi), which its children then inherit.
     void place(QWidget* control, int left, int top, int width, int height, int ownFontPixels = 0,
                const QString& face = QString(), bool bold = false);
+
+    // A text list placed above whose lines are up to `columns` characters of
+    // its (fixed-pitch) font: above the design resolution, where the list
+    // keeps its design width while its text grows, the font steps back
+    // until such a line fits without a scroll bar (at most to its design
+    // size, where it fits).
+    void keepColumns(QPlainTextEdit* list, int columns);
 
     // Scales everything for a screen of `screenPpi` and applies it.
     void apply(int screenPpi);
@@ -56,6 +64,7 @@ private:
     WindowGeometry m_design;
     WindowGeometry m_result;
     QVector<Entry> m_entries;
+    QVector<QPair<QPlainTextEdit*, int>> m_columnLists;
 };
 
 }  // namespace mensurio

@@ -376,6 +376,8 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setUndoRedoEnabled(false);
         layout.place(memo, left, 288, 297, 273, 16, QStringLiteral("Courier New"), true);
+        // The longest line: two entries of 13 and a closing blank.
+        layout.keepColumns(memo, 27);
     };
     makeList(m_centimetreList, "Memo1", "Fretafstanden in centimeter", 16);
     makeList(m_inchList, "Memo2", "Fretafstanden in inch", 336);
