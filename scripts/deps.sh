@@ -9,6 +9,8 @@ if [ "${1:-}" = "--test" ]; then
   want+=(poppler-utils clang libclang-rt-14-dev locales)
   # The package check: entry validators, the .deb's dependencies and lintian.
   want+=(desktop-file-utils appstream dpkg-dev file lintian)
+  # The accessibility tree over the real bus, as a screen reader reads it.
+  want+=(xvfb xauth dbus-daemon at-spi2-core python3-pyatspi)
 fi
 if [ "${1:-}" = "--run" ]; then
   want+=(xvfb xauth)

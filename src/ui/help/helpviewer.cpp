@@ -2,6 +2,7 @@
 
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
+#include "ui/widgets/widgets.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -216,8 +217,31 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 
 // ---- HelpViewer ------------------------------------------------------------
 
+// Qt's search panel leaves its field and its buttons without a name; a
+// screen reader would say "text" and "push button" alone. The query has two
+// arrow buttons through earlier searches; the results four page buttons,
+// created first to last.
+static void nameSearchControls(QWidget* query, QWidget* results)
+{
+    for (auto* field : query->findChildren<QLineEdit*>())
+        field->setAccessibleName(QStringLiteral("Zoektekst"));
+    for (auto* button : query->findChildren<QToolButton*>()) {
+        if (button->arrowType() == Qt::LeftArrow)
+            button->setAccessibleName(QStringLiteral("Vorige zoekopdracht"));
+        else if (button->arrowType() == Qt::RightArrow)
+            button->setAccessibleName(QStringLiteral("Volgende zoekopdracht"));
+    }
+    const QList<QToolButton*> pages = results->findChildren<QToolButton*>();
+    const QString pageNames[] = {QStringLiteral("Eerste resultaten"), QStringLiteral("Vorige resultaten"),
+                                 QStringLiteral("Volgende resultaten"), QStringLiteral("Laatste resultaten")};
+    if (pages.size() == 4)
+        for (int i = 0; i < 4; ++i)
+            pages[i]->setAccessibleName(pageNames[i]);
+}
+
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
+    announceAs<HelpViewer, QAccessible::Window>();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Mensurio - Help onderwerpen"));
 }
@@ -333,6 +357,7 @@ void HelpViewer::buildUi()
     query->setObjectName(QStringLiteral("ZoekVraag"));
     QHelpSearchResultWidget* results = search->resultWidget();
     results->setObjectName(QStringLiteral("ZoekResultaten"));
+    nameSearchControls(query, results);
     searchLayout->addWidget(query);
     searchLayout->addWidget(results, 1);
     m_tabs->addTab(searchPage, QStringLiteral("Zoeken"));

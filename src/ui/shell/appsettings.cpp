@@ -4,10 +4,7 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
-#include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -109,49 +106,8 @@ static void scheduleHelpCheck()
     });
 }
 
-// The program's own windows are plain widgets, which Qt announces as a
-// filler; they are windows.
-static QAccessibleInterface* windowAccessible(const QString& key, QObject* object)
-{
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !w->isWindow() || w->metaObject()->superClass() != &QWidget::staticMetaObject ||
-        key != QLatin1String(w->metaObject()->className()))
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Window);
-}
-
-// A drop-down list with a name of its own is announced by it; its value
-// is the current item (Qt would speak the item as the name).
-class NamedComboBoxAccessible : public QAccessibleWidget {
-public:
-    explicit NamedComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* box = static_cast<const QComboBox*>(widget());
-        if (t == QAccessible::Name)
-            return box->accessibleName();
-        if (t == QAccessible::Value)
-            return box->currentText();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-static QAccessibleInterface* namedComboBoxAccessible(const QString& key, QObject* object)
-{
-    auto* box = qobject_cast<NamedComboBox*>(object);
-    if (!box || key != QLatin1String(box->metaObject()->className()))
-        return nullptr;
-    return new NamedComboBoxAccessible(box);
-}
-
 void initApplication()
 {
-    static bool factoryInstalled = false;
-    if (!factoryInstalled) {
-        QAccessible::installFactory(windowAccessible);
-        QAccessible::installFactory(namedComboBoxAccessible);
-        factoryInstalled = true;
-    }
     QApplication::setApplicationName(QStringLiteral("mensurio"));
     installDutchTranslations();
     scheduleHelpCheck();

@@ -2,7 +2,6 @@
 // with its click-only-when-the-selection-moves rule, and self-sizing labels.
 #pragma once
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -75,22 +74,17 @@ private:
     bool m_updating = false;
 };
 
-// A drop-down list announced by its own name, its current item being its
-// value (a plain QComboBox speaks the item as its name).
-class NamedComboBox : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-};
-
-// Qt announces a widget that paints itself as a bare panel. A picture, chart
-// or plot calls this in its constructor to be announced with `role`.
-template <class Painted, QAccessible::Role role>
-void announcePaintedAs()
+// Qt announces a plain QWidget subclass as a bare panel. A window of the
+// program's own (a frame) or a widget that paints itself (a picture, chart
+// or plot) calls this in its constructor to be announced with `role`. Only
+// the class itself is matched: Qt's own widgets (menus, dialogs, lists)
+// keep their interfaces.
+template <class Announced, QAccessible::Role role>
+void announceAs()
 {
     static const bool installed =
         (QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
-             auto* w = qobject_cast<Painted*>(object);
+             auto* w = qobject_cast<Announced*>(object);
              if (!w || key != QLatin1String(w->metaObject()->className()))
                  return nullptr;
              return new QAccessibleWidget(w, role);

@@ -108,7 +108,7 @@ const ClassButtonRow ClassButtonRows[ClassCount] = {
 
 ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent)
 {
-    announcePaintedAs<ChartPicture, QAccessible::Chart>();
+    announceAs<ChartPicture, QAccessible::Chart>();
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -239,6 +239,7 @@ ChartWindow::ChartWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_layout(this, FormInfo{96, 13, QStringLiteral("MS Sans Serif"), 11, ScalingKind::Chart}, 578, 566)
 {
+    announceAs<ChartWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("GrafiekForm"));
     setWindowTitle(QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
 

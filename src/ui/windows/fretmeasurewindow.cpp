@@ -97,7 +97,7 @@ double niceStep(double range)
 
 DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent)
 {
-    announcePaintedAs<DeviationPlot, QAccessible::Chart>();
+    announceAs<DeviationPlot, QAccessible::Chart>();
     setObjectName(QStringLiteral("afwijkingen"));
     setAccessibleName(QStringLiteral("Afwijking per fret in cent, beste drie stemmingen"));
     setBackgroundRole(QPalette::Base);
@@ -267,6 +267,7 @@ void DeviationPlot::paintEvent(QPaintEvent*)
 
 FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    announceAs<FretMeasureWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("FrettenMetenForm"));
     setWindowTitle(QStringLiteral("Fretten meten"));
 
@@ -281,7 +282,7 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     m_measurements->setPlaceholderText(QStringLiteral("1: 41,4\n2: 72,3\n…"));
     measurementsLabel->setBuddy(m_measurements);
 
-    m_unit = new NamedComboBox(this);
+    m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
     m_unit->setAccessibleName(QStringLiteral("Eenheid"));
     m_unit->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("inch")});

@@ -80,7 +80,7 @@ QString signedText(long double v, int decimals)
 
 TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent)
 {
-    announcePaintedAs<TemplatePreview, QAccessible::Graphic>();
+    announceAs<TemplatePreview, QAccessible::Graphic>();
     setObjectName(QStringLiteral("voorbeeld"));
     setAccessibleName(QStringLiteral("Voorbeeld van de fretmal en de bladen"));
     setFocusPolicy(Qt::TabFocus);
@@ -148,22 +148,27 @@ void TemplatePreview::paintEvent(QPaintEvent*)
 
 FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    announceAs<FretTemplateWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("Fretmal"));
     setWindowTitle(QStringLiteral("Fretmal"));
     setAccessibleName(QStringLiteral("Fretmal"));
 
     m_length = numberBox(this, MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"));
     m_length->setObjectName(QStringLiteral("mensuur"));
-    m_unit = new NamedComboBox(this);
+    m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
     m_unit->setAccessibleName(QStringLiteral("Eenheid van de mensuur"));
     for (const char* u : UnitNames)
         m_unit->addItem(QString::fromLatin1(u));
+    // The list speaks its current unit; this caption tells what it is.
+    auto* unitLabel = new QLabel(QStringLiteral("Een&heid:"), this);
+    unitLabel->setBuddy(m_unit);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(m_length, 1);
+    lengthRow->addWidget(unitLabel);
     lengthRow->addWidget(m_unit);
 
-    m_temperament = new NamedComboBox(this);
+    m_temperament = new QComboBox(this);
     m_temperament->setObjectName(QStringLiteral("stemming"));
     m_temperament->setAccessibleName(QStringLiteral("Stemming"));
     for (const Temperament& t : temperamentCatalogue())
@@ -218,11 +223,11 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_lastWidth = numberBox(this, 5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"));
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
-    m_paper = new NamedComboBox(this);
+    m_paper = new QComboBox(this);
     m_paper->setObjectName(QStringLiteral("papier"));
     m_paper->setAccessibleName(QStringLiteral("Papier"));
     m_paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")});
-    m_orientation = new NamedComboBox(this);
+    m_orientation = new QComboBox(this);
     m_orientation->setObjectName(QStringLiteral("richting"));
     m_orientation->setAccessibleName(QStringLiteral("Richting van het papier"));
     m_orientation->addItems({QStringLiteral("Liggend"), QStringLiteral("Staand")});

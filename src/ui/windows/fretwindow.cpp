@@ -31,7 +31,7 @@ namespace mensurio {
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 {
-    announcePaintedAs<ImageControl, QAccessible::Graphic>();
+    announceAs<ImageControl, QAccessible::Graphic>();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -269,6 +269,7 @@ const QString SansSerif = QStringLiteral("MS Sans Serif");
 
 FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
 {
+    announceAs<FretWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("FretsForm"));
     setWindowTitle(QStringLiteral("Fretafstanden in cm en Inch"));
     // Fixed border, system menu with the close box only.
@@ -297,7 +298,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_lengthLabel->setBuddy(m_lengthEdit);
     layout.place(m_lengthLabel, 88, 36, 122, 17, 15, SansSerif);
 
-    m_temperamentBox = new NamedComboBox(m_inputGroup);
+    m_temperamentBox = new QComboBox(m_inputGroup);
     m_temperamentBox->setObjectName(QStringLiteral("ComboBox1"));
     m_temperamentBox->setEditable(false);
     for (const char* name : TemperamentNames)

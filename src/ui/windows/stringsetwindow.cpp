@@ -56,7 +56,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 TensionBars::TensionBars(QWidget* parent) : QWidget(parent)
 {
-    announcePaintedAs<TensionBars, QAccessible::Chart>();
+    announceAs<TensionBars, QAccessible::Chart>();
     setObjectName(QStringLiteral("staafdiagram"));
     setAccessibleName(QStringLiteral("Spanning per snaar"));
     setMinimumHeight(110);
@@ -115,6 +115,7 @@ void TensionBars::paintEvent(QPaintEvent*)
 
 StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    announceAs<StringSetWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("StringSetWindow"));
     setAccessibleName(QStringLiteral("Snarenset"));
     buildControls();
@@ -157,7 +158,7 @@ void StringSetWindow::buildControls()
     m_name = new QLineEdit(this);
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 24);
     field(0, QStringLiteral("&Naam:"), m_name, "naam");
-    m_reference = new NamedComboBox(this);
+    m_reference = new QComboBox(this);
     m_reference->setEditable(true);
     m_reference->setInsertPolicy(QComboBox::NoInsert);
     for (const char* pitch : ReferencePitches)
@@ -167,7 +168,7 @@ void StringSetWindow::buildControls()
     m_length = new QLineEdit(this);
     m_length->setMaximumWidth(90);
     field(4, QStringLiteral("&Mensuur (cm):"), m_length, "mensuur");
-    m_presets = new NamedComboBox(this);
+    m_presets = new QComboBox(this);
     field(6, QStringLiteral("&Voorbeeldset:"), m_presets, "voorbeeldsets");
     head->setColumnStretch(1, 3);
     head->setColumnStretch(7, 2);

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The accessibility tree over the real bus: a private X server and D-Bus
+# session (the AT-SPI bus and registry start in it on demand), then
+# check_tree.py against the program given.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96 -nolisten tcp" \
+  /usr/bin/python3 "$here/check_tree.py" "$@"
