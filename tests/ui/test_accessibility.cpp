@@ -73,7 +73,9 @@ void collect(QAccessibleInterface* iface, const QString& path, QList<Entry>& out
             continue;
         if (isControl(child->role()) || child->role() == QAccessible::Window)
             out.append({childPath, child->role(), child->text(QAccessible::Name)});
-        collect(child, childPath, out, depth + 1);
+        // A list's items are its values, not controls of their own.
+        if (child->role() != QAccessible::ComboBox)
+            collect(child, childPath, out, depth + 1);
     }
 }
 
@@ -116,8 +118,9 @@ private slots:
         destroyWindows();
     }
 
-    // Every control has a role and a spoken name, and a list is not named
-    // by its value; the list goes to the log.
+    // Every control has a role and a spoken name; the list goes to the log.
+    // A drop-down list speaks its current item, as Qt does on Linux; its
+    // caption comes from its buddy label (listsLabelledByCaption).
     void everyControlNamed()
     {
         QStringList unnamed;
@@ -131,18 +134,10 @@ private slots:
             QStringList gaps;
             for (const Entry& e : entries) {
                 qInfo("%s  %s  \"%s\"", qPrintable(e.path), qPrintable(roleName(e.role)), qPrintable(e.name));
-                QAccessibleInterface* iface = nullptr;
-                if (e.role == QAccessible::ComboBox)
-                    for (QWidget* c : window->findChildren<QComboBox*>())
-                        if (e.path.endsWith(QLatin1Char('/') + c->objectName()))
-                            iface = QAccessible::queryAccessibleInterface(c);
                 if (e.role == QAccessible::Window)
                     gaps << e.path + QStringLiteral(" (announced as a window)");
                 else if (e.name.trimmed().isEmpty())
                     gaps << e.path;
-                else if (iface && iface->text(QAccessible::Name) == iface->text(QAccessible::Value) &&
-                         !static_cast<QComboBox*>(iface->object())->accessibleName().isEmpty())
-                    gaps << e.path + QStringLiteral(" (named by its value)");
                 ++count;
             }
             unnamed << gaps;
@@ -174,9 +169,6 @@ private slots:
         QTest::newRow("Dichtheid") << "InvoerForm"
                                    << "Gewicht"
                                    << "Dichtheid" << int(QAccessible::NoRole);
-        QTest::newRow("Stemming") << "FretsForm"
-                                  << "ComboBox1"
-                                  << "Stemming" << int(QAccessible::NoRole);
         QTest::newRow("fingerboard") << "FretsForm"
                                      << "Image1"
                                      << "Toets" << int(QAccessible::Graphic);
@@ -196,13 +188,9 @@ private slots:
             {"Fretmal preview", "Fretmal", "voorbeeld", "Voorbeeld van de fretmal en de bladen",
              QAccessible::Graphic},
             {"Fretmal fretting", "Fretmal", "fretting", "Fretting", QAccessible::Grouping},
-            {"Fretmal unit", "Fretmal", "eenheid", "Eenheid van de mensuur", QAccessible::ComboBox},
             {"Fretmal table", "Fretmal", "fretTabel", "Frets van de mal", QAccessible::Table},
-            {"Snarenset pitch", "StringSetWindow", "stemtoon", "Stemtoon a' (Hz)", QAccessible::ComboBox},
-            {"Snarenset presets", "StringSetWindow", "voorbeeldsets", "Voorbeeldset", QAccessible::ComboBox},
             {"Snarenset bars", "StringSetWindow", "staafdiagram", "Spanning per snaar", QAccessible::Chart},
             {"Snarenset table", "StringSetWindow", "snaren", "Snaren", QAccessible::Table},
-            {"Fretten meten unit", "FrettenMetenForm", "eenheid", "Eenheid", QAccessible::ComboBox},
             {"Fretten meten plot", "FrettenMetenForm", "afwijkingen",
              "Afwijking per fret in cent, beste drie stemmingen", QAccessible::Chart},
             {"Fretten meten ranking", "FrettenMetenForm", "ranglijst", "Rangorde van de stemmingen",
@@ -229,6 +217,71 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), name);
         if (role != QAccessible::NoRole)
             QCOMPARE(roleName(iface->role()), roleName(QAccessible::Role(role)));
+    }
+
+    // Every drop-down list is Qt's own: its name and value are the current
+    // item, its items are its children, and its caption is the buddy label
+    // that the labelled-by relation points to.
+    void listsLabelledByCaption_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Frets temperament") << "FretsForm"
+                                           << "ComboBox1"
+                                           << "Stemming ";
+        QTest::newRow("Fretmal unit") << "Fretmal"
+                                      << "eenheid"
+                                      << "Eenheid:";
+        QTest::newRow("Fretmal temperament") << "Fretmal"
+                                             << "stemming"
+                                             << "Stemming:";
+        QTest::newRow("Fretmal paper") << "Fretmal"
+                                       << "papier"
+                                       << "Papier:";
+        QTest::newRow("Fretmal orientation") << "Fretmal"
+                                             << "richting"
+                                             << "Richting:";
+        QTest::newRow("Snarenset pitch") << "StringSetWindow"
+                                         << "stemtoon"
+                                         << "Stemtoon a' (Hz):";
+        QTest::newRow("Snarenset presets") << "StringSetWindow"
+                                           << "voorbeeldsets"
+                                           << "Voorbeeldset:";
+        QTest::newRow("Fretten meten unit") << "FrettenMetenForm"
+                                            << "eenheid"
+                                            << "Eenheid:";
+    }
+    void listsLabelledByCaption()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, caption);
+        QWidget* win = nullptr;
+        for (QWidget* w : windows())
+            if (w->objectName() == window)
+                win = w;
+        QVERIFY(win);
+        auto* box = win->findChild<QComboBox*>(list);
+        QVERIFY2(box, qPrintable(list));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface);
+        QCOMPARE(roleName(iface->role()), roleName(QAccessible::ComboBox));
+        QCOMPARE(iface->text(QAccessible::Name), box->currentText());
+        QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+        QVERIFY(iface->childCount() > 0);
+        QCOMPARE(iface->child(0)->childCount(), box->count());
+        QStringList captions;
+        for (const auto& r : iface->relations(QAccessible::Label))
+            captions << r.first->text(QAccessible::Name);
+        QVERIFY2(captions.contains(caption), qPrintable(captions.join(QStringLiteral(" | "))));
+        // Choosing another item changes what is spoken.
+        if (box->count() < 2)
+            return;
+        const int other = box->currentIndex() == 0 ? 1 : 0;
+        box->setCurrentIndex(other);
+        QCOMPARE(iface->text(QAccessible::Name), box->itemText(other));
+        box->setCurrentIndex(other == 0 ? 1 : 0);
     }
 
     void windowRoles()
@@ -445,6 +498,62 @@ private slots:
         QTest::keyClick(picture, Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), cm);
         QVERIFY(seams.dialogs.isEmpty());
+    }
+
+    // The board and the chart take the focus by Tab only. The chart opens
+    // on its tension read-out; a click leaves the focus where it was; Tab
+    // reaches the picture. With the focus or without, the picture's own
+    // pixels are its reference picture: the focus shows in a ring around it.
+    void picturesFocusedByKeyboardOnly_data()
+    {
+        QTest::addColumn<bool>("board");
+        QTest::newRow("fingerboard") << true;
+        QTest::newRow("chart") << false;
+    }
+    void picturesFocusedByKeyboardOnly()
+    {
+        QFETCH(bool, board);
+        freshWindows();
+        QWidget* win = board ? static_cast<QWidget*>(fretWindow()) : chartWindow();
+        QVERIFY(activate(win));
+        auto* picture = control<QWidget>(win, "Image1");
+        const auto reference = [&] {
+            return (board ? static_cast<ImageControl*>(picture)->image()
+                          : static_cast<ChartPicture*>(picture)->picture())
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto inWindow = [&] {
+            return win->grab().toImage().copy(picture->geometry()).convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(picture->focusPolicy(), Qt::TabFocus);
+        if (!board)
+            QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(win, "Edit1"));
+        QWidget* before = QApplication::focusWidget();
+        QVERIFY(before && before != picture);
+        QCOMPARE(inWindow(), reference());
+
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(30, 20));
+        QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(40, 20));
+        QCOMPARE(QApplication::focusWidget(), before);
+
+        const QImage ringless = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < 40 && !picture->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(picture->hasFocus());
+        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), reference());
+        QCOMPARE(inWindow(), reference());
+        // The ring: the highlight colour on the two pixels round the picture.
+        const QImage ringed = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb highlight = picture->palette().color(QPalette::Highlight).rgb();
+        const QRect r = picture->geometry();
+        int ringPixels = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y : {r.top() - 2, r.top() - 1, r.bottom() + 1, r.bottom() + 2})
+                ringPixels += ringed.pixel(x, y) == highlight && ringless.pixel(x, y) != highlight;
+        QCOMPARE(ringPixels, 4 * r.width());
+        // The focus gone, so is the ring.
+        before->setFocus(Qt::TabFocusReason);
+        QCOMPARE(win->grab().toImage().convertToFormat(QImage::Format_RGB32), ringless);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/mainwindow.h"
 
+#include <QAccessible>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHelpContentModel>
@@ -14,6 +15,8 @@
 #include <QHelpEngine>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,7 +24,9 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 using namespace mensurio;
 
@@ -251,6 +256,40 @@ private slots:
                 QTest::qWait(100);
         }
         QVERIFY(hit);
+    }
+
+    // The search panel's field and buttons have Dutch names; the page
+    // buttons of the results are named first to last, left to right.
+    void searchControlsNamed()
+    {
+        HelpViewer* viewer = openRealHelp();
+        QVERIFY(viewer);
+        auto* tabs = viewer->findChild<QTabWidget*>();
+        QVERIFY(tabs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        QHelpSearchQueryWidget* query = viewer->engine()->searchEngine()->queryWidget();
+        QHelpSearchResultWidget* results = viewer->engine()->searchEngine()->resultWidget();
+        auto* field = query->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QCOMPARE(field->accessibleName(), QStringLiteral("Zoektekst"));
+        for (auto* button : query->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(viewer))
+                QVERIFY2(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(button->metaObject()->className()));
+        const QStringList order = {QStringLiteral("Eerste resultaten"), QStringLiteral("Vorige resultaten"),
+                                   QStringLiteral("Volgende resultaten"),
+                                   QStringLiteral("Laatste resultaten")};
+        QList<QToolButton*> pages = results->findChildren<QToolButton*>();
+        QCOMPARE(pages.size(), 4);
+        std::sort(pages.begin(), pages.end(), [results](QToolButton* a, QToolButton* b) {
+            return a->mapTo(results, QPoint()).x() < b->mapTo(results, QPoint()).x();
+        });
+        QStringList names;
+        for (QToolButton* b : pages)
+            names << b->accessibleName();
+        for (int i = 1; i < pages.size(); ++i)
+            QVERIFY(pages[i - 1]->mapTo(results, QPoint()).x() < pages[i]->mapTo(results, QPoint()).x());
+        QCOMPARE(names, order);
     }
 
     void theInstalledFileIsNotWrittenTo()

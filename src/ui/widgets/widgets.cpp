@@ -5,8 +5,10 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <limits>
 
@@ -142,5 +144,40 @@ void setCaption(QLabel* label, const QString& caption)
     label->setText(caption);
     label->adjustSize();
 }
+
+namespace {
+class FocusRing : public QObject {
+public:
+    explicit FocusRing(QWidget* picture) : QObject(picture), m_picture(picture)
+    {
+        picture->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (!m_frame) {
+                m_frame = new QFocusFrame(m_picture);
+                // The style fills the ring in the text colour; the
+                // selection colour tells it from the picture's own border.
+                QPalette palette = m_frame->palette();
+                palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+                m_frame->setPalette(palette);
+            }
+            m_frame->setWidget(m_picture);
+            m_frame->show();
+        } else if (event->type() == QEvent::FocusOut && m_frame) {
+            m_frame->setWidget(nullptr);
+            m_frame->hide();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_picture;
+    QPointer<QFocusFrame> m_frame;
+};
+}  // namespace
+
+void showFocusAround(QWidget* picture) { new FocusRing(picture); }
 
 }  // namespace mensurio

@@ -93,6 +93,11 @@ void announceAs()
     Q_UNUSED(installed);
 }
 
+// A picture whose pixels are fixed shows the keyboard focus in a ring just
+// outside it: Qt's QFocusFrame, drawn by the style in the parent's margin,
+// so the picture itself looks the same with and without the focus.
+void showFocusAround(QWidget* picture);
+
 // Labels size themselves to their caption, keeping their left edge.
 void setCaption(QLabel* label, const QString& caption);
 

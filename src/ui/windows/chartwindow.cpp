@@ -111,7 +111,9 @@ ChartPicture::ChartPicture(QWidget* parent) : QWidget(parent)
     announceAs<ChartPicture, QAccessible::Chart>();
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only: a click reads off and leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+    showFocusAround(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -162,13 +164,11 @@ void ChartPicture::paintEvent(QPaintEvent*)
             m_deviceImage = deviceImage(ratio);
         p.drawImage(QPointF(0, 0), m_deviceImage);
     }
-    if (!hasFocus())
+    if (!hasFocus() || !m_cursorShown)
         return;
-    // Focus frame and cursor cross go over the picture, never into it.
-    const QColor mark = palette().color(QPalette::Highlight);
-    p.setPen(QPen(mark, 1, Qt::DashLine));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.setPen(QPen(mark, 1));
+    // The keyboard's cross, once an arrow moved it; like the mouse pointer
+    // it goes over the picture, never into it.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
     p.drawLine(m_cursor.x() - 6, m_cursor.y(), m_cursor.x() + 6, m_cursor.y());
     p.drawLine(m_cursor.x(), m_cursor.y() - 6, m_cursor.x(), m_cursor.y() + 6);
 }
@@ -193,6 +193,7 @@ void ChartPicture::keyPressEvent(QKeyEvent* event)
     to.setX(std::clamp(to.x(), 0, qMax(0, width() - 1)));
     to.setY(std::clamp(to.y(), 0, qMax(0, height() - 1)));
     m_cursor = to;
+    m_cursorShown = true;
     update();
     emit pointerMoved(m_cursor.x(), m_cursor.y());
 }
@@ -206,6 +207,7 @@ void ChartPicture::focusInEvent(QFocusEvent* event)
 void ChartPicture::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    m_cursorShown = false;
     update();
 }
 
@@ -274,7 +276,11 @@ ChartWindow::ChartWindow(QWidget* parent)
     m_picture->setDevicePainter([this](QPainter& p) { paintDrawing(p, false); });
     m_tensionAxisUnitLabel = label("Label11", "kg", 511, 528, 15);
 
+    // The read-outs first, then the picture; the window opens on the
+    // tension read-out.
     setTabOrder(m_tensionEdit, m_lengthEdit);
+    setTabOrder(m_lengthEdit, m_picture);
+    m_tensionEdit->setFocus();
 
     connect(m_picture, &ChartPicture::pointerMoved, this,
             [this](int x, int y) { guarded([=] { readOff(x, y); }); });

@@ -38,7 +38,7 @@ public:
 
     // The keyboard's read-out cursor: arrows move it a pixel, with Ctrl one
     // grid step; Enter presses there as the left button does,
-    // Shift+Enter as the right.
+    // Shift+Enter as the right. It shows once an arrow has moved it.
     QPoint cursorPoint() const { return m_cursor; }
     void setGridStep(int pixels) { m_gridStep = pixels > 0 ? pixels : 1; }
 
@@ -60,6 +60,7 @@ private:
     DevicePainter m_devicePainter;
     mutable QImage m_deviceImage;
     QPoint m_cursor{0, 0};
+    bool m_cursorShown = false;  // from the first arrow key until the focus leaves
     int m_gridStep = 1;
 };
 

@@ -6,7 +6,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>

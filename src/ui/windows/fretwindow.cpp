@@ -178,12 +178,8 @@ void ImageControl::paintEvent(QPaintEvent*)
             m_deviceImage = deviceImage(ratio);
         p.drawImage(QPointF(0, 0), m_deviceImage);
     }
-    if (!hasFocus())
-        return;
-    // Focus and cursor go over the bitmap, which stays as drawn.
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (m_cursorColumn >= 0) {
+    // The keyboard's column goes over the bitmap, which stays as drawn.
+    if (hasFocus() && m_cursorShown && m_cursorColumn >= 0) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawLine(m_cursorColumn, 0, m_cursorColumn, height());
     }
@@ -192,6 +188,7 @@ void ImageControl::paintEvent(QPaintEvent*)
 void ImageControl::setCursorColumn(int x)
 {
     m_cursorColumn = x;
+    m_cursorShown = hasFocus();
     update();
 }
 
@@ -204,6 +201,7 @@ void ImageControl::focusInEvent(QFocusEvent* event)
 void ImageControl::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    m_cursorShown = false;
     update();
 }
 
@@ -342,7 +340,10 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_board->setAccessibleDescription(QStringLiteral(
         "Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
         "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
-    m_board->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only: a click switches a fret and leaves the focus
+    // where it is; the focus shows in a ring around the board.
+    m_board->setFocusPolicy(Qt::TabFocus);
+    showFocusAround(m_board);
     m_board->setCursorColumn(0);
     m_board->installEventFilter(this);
     layout.place(m_board, 16, 176, 502, 52);
@@ -440,7 +441,10 @@ bool FretWindow::eventFilter(QObject* watched, QEvent* e)
         case Qt::Key_Right:
         case Qt::Key_Home:
         case Qt::Key_End: moveBoardCursor(key->key()); return true;
-        case Qt::Key_Space: guarded([this] { toggleFretAtCursor(); }); return true;
+        case Qt::Key_Space:
+            m_board->setCursorColumn(m_board->cursorColumn());
+            guarded([this] { toggleFretAtCursor(); });
+            return true;
         default: break;
         }
     }

@@ -45,8 +45,9 @@ public:
     // A filled ellipse, outline and inside in one colour.
     void ellipse(int left, int top, int right, int bottom, const QColor& colour);
 
-    // The keyboard cursor's column (drawn over the bitmap while the
-    // control has the focus, never into it); -1 draws none.
+    // The keyboard cursor's column, drawn over the bitmap (never into it)
+    // once set while the control has the focus, until the focus leaves;
+    // -1 draws none.
     int cursorColumn() const { return m_cursorColumn; }
     void setCursorColumn(int x);
 
@@ -78,6 +79,7 @@ private:
     mutable QImage m_image;
     mutable QImage m_deviceImage;  // cache of deviceImage for the screen
     int m_cursorColumn = -1;
+    bool m_cursorShown = false;
 };
 
 // What the fret window holds at the moment, for windows that build on it.

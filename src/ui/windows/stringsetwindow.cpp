@@ -10,7 +10,6 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
