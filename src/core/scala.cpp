@@ -217,6 +217,13 @@ Temperament parseScala(const std::string& text, const std::string& name)
                                               (k == 0 ? " ligt niet boven de open snaar (0 cent)"
                                                       : " ligt niet boven de vorige") +
                                               "; frets moeten oplopen");
+        // Closer than this, two frets (or fret 1 and the nut) fall on one
+        // place on the string.
+        if (p.cents - previous < ScalaMinStepCents)
+            throw ScalaError(line.number, "toonhoogte " + quoted(trimmed(line.text)) +
+                                              " ligt minder dan een duizendste cent boven " +
+                                              (k == 0 ? "de open snaar" : "de vorige") +
+                                              "; zo'n fret krijgt geen eigen plaats");
         result.cents[static_cast<std::size_t>(k)] = p.cents;
         previous = p.cents;
     }

@@ -33,6 +33,10 @@ private:
 
 // Longest text read; the format allows a reader to refuse larger files.
 constexpr std::size_t ScalaMaxBytes = 1 << 20;
+// The smallest step between two pitches that still gives each fret a place
+// of its own on the string (a thousandth of a cent; real scales step by a
+// cent or more).
+constexpr long double ScalaMinStepCents = 0.001L;
 
 // Reads the text of a .scl file as a temperament with id and label `name`
 // (the file's name) and the description as its source. Throws ScalaError.

@@ -278,6 +278,17 @@ void TestCliIdentify::malformedScalaFile()
     QCOMPARE(r.err, "mensurio-cli identify: --scl " + path +
                         ": Regel 3: de schaal heeft 7 noten; een fretverdeling vraagt er 12, met het octaaf "
                         "als laatste\n");
+    // A first step too small to leave the nut: refused here as by frets and
+    // template, never ranked.
+    const QString nut = writeFile(dir, "topkam.scl",
+                                  "! kop\nop de topkam\n 12\n.00000000000000000001451\n"
+                                  "200.0\n300.0\n400.0\n500.0\n600.0\n700.0\n800.0\n900.0\n"
+                                  "1000.0\n1100.0\n2/1\n");
+    const Run onNut = run({"--scl", nut, "1=3", "2=6"});
+    QCOMPARE(onNut.code, 2);
+    QVERIFY(onNut.out.isEmpty());
+    QVERIFY2(onNut.err.startsWith("mensurio-cli identify: --scl " + nut + ": Regel 4: "), qPrintable(onNut.err));
+    QVERIFY2(onNut.err.contains("minder dan een duizendste cent"), qPrintable(onNut.err));
     // A second file with a name already taken.
     const QString a = writeFile(dir, "just", scalaOf("just"));
     const Run twice = run({"--scl", a, "1=3", "2=6"});

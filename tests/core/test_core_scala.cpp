@@ -197,6 +197,11 @@ void TestCoreScala::malformedFiles_data()
     QTest::newRow("negative cents") << scale(head, withPitch(0, "-10.0")) << 3 << "niet boven de open snaar";
     QTest::newRow("falling pitch") << scale(head, withPitch(5, "450.0")) << 8 << "niet boven de vorige";
     QTest::newRow("repeated pitch") << scale(head, withPitch(5, "500.0")) << 8 << "niet boven de vorige";
+    // Steps too small to give a fret its own place, though above the last.
+    QTest::newRow("first step on the nut")
+        << scale(head, withPitch(0, ".00000000000000000001451")) << 3 << "minder dan een duizendste cent";
+    QTest::newRow("step just under a thousandth")
+        << scale(head, withPitch(5, "500.0009")) << 8 << "minder dan een duizendste cent boven de vorige";
     QTest::newRow("last is not the octave") << scale(head, withPitch(11, "1199.0")) << 14 << "octaaf";
     QTest::newRow("last is a ratio short of the octave")
         << scale(head, withPitch(11, "243/128")) << 14 << "octaaf";
