@@ -6,10 +6,13 @@
 # A crash input is copied to tests/fuzz/regressions/ so that it stays a test.
 #
 #   scripts/fuzz-long.sh [RUNS] [CAP_SECONDS] [TARGET...]
+#
+# MENSURIO_FUZZ_MAX_LEN sets the largest input in bytes (default 4096).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10000000}
 cap=${2:-3600}
+maxlen=${MENSURIO_FUZZ_MAX_LEN:-4096}
 shift $(( $# > 2 ? 2 : $# ))
 out=build/fuzz-long
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -33,7 +36,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$crashes"
   echo "== fuzz $target: $runs runs or ${cap}s"
   finding=none
-  if ! "$bin" "$work" "tests/fuzz/corpus/$target" -runs="$runs" -max_total_time="$cap" -max_len=4096 \
+  if ! "$bin" "$work" "tests/fuzz/corpus/$target" -runs="$runs" -max_total_time="$cap" -max_len="$maxlen" \
         -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 \
         >"$log" 2>&1; then
     status=1

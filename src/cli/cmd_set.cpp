@@ -69,7 +69,8 @@ std::string json(const StringSet& set, const SetResult& result)
     out += set.strings.empty() ? "]" : "\n]";
     out += ", \"total_tension_kg\": " + jsonNumber(t.totalKg) +
            ", \"total_tension_n\": " + jsonNumber(t.totalN) +
-           ", \"mean_tension_kg\": " + jsonNumber(t.meanKg) + ", \"spread\": " + jsonNumber(t.spread) + "}\n";
+           ", \"mean_tension_kg\": " + jsonOptional(t.strings > 0, t.meanKg) +
+           ", \"spread\": " + jsonOptional(t.strings > 0, t.spread) + "}\n";
     return out;
 }
 

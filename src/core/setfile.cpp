@@ -20,27 +20,9 @@ using json = nlohmann::json;
 
 constexpr int MaxDepth = 8;
 
-struct Range {
-    double low, high;
-    const char* unit;
-};
-constexpr Range ReferenceRange{100, 1000, " Hz"};
-constexpr Range LengthRange{1, 500, " cm"};
-constexpr Range FrequencyRange{1, 20000, " Hz"};
-constexpr Range DensityRange{100, 30000, " kg/m³"};
-constexpr Range DiameterMmRange{0.01, 20, " mm"};
-constexpr Range DiameterInchRange{0.0005, 0.8, " inch"};
-constexpr int MaxCount = 4;
-
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
-// "Veld 'x'" at the top, "Snaar 3, veld 'x'" inside a string.
-std::string fieldName(int row, const std::string& key)
-{
-    if (row < 0)
-        return "Veld " + quoted(key);
-    return "Snaar " + std::to_string(row + 1) + ", veld " + quoted(key);
-}
+std::string fieldName(int row, const std::string& key) { return setFieldName(row, key); }
 
 std::string rowPrefix(int row) { return row < 0 ? std::string() : "Snaar " + std::to_string(row + 1) + ": "; }
 
@@ -105,20 +87,12 @@ std::size_t firstBadUtf8(const std::string& s)
     return std::string::npos;
 }
 
-// Numbers in messages as a person writes them: 0.0005, 1E300.
-std::string describeNumber(double v) { return formatGeneral(v, '.'); }
-
-std::string checkNumber(double x, const char* key, int row, const Range& range)
+std::string checkNumber(double x, const char* key, int row, const SetLimit& limit)
 {
-    if (!std::isfinite(x))
-        return fieldName(row, key) + ": is geen eindig getal.";
-    if (x < range.low || x > range.high)
-        return fieldName(row, key) + ": " + describeNumber(x) + " ligt niet tussen " +
-               describeNumber(range.low) + " en " + describeNumber(range.high) + range.unit + ".";
-    return {};
+    return limitProblem(x, limit, row, key);
 }
 
-double readNumber(const json& object, const char* key, int row, const Range& range)
+double readNumber(const json& object, const char* key, int row, const SetLimit& range)
 {
     const json& v = object.at(key);
     if (!v.is_number())
@@ -167,24 +141,25 @@ std::string checkString(const SetString& s, int row)
         if (!parseNoteName(s.note, midi))
             return fieldName(row, "note") + ": " + quoted(s.note) +
                    " is geen noot (voorbeelden: E4, F#2, Bb3).";
-    } else if (!(e = checkNumber(s.frequencyHz, "frequency_hz", row, FrequencyRange)).empty()) {
+    } else if (!(e = checkNumber(s.frequencyHz, "frequency_hz", row, FrequencyLimit)).empty()) {
         return e;
     }
     if (s.material < -1 || s.material >= MaterialCount)
         return fieldName(row, "material") + ": onbekend materiaal.";
     if (s.material < 0 && !s.hasDensity)
         return rowPrefix(row) + "veld 'material' of 'density_kg_m3' ontbreekt.";
-    if (s.hasDensity && !(e = checkNumber(s.densityKgM3, "density_kg_m3", row, DensityRange)).empty())
+    if (s.hasDensity && !(e = checkNumber(s.densityKgM3, "density_kg_m3", row, DensityLimit)).empty())
         return e;
-    e = s.inch ? checkNumber(s.diameter, "diameter_inch", row, DiameterInchRange)
-               : checkNumber(s.diameter, "diameter_mm", row, DiameterMmRange);
+    e = s.inch ? checkNumber(s.diameter, "diameter_inch", row, DiameterInchLimit)
+               : checkNumber(s.diameter, "diameter_mm", row, DiameterMmLimit);
     if (!e.empty())
         return e;
-    if (s.hasScaleLength && !(e = checkNumber(s.scaleLengthCm, "scale_length_cm", row, LengthRange)).empty())
+    if (s.hasScaleLength &&
+        !(e = checkNumber(s.scaleLengthCm, "scale_length_cm", row, SetLengthLimit)).empty())
         return e;
-    if (s.count < 1 || s.count > MaxCount)
+    if (s.count < 1 || s.count > MaxCourseCount)
         return fieldName(row, "count") + ": " + std::to_string(s.count) + " ligt niet tussen 1 en " +
-               std::to_string(MaxCount) + ".";
+               std::to_string(MaxCourseCount) + ".";
     return {};
 }
 
@@ -208,7 +183,7 @@ SetString readString(const json& object, int row)
         if (s.note.empty())
             fail(fieldName(row, "note") + ": is leeg.");
     } else if (frequency) {
-        s.frequencyHz = readNumber(object, "frequency_hz", row, FrequencyRange);
+        s.frequencyHz = readNumber(object, "frequency_hz", row, FrequencyLimit);
     } else {
         fail(rowPrefix(row) + "veld 'note' of 'frequency_hz' ontbreekt.");
     }
@@ -223,7 +198,7 @@ SetString readString(const json& object, int row)
     }
     if (object.contains("density_kg_m3")) {
         s.hasDensity = true;
-        s.densityKgM3 = readNumber(object, "density_kg_m3", row, DensityRange);
+        s.densityKgM3 = readNumber(object, "density_kg_m3", row, DensityLimit);
     }
     const bool mm = object.contains("diameter_mm"), inch = object.contains("diameter_inch");
     if (mm && inch)
@@ -231,11 +206,11 @@ SetString readString(const json& object, int row)
     if (!mm && !inch)
         fail(rowPrefix(row) + "veld 'diameter_mm' of 'diameter_inch' ontbreekt.");
     s.inch = inch;
-    s.diameter = inch ? readNumber(object, "diameter_inch", row, DiameterInchRange)
-                      : readNumber(object, "diameter_mm", row, DiameterMmRange);
+    s.diameter = inch ? readNumber(object, "diameter_inch", row, DiameterInchLimit)
+                      : readNumber(object, "diameter_mm", row, DiameterMmLimit);
     if (object.contains("scale_length_cm")) {
         s.hasScaleLength = true;
-        s.scaleLengthCm = readNumber(object, "scale_length_cm", row, LengthRange);
+        s.scaleLengthCm = readNumber(object, "scale_length_cm", row, SetLengthLimit);
     }
     if (object.contains("count")) {
         const json& v = object.at("count");
@@ -248,9 +223,9 @@ SetString readString(const json& object, int row)
         } else {
             count = v.get<long long>();
         }
-        if (count < 1 || count > MaxCount)
+        if (count < 1 || count > MaxCourseCount)
             fail(fieldName(row, "count") + ": " + v.dump() + " ligt niet tussen 1 en " +
-                 std::to_string(MaxCount) + ".");
+                 std::to_string(MaxCourseCount) + ".");
         s.count = static_cast<int>(count);
     }
     const std::string e = checkString(s, row);
@@ -348,9 +323,9 @@ StringSet readSetFile(const std::string& bytes)
     if (!nameError.empty())
         fail(nameError);
     if (root.contains("reference_pitch_hz"))
-        set.referencePitchHz = readNumber(root, "reference_pitch_hz", -1, ReferenceRange);
+        set.referencePitchHz = readNumber(root, "reference_pitch_hz", -1, ReferencePitchLimit);
     require(root, "scale_length_cm", -1);
-    set.scaleLengthCm = readNumber(root, "scale_length_cm", -1, LengthRange);
+    set.scaleLengthCm = readNumber(root, "scale_length_cm", -1, SetLengthLimit);
     require(root, "strings", -1);
     const json& strings = root.at("strings");
     if (!strings.is_array())
@@ -368,9 +343,9 @@ std::string validateSet(const StringSet& set)
     std::string e = checkName(set.name);
     if (!e.empty())
         return e;
-    if (!(e = checkNumber(set.referencePitchHz, "reference_pitch_hz", -1, ReferenceRange)).empty())
+    if (!(e = checkNumber(set.referencePitchHz, "reference_pitch_hz", -1, ReferencePitchLimit)).empty())
         return e;
-    if (!(e = checkNumber(set.scaleLengthCm, "scale_length_cm", -1, LengthRange)).empty())
+    if (!(e = checkNumber(set.scaleLengthCm, "scale_length_cm", -1, SetLengthLimit)).empty())
         return e;
     if (set.strings.size() > static_cast<std::size_t>(MaxSetStrings))
         return "Veld 'strings': meer dan " + std::to_string(MaxSetStrings) + " snaren.";

@@ -89,10 +89,13 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
     }
     body("     Totaal    :  " + formatFixed(t.totalKg, 3, sep) + " kg  (" + formatFixed(t.totalN, 2, sep) +
          " N), " + stringCountText(t.physicalStrings));
-    body("     Gemiddeld :  " + formatFixed(t.meanKg, 3, sep) + " kg per snaar");
-    body("     Spreiding :  " + formatFixed(t.spread, 2, sep) + " (grootste / kleinste spanning)");
+    // No strings, no mean and no spread.
+    body("     Gemiddeld :  " + (t.strings > 0 ? formatFixed(t.meanKg, 3, sep) + " kg per snaar" : "—"));
+    body("     Spreiding :  " +
+         (t.strings > 0 ? formatFixed(t.spread, 2, sep) + " (grootste / kleinste spanning)" : "—"));
+    // The window's words for the same figure.
     if (t.weakest >= 0)
-        body("     Zwakste   :  snaar " + std::to_string(t.weakest + 1) + ", " +
+        body("     Dichtst bij breken :  snaar " + std::to_string(t.weakest + 1) + ", " +
              formatFixed(result.strings[t.weakest].loadPercent, 1, sep) + " % van het breekpunt");
     return lines;
 }

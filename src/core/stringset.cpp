@@ -3,6 +3,8 @@
 // the same bits the main window would show for the same values.
 #include "core/stringset.h"
 
+#include "core/numbertext.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -207,6 +209,23 @@ bool nearestGauge(double diameter, bool inch, double& gauge)
     return true;
 }
 
+std::string setFieldName(int row, const std::string& key)
+{
+    if (row < 0)
+        return "Veld '" + key + "'";
+    return "Snaar " + std::to_string(row + 1) + ", veld '" + key + "'";
+}
+
+std::string limitProblem(double x, const SetLimit& limit, int row, const std::string& key)
+{
+    if (!std::isfinite(x))
+        return setFieldName(row, key) + ": is geen eindig getal.";
+    if (x < limit.low || x > limit.high)
+        return setFieldName(row, key) + ": " + formatGeneral(x, '.') + " ligt niet tussen " +
+               formatGeneral(limit.low, '.') + " en " + formatGeneral(limit.high, '.') + limit.unit + ".";
+    return {};
+}
+
 GaugeResult solveGauge(const SetString& s, const StringSet& set, long double targetKg)
 {
     GaugeResult g;
@@ -221,6 +240,11 @@ GaugeResult solveGauge(const SetString& s, const StringSet& set, long double tar
             g.error = "Geen passende dikte voor deze spanning";
             return g;
         }
+        // A gauge the set could not hold is no answer.
+        g.error = s.inch ? limitProblem(g.gauge, DiameterInchLimit, -1, "diameter_inch")
+                         : limitProblem(g.gauge, DiameterMmLimit, -1, "diameter_mm");
+        if (!g.error.empty())
+            return g;
         SetString atGauge = s;
         atGauge.diameter = g.gauge;
         g.gaugeMm = stringInputs(atGauge, set).diameterMm;

@@ -12,6 +12,27 @@ namespace mensurio {
 constexpr int MaxSetStrings = 24;
 constexpr double DefaultReferencePitchHz = 440;
 
+// What a set holds, the same for the table, the gauge chooser and set
+// files: each value lies within its limit (units as in messages).
+struct SetLimit {
+    double low, high;
+    const char* unit;
+};
+constexpr SetLimit ReferencePitchLimit{100, 1000, " Hz"};
+constexpr SetLimit SetLengthLimit{1, 500, " cm"};
+constexpr SetLimit FrequencyLimit{1, 20000, " Hz"};
+constexpr SetLimit DensityLimit{100, 30000, " kg/m³"};
+constexpr SetLimit DiameterMmLimit{0.01, 20, " mm"};
+constexpr SetLimit DiameterInchLimit{0.0005, 0.8, " inch"};
+constexpr int MaxCourseCount = 4;
+
+// A field as messages name it, by its file key: "Veld 'x'" for the set,
+// "Snaar 3, veld 'x'" for string index 2.
+std::string setFieldName(int row, const std::string& key);
+// Empty when `x` lies within `limit`, else the message a set file gives:
+// "Snaar 1, veld 'diameter_mm': 25 ligt niet tussen 0.01 en 20 mm."
+std::string limitProblem(double x, const SetLimit& limit, int row, const std::string& key);
+
 // File and command-line names of the materials, in the order of
 // MaterialDensities: "staal", "nylon", "darm", "messing", "carbon".
 extern const char* const MaterialKeys[MaterialCount];

@@ -230,12 +230,28 @@ private slots:
                                      << "'zijde' is geen materiaal (staal, nylon, darm, messing, carbon)";
         QTest::newRow("diameter text") << int(W::ColDiameter) << "abc"
                                        << "'abc' is geen geldige floating point waarde";
+        // Outside what a set file holds: refused with the file's message.
         QTest::newRow("diameter 0") << int(W::ColDiameter) << "0"
-                                    << "Invalid floating point operation";
+                                    << "Snaar 3, veld 'diameter_mm': 0 ligt niet tussen 0.01 en 20 mm.";
+        QTest::newRow("diameter 25 mm") << int(W::ColDiameter) << "25"
+                                        << "Snaar 3, veld 'diameter_mm': 25 ligt niet tussen 0.01 en 20 mm.";
+        QTest::newRow("diameter -5") << int(W::ColDiameter) << "-5"
+                                     << "Snaar 3, veld 'diameter_mm': -5 ligt niet tussen 0.01 en 20 mm.";
+        QTest::newRow("length 600 cm")
+            << int(W::ColLength) << "600"
+            << "Snaar 3, veld 'scale_length_cm': 600 ligt niet tussen 1 en 500 cm.";
+        QTest::newRow("density 99999")
+            << int(W::ColDensity) << "99999"
+            << "Snaar 3, veld 'density_kg_m3': 99999 ligt niet tussen 100 en 30000 kg/m³.";
+        QTest::newRow("frequency 30000")
+            << int(W::ColPitch) << "30000"
+            << "Snaar 3, veld 'frequency_hz': 30000 ligt niet tussen 1 en 20000 Hz.";
+        QTest::newRow("diameter 12,5 mm") << int(W::ColDiameter) << "12,5 mm"
+                                          << "'12,5 mm' is geen geldige floating point waarde";
         QTest::newRow("unit") << int(W::ColUnit) << "inch"
                               << "";
         QTest::newRow("count 5") << int(W::ColCount) << "5"
-                                 << "aantal '5': kies 1 tot en met 4";
+                                 << "Snaar 3, veld 'count': 5 ligt niet tussen 1 en 4.";
         QTest::newRow("own length") << int(W::ColLength) << "62.5"
                                     << "";
     }
@@ -287,9 +303,13 @@ private slots:
         pitch->setFocus();
         pitch->lineEdit()->selectAll();
         QTest::keyClicks(pitch, "409,5");
+        // Counted once complete: Enter (or leaving the field).
+        QCOMPARE(m_window->set().referencePitchHz, 440.0);
+        QTest::keyClick(pitch, Qt::Key_Return);
         QCOMPARE(m_window->set().referencePitchHz, 409.5);
         QCOMPARE(cell(5, W::ColFrequency), comma(noteFrequency(43, 409.5), 2));
         QTest::keyClicks(pitch, "x");
+        QTest::keyClick(pitch, Qt::Key_Return);
         QCOMPARE(m_window->set().referencePitchHz, 409.5);
         QVERIFY(label("melding").startsWith("Stemtoon: '409,5x' is geen frequentie"));
     }
@@ -532,6 +552,78 @@ private slots:
         QCOMPARE(m_dialogs.shown.last(),
                  QString("Message|Geen dikten gekozen. Snaar 1: Invalid floating point operation"));
         QVERIFY(m_window->set() == after);
+    }
+
+    // The gauge chooser refuses a gauge the set file could not hold, with
+    // the file's message, and leaves the set as it was.
+    void gaugesWithinTheFileLimits()
+    {
+        pickPreset("Renaissanceluit");
+        const StringSet before = m_window->set();
+        QLineEdit* target = m_window->findChild<QLineEdit*>("doelspanning");
+        target->setFocus();
+        QTest::keyClicks(target, "1e9");
+        click("dikten");
+        QVERIFY2(
+            m_dialogs.shown.last().startsWith("Message|Geen dikten gekozen. Snaar 1: Veld 'diameter_mm': "),
+            qPrintable(m_dialogs.shown.last()));
+        QVERIFY2(m_dialogs.shown.last().endsWith(" ligt niet tussen 0.01 en 20 mm."),
+                 qPrintable(m_dialogs.shown.last()));
+        QVERIFY(m_window->set() == before);
+        // What the chooser takes, the file holds.
+        const std::vector<GaugeResult> gauges = solveGauges(before, {1e9L});
+        QVERIFY(!gauges[0].error.empty());
+        QVERIFY(validateSet(before).empty());
+    }
+
+    // The head's fields refuse what the file refuses; with two refused, the
+    // first in the window's order is named, and fixing it names the next.
+    void headFieldsInOrder()
+    {
+        pickPreset("Renaissanceluit");
+        const StringSet before = m_window->set();
+        QComboBox* pitch = m_window->findChild<QComboBox*>("stemtoon");
+        QLineEdit* length = m_window->findChild<QLineEdit*>("mensuur");
+        const auto type = [](QWidget* w, QLineEdit* edit, const QString& text) {
+            w->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        type(length, length, "600");
+        QCOMPARE(label("melding"),
+                 "Veld 'scale_length_cm': 600 ligt niet tussen 1 en 500 cm. De mensuur blijft " +
+                     QString::number(before.scaleLengthCm).replace('.', ',') + " cm.");
+        type(pitch, pitch->lineEdit(), "99999");
+        QVERIFY2(
+            label("melding").startsWith("Veld 'reference_pitch_hz': 99999 ligt niet tussen 100 en 1000 Hz."),
+            qPrintable(label("melding")));
+        QVERIFY(m_window->set() == before);
+        type(pitch, pitch->lineEdit(), "440");
+        QVERIFY2(label("melding").startsWith("Veld 'scale_length_cm': 600"), qPrintable(label("melding")));
+        QCOMPARE(m_window->set().referencePitchHz, 440.0);
+        type(length, length, "60.5");
+        QCOMPARE(label("melding"), QString());
+        QCOMPARE(m_window->set().scaleLengthCm, 60.5);
+    }
+
+    // No strings: no mean and no spread, in the window and the report.
+    void emptySetHasNoMean()
+    {
+        pickPreset("Renaissanceluit");
+        for (int n = static_cast<int>(m_window->set().strings.size()); n > 0; --n) {
+            table()->setCurrentCell(0, 0);
+            m_window->removeString();
+        }
+        QVERIFY(m_window->set().strings.empty());
+        QCOMPARE(label("gemiddeld"), QString("Gemiddeld: —"));
+        QCOMPARE(label("spreiding"), QString("Spreiding: —"));
+        QString report;
+        for (const ReportLine& line : setReportLines(m_window->set(), m_window->result(), ','))
+            report += QString::fromStdString(line.text) + '\n';
+        QVERIFY2(report.contains("Gemiddeld :  —\n") && report.contains("Spreiding :  —\n"),
+                 qPrintable(report));
+        QVERIFY(!report.contains("0,000 kg per snaar"));
     }
 
     // Every control has a spoken name and is reachable from the keyboard.

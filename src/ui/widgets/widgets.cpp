@@ -1,7 +1,9 @@
 #include "ui/widgets/widgets.h"
 
+#include "core/numbertext.h"
 #include "core/numericfield.h"
 #include "ui/shell/appsettings.h"
+#include "ui/shell/seams.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <cmath>
 #include <limits>
 
 namespace mensurio {
@@ -137,6 +140,80 @@ void RadioGroup::changeEvent(QEvent* event)
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         arrange();
+}
+
+NumberSpinBox::NumberSpinBox(const QString& subject, QWidget* parent)
+    : QDoubleSpinBox(parent), m_subject(subject)
+{
+    setKeyboardTracking(false);
+    setAccessibleName(subject);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+static QString withSeparatorRule(const QString& text)
+{
+    const SeparatorResult r =
+        applySeparatorRule(text.toStdU16String(), static_cast<char16_t>(decimalSeparator()));
+    return r.changed() ? QString::fromStdU16String(r.text) : text;
+}
+
+QString NumberSpinBox::refusal(const QString& typed) const
+{
+    const QString text = withSeparatorRule(typed).trimmed();
+    const char sep = decimalSeparator();
+    const QString shown = QStringLiteral("'%1'").arg(typed.trimmed());
+    long double v = 0;
+    if (text.isEmpty() || !tryParseNumber(text.toStdString(), sep, v) || !std::isfinite(v))
+        return QStringLiteral("%1: %2 is geen getal").arg(m_subject, shown);
+    const auto number = [&](double x) { return QString::fromStdString(formatGeneral(x, sep)) + m_unit; };
+    if (v < minimum() || v > maximum())
+        return QStringLiteral("%1: %2 ligt niet tussen %3 en %4")
+            .arg(m_subject, shown, number(minimum()), number(maximum()));
+    const long double scale = std::pow(10.0L, decimals());
+    if (std::nearbyint(v * scale) != v * scale)
+        return decimals() == 0 ? QStringLiteral("%1: %2 is geen geheel getal").arg(m_subject, shown)
+                               : QStringLiteral("%1: %2 heeft meer dan %3 decimalen")
+                                     .arg(m_subject, shown)
+                                     .arg(decimals());
+    return {};
+}
+
+QValidator::State NumberSpinBox::validate(QString& text, int& pos) const
+{
+    // Typing is never cut short: a refused text stays on screen until the
+    // field is left, so nothing becomes another number unseen.
+    const SeparatorResult r =
+        applySeparatorRule(text.toStdU16String(), static_cast<char16_t>(decimalSeparator()));
+    if (r.changed())
+        text = QString::fromStdU16String(r.text);
+    Q_UNUSED(pos);
+    return refusal(text).isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+double NumberSpinBox::valueFromText(const QString& text) const
+{
+    long double v = 0;
+    if (!tryParseNumber(withSeparatorRule(text).trimmed().toStdString(), decimalSeparator(), v) ||
+        !std::isfinite(v))
+        return value();
+    return static_cast<double>(v);
+}
+
+QString NumberSpinBox::textFromValue(double v) const
+{
+    return QString::fromStdString(formatFixed(v, decimals(), decimalSeparator()));
+}
+
+void NumberSpinBox::fixup(QString& text) const
+{
+    // Called when the field is left or Enter is pressed with a text that
+    // is refused; the box then keeps the value in use.
+    const QString why = refusal(text);
+    if (why.isEmpty())
+        return;
+    auto* self = const_cast<NumberSpinBox*>(this);
+    emit self->refused(QStringLiteral("%1; de waarde blijft %2%3").arg(why, textFromValue(value()), m_unit));
+    beep();
 }
 
 void setCaption(QLabel* label, const QString& caption)

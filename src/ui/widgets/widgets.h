@@ -2,6 +2,7 @@
 // with its click-only-when-the-selection-moves rule, and self-sizing labels.
 #pragma once
 #include <QAccessibleWidget>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -38,6 +39,37 @@ private:
     void onTextChanged(const QString& text);
     bool m_usesMark = false;
     bool m_mark = false;
+};
+
+// A spin box for a number, read the way the string calculator reads its
+// fields: a typed point or comma becomes the decimal separator, and the
+// core's parser reads the text. What is typed stays as typed; a text that is
+// no number, lies outside the range or has more decimals than the box holds
+// is refused when the field is left or Enter is pressed: the box keeps the
+// value in use, beeps and emits `refused` with a Dutch message. With 0
+// decimals it holds whole numbers.
+class NumberSpinBox : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    // `subject` names the value in messages ("Mensuur"), `unit` follows
+    // numbers in them (" mm"; may be empty).
+    NumberSpinBox(const QString& subject, QWidget* parent = nullptr);
+    void setUnit(const QString& unit) { m_unit = unit; }
+
+    QValidator::State validate(QString& text, int& pos) const override;
+    double valueFromText(const QString& text) const override;
+    QString textFromValue(double value) const override;
+    void fixup(QString& text) const override;
+
+    // Why `text` is refused, or empty when it is a value this box takes.
+    QString refusal(const QString& text) const;
+
+signals:
+    void refused(const QString& message);
+
+private:
+    QString m_subject;
+    QString m_unit;
 };
 
 // A group box of radio buttons in one column, arranged like the classic

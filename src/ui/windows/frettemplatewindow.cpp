@@ -42,23 +42,14 @@ constexpr long double MmPerUnit[] = {1.0L, 10.0L, 25.4L};
 const char* const UnitNames[] = {"mm", "cm", "inch"};
 constexpr double MinLengthMm = 10, MaxLengthMm = 2000;
 
-QLocale boxLocale()
+NumberSpinBox* numberBox(QWidget* parent, double low, double high, int decimals, double value,
+                         const QString& name, const QString& unit)
 {
-    QLocale l = decimalSeparator() == ',' ? QLocale(QLocale::Dutch, QLocale::Netherlands) : QLocale::c();
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l;
-}
-
-QDoubleSpinBox* numberBox(QWidget* parent, double low, double high, int decimals, double value,
-                          const QString& name)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setLocale(boxLocale());
+    auto* box = new NumberSpinBox(name, parent);
+    box->setUnit(unit);
     box->setRange(low, high);
     box->setDecimals(decimals);
     box->setValue(value);
-    box->setKeyboardTracking(false);
-    box->setAccessibleName(name);
     return box;
 }
 
@@ -152,7 +143,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setWindowTitle(QStringLiteral("Fretmal"));
     setAccessibleName(QStringLiteral("Fretmal"));
 
-    m_length = numberBox(this, MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"));
+    m_length =
+        numberBox(this, MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"), QStringLiteral(" mm"));
     m_length->setObjectName(QStringLiteral("mensuur"));
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
@@ -180,12 +172,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     temperamentRow->addWidget(m_temperament, 1);
     temperamentRow->addWidget(m_scala);
 
-    m_fretCount = new QSpinBox(this);
+    m_fretCount = numberBox(this, 1, FretTotal, 0, FretTotal, QStringLiteral("Aantal frets"), QString());
     m_fretCount->setObjectName(QStringLiteral("aantalFrets"));
-    m_fretCount->setAccessibleName(QStringLiteral("Aantal frets"));
-    m_fretCount->setRange(1, FretTotal);
-    m_fretCount->setValue(FretTotal);
-    m_fretCount->setKeyboardTracking(false);
 
     auto* fretting = new QGroupBox(QStringLiteral("Fretting"), this);
     fretting->setObjectName(QStringLiteral("fretting"));
@@ -217,9 +205,11 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     }
     frettingLayout->addLayout(addedGrid);
 
-    m_nutWidth = numberBox(this, 5, 300, 1, 52, QStringLiteral("Breedte bij de topkam in mm"));
+    m_nutWidth =
+        numberBox(this, 5, 300, 1, 52, QStringLiteral("Breedte bij de topkam in mm"), QStringLiteral(" mm"));
     m_nutWidth->setObjectName(QStringLiteral("breedteTopkam"));
-    m_lastWidth = numberBox(this, 5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"));
+    m_lastWidth = numberBox(this, 5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"),
+                            QStringLiteral(" mm"));
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
     m_paper = new QComboBox(this);
@@ -253,6 +243,14 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     addRow(QStringLiteral("&Papier:"), m_paper);
     addRow(QStringLiteral("&Richting:"), m_orientation);
     form->addRow(m_pages);
+    // Why a typed value was refused; the next accepted change clears it.
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("melding"));
+    m_message->setAccessibleName(QStringLiteral("Melding"));
+    m_message->setWordWrap(true);
+    m_message->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_message->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    form->addRow(m_message);
 
     m_print = new QPushButton(QStringLiteral("Af&drukken…"), this);
     m_print->setObjectName(QStringLiteral("afdrukken"));
@@ -292,10 +290,12 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setTabOrder(m_unit, m_temperament);
 
     auto redo = [this] { guarded([this] { recompute(); }); };
+    for (NumberSpinBox* box : {m_length, m_fretCount, m_nutWidth, m_lastWidth})
+        connect(box, &NumberSpinBox::refused, m_message, &QLabel::setText);
     connect(m_length, &QDoubleSpinBox::valueChanged, this, redo);
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { unitChanged(); }); });
     connect(m_temperament, &QComboBox::currentIndexChanged, this, redo);
-    connect(m_fretCount, &QSpinBox::valueChanged, this, redo);
+    connect(m_fretCount, &QDoubleSpinBox::valueChanged, this, redo);
     connect(m_diatonic, &QRadioButton::toggled, this, [this] { guarded([this] { modeChanged(); }); });
     for (auto& [n, box] : m_added)
         connect(box, &QCheckBox::toggled, this, redo);
@@ -332,6 +332,7 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
     m_unit->setCurrentIndex(1);
     m_unitIndex = 1;
+    m_length->setUnit(QStringLiteral(" cm"));
     m_length->setDecimals(4);
     m_length->setRange(MinLengthMm / 10, MaxLengthMm / 10);
     m_length->setValue(ok && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm
@@ -401,6 +402,7 @@ void FretTemplateWindow::setTemperamentRequest(const QString& temperamentId, dou
         const QSignalBlocker b1(m_length), b2(m_unit), b3(m_temperament);
         m_unit->setCurrentIndex(0);
         m_unitIndex = 0;
+        m_length->setUnit(QStringLiteral(" mm"));
         m_length->setDecimals(3);
         m_length->setRange(MinLengthMm, MaxLengthMm);
         if (scaleLengthMm >= MinLengthMm && scaleLengthMm <= MaxLengthMm)
@@ -434,6 +436,7 @@ void FretTemplateWindow::unitChanged()
                        static_cast<double>(MaxLengthMm / MmPerUnit[now]));
     // Decimals enough to keep the length within 0.001 mm in every unit.
     m_length->setDecimals(now == 0 ? 3 : now == 1 ? 4 : 5);
+    m_length->setUnit(QLatin1Char(' ') + QLatin1String(UnitNames[now]));
     m_length->setValue(static_cast<double>(mm / MmPerUnit[now]));
     recompute();
 }
@@ -451,7 +454,7 @@ TemplateInput FretTemplateWindow::currentInput() const
     TemplateInput in;
     in.scaleLengthMm = m_length->value() * MmPerUnit[m_unitIndex];
     in.temperament = selectedTemperament();
-    in.fretCount = m_fretCount->value();
+    in.fretCount = static_cast<int>(m_fretCount->value());
     in.diatonic = m_diatonic->isChecked();
     if (in.diatonic)
         for (const auto& [n, box] : m_added)
@@ -477,6 +480,7 @@ std::vector<std::string> FretTemplateWindow::title() const
 
 void FretTemplateWindow::recompute()
 {
+    m_message->clear();
     const TemplateInput in = currentInput();
     const std::string problem = templateInputProblem(in);
     if (!problem.empty()) {

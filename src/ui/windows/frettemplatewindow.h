@@ -15,14 +15,13 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace mensurio {
+class NumberSpinBox;
 
 // What the fret window hands over when the template window opens.
 struct FretTemplateStart {
@@ -93,18 +92,19 @@ private:
     void addTemperament(const Temperament& t);
     const Temperament& selectedTemperament() const;
 
-    QDoubleSpinBox* m_length;
+    NumberSpinBox* m_length;
     QComboBox* m_unit;
     QComboBox* m_temperament;
-    QSpinBox* m_fretCount;
+    NumberSpinBox* m_fretCount;
     QRadioButton* m_chromatic;
     QRadioButton* m_diatonic;
     std::vector<std::pair<int, QCheckBox*>> m_added;  // optional fret number, its box
-    QDoubleSpinBox* m_nutWidth;
-    QDoubleSpinBox* m_lastWidth;
+    NumberSpinBox* m_nutWidth;
+    NumberSpinBox* m_lastWidth;
     QComboBox* m_paper;
     QComboBox* m_orientation;
     QLabel* m_pages;
+    QLabel* m_message;  // melding
     TemplatePreview* m_preview;
     QTableWidget* m_table;
     QPushButton* m_print;

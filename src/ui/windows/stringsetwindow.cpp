@@ -263,11 +263,17 @@ void StringSetWindow::buildControls()
     outer->addLayout(bottom);
 
     connect(m_name, &QLineEdit::textEdited, this, [this] { nameEdited(); });
-    connect(m_reference, &QComboBox::editTextChanged, this, [this] {
+    // A typed value counts once it is complete (Enter or leaving the field),
+    // so a number on its way (the 999 of 99999) never becomes the value.
+    connect(m_reference->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (!m_filling)
             referenceEdited();
     });
-    connect(m_length, &QLineEdit::textEdited, this, [this] { lengthEdited(); });
+    connect(m_reference, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            referenceEdited();
+    });
+    connect(m_length, &QLineEdit::editingFinished, this, [this] { lengthEdited(); });
     connect(m_presets, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         if (index > 0)
             guarded([&] { loadPreset(index - 1); });
@@ -333,6 +339,9 @@ void StringSetWindow::setSet(const StringSet& set, const QString& fileName)
     m_set = set;
     m_fileName = fileName;
     m_cellErrors.assign(m_set.strings.size(), std::vector<QString>(FirstResultColumn));
+    for (QString& e : m_headErrors)
+        e.clear();
+    showHeadErrors();
     showSet();
     recompute();
     setModified(false);
@@ -456,10 +465,13 @@ void StringSetWindow::recompute()
     m_totalKg->setText(QStringLiteral("Totaal: %1 kg (%2 N), %3")
                            .arg(text(formatFixed(t.totalKg, 3, sep)), text(formatFixed(t.totalN, 2, sep)),
                                 text(stringCountText(t.physicalStrings))));
-    m_mean->setText(QStringLiteral("Gemiddeld: %1 kg per snaar").arg(text(formatFixed(t.meanKg, 3, sep))));
+    // No strings, no mean and no spread.
+    m_mean->setText(
+        t.strings > 0 ? QStringLiteral("Gemiddeld: %1 kg per snaar").arg(text(formatFixed(t.meanKg, 3, sep)))
+                      : QStringLiteral("Gemiddeld: —"));
     m_spread->setText(t.strings > 0 ? QStringLiteral("Spreiding: %1 (grootste / kleinste spanning)")
                                           .arg(text(formatFixed(t.spread, 2, sep)))
-                                    : QString());
+                                    : QStringLiteral("Spreiding: —"));
     m_weakest->setText(t.weakest >= 0
                            ? QStringLiteral("Dichtst bij breken: snaar %1, %2 %")
                                  .arg(t.weakest + 1)
@@ -517,8 +529,11 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
             s.note = cell.toStdString();
             s.frequencyHz = 0;
         } else if (parseCellNumber(cell, v)) {
-            s.note.clear();
-            s.frequencyHz = v;
+            error = text(limitProblem(v, FrequencyLimit, row, "frequency_hz"));
+            if (error.isEmpty()) {
+                s.note.clear();
+                s.frequencyHz = v;
+            }
         } else {
             error = QStringLiteral("'%1' is geen noot (E4, F#2, Bb3) of frequentie").arg(cell);
         }
@@ -544,16 +559,22 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
             if (s.material < 0)
                 error = QStringLiteral("geef een materiaal of een dichtheid");
         } else if (parseCellNumber(cell, v)) {
-            s.hasDensity = true;
-            s.densityKgM3 = v;
+            error = text(limitProblem(v, DensityLimit, row, "density_kg_m3"));
+            if (error.isEmpty()) {
+                s.hasDensity = true;
+                s.densityKgM3 = v;
+            }
         } else {
             error = text(ConversionError(cell.toStdString()).message());
         }
         break;
     case ColDiameter:
-        if (parseCellNumber(cell, v))
-            s.diameter = v;
-        else
+        if (parseCellNumber(cell, v)) {
+            error = text(s.inch ? limitProblem(v, DiameterInchLimit, row, "diameter_inch")
+                                : limitProblem(v, DiameterMmLimit, row, "diameter_mm"));
+            if (error.isEmpty())
+                s.diameter = v;
+        } else
             error = text(ConversionError(cell.toStdString()).message());
         break;
     case ColUnit: {
@@ -583,8 +604,11 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
         if (cell.isEmpty()) {
             s.hasScaleLength = false;
         } else if (parseCellNumber(cell, v)) {
-            s.hasScaleLength = true;
-            s.scaleLengthCm = v;
+            error = text(limitProblem(v, SetLengthLimit, row, "scale_length_cm"));
+            if (error.isEmpty()) {
+                s.hasScaleLength = true;
+                s.scaleLengthCm = v;
+            }
         } else {
             error = text(ConversionError(cell.toStdString()).message());
         }
@@ -592,8 +616,13 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
     case ColCount: {
         bool ok = false;
         const int count = cell.toInt(&ok);
-        if (!ok || count < 1 || count > 4)
-            error = QStringLiteral("aantal '%1': kies 1 tot en met 4").arg(cell);
+        if (!ok)
+            error = QStringLiteral("aantal '%1': kies 1 tot en met %2").arg(cell).arg(MaxCourseCount);
+        else if (count < 1 || count > MaxCourseCount)
+            error = QStringLiteral("Snaar %1, veld 'count': %2 ligt niet tussen 1 en %3.")
+                        .arg(row + 1)
+                        .arg(count)
+                        .arg(MaxCourseCount);
         else
             s.count = count;
         break;
@@ -613,29 +642,54 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
 void StringSetWindow::referenceEdited()
 {
     double v = 0;
-    if (parseCellNumber(m_reference->currentText(), v) && v > 0) {
-        m_set.referencePitchHz = v;
-        m_status->clear();
-        setModified(true);
-        recompute();
-    } else {
-        m_status->setText(QStringLiteral("Stemtoon: '%1' is geen frequentie; a' blijft %2 Hz")
-                              .arg(m_reference->currentText(), numberText(m_set.referencePitchHz)));
-    }
+    QString& error = m_headErrors[0];
+    if (!parseCellNumber(m_reference->currentText(), v))
+        error = QStringLiteral("Stemtoon: '%1' is geen frequentie; a' blijft %2 Hz")
+                    .arg(m_reference->currentText().trimmed(), numberText(m_set.referencePitchHz));
+    else if (const std::string problem = limitProblem(v, ReferencePitchLimit, -1, "reference_pitch_hz");
+             !problem.empty())
+        error = text(problem) + QStringLiteral(" A' blijft %1 Hz.").arg(numberText(m_set.referencePitchHz));
+    else
+        error.clear();
+    showHeadErrors();
+    if (!error.isEmpty())
+        return;
+    m_set.referencePitchHz = v;
+    setModified(true);
+    recompute();
+}
+
+// The first refused field of the head, in the window's order; fixing it
+// shows the next.
+void StringSetWindow::showHeadErrors()
+{
+    m_status->clear();
+    for (const QString& e : m_headErrors)
+        if (!e.isEmpty()) {
+            m_status->setText(e);
+            return;
+        }
 }
 
 void StringSetWindow::lengthEdited()
 {
     double v = 0;
-    if (parseCellNumber(m_length->text(), v)) {
-        m_set.scaleLengthCm = v;
-        m_status->clear();
-        setModified(true);
-        recompute();
-    } else {
-        m_status->setText(QStringLiteral("Mensuur: '%1' is geen getal; de mensuur blijft %2 cm")
-                              .arg(m_length->text(), numberText(m_set.scaleLengthCm)));
-    }
+    QString& error = m_headErrors[1];
+    if (!parseCellNumber(m_length->text(), v))
+        error = QStringLiteral("Mensuur: '%1' is geen getal; de mensuur blijft %2 cm")
+                    .arg(m_length->text().trimmed(), numberText(m_set.scaleLengthCm));
+    else if (const std::string problem = limitProblem(v, SetLengthLimit, -1, "scale_length_cm");
+             !problem.empty())
+        error =
+            text(problem) + QStringLiteral(" De mensuur blijft %1 cm.").arg(numberText(m_set.scaleLengthCm));
+    else
+        error.clear();
+    showHeadErrors();
+    if (!error.isEmpty())
+        return;
+    m_set.scaleLengthCm = v;
+    setModified(true);
+    recompute();
 }
 
 void StringSetWindow::nameEdited()

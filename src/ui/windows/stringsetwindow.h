@@ -111,6 +111,7 @@ private:
     void cellEdited(QTableWidgetItem* item);
     void referenceEdited();
     void lengthEdited();
+    void showHeadErrors();
     void nameEdited();
     QString numberText(double value) const;
     bool parseCellNumber(const QString& text, double& value) const;
@@ -120,6 +121,8 @@ private:
     // Input errors per row and input column, "" where the cell reads.
     std::vector<std::vector<QString>> m_cellErrors;
     QString rowError(int row) const;
+    // The head's refusals: reference pitch, scale length ("" when accepted).
+    QString m_headErrors[2];
     QString m_fileName;
     bool m_modified = false;
     bool m_filling = false;  // cells written by the program, not edited
