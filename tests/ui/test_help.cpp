@@ -4,8 +4,12 @@
 #include "guitest.h"
 
 #include "ui/help/helpviewer.h"
+#include "ui/shell/windowset.h"
+#include "ui/windows/fretmeasurewindow.h"
+#include "ui/windows/frettemplatewindow.h"
 #include "ui/windows/mainmenu.h"
 #include "ui/windows/mainwindow.h"
+#include "ui/windows/stringsetwindow.h"
 
 #include <QAccessible>
 #include <QCryptographicHash>
@@ -164,6 +168,62 @@ private slots:
             QVERIFY(r == expected);
         QCOMPARE(int(m_requests.constFirst().command), 11);
         QVERIFY(m_seams.dialogs.isEmpty());
+    }
+
+    // F1 in every window opens the help at that window's own page; in the
+    // main window F1 is "Help onderwerpen", the contents.
+    void f1OpensEachWindowsPage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("main window") << "InvoerForm"
+                                     << "inhoud.html";
+        QTest::newRow("frets") << "FretsForm"
+                               << "fretcalculator.html";
+        QTest::newRow("chart") << "GrafiekForm"
+                               << "grafiek.html";
+        QTest::newRow("about") << "AboutBox"
+                               << "over-mensurio.html";
+        QTest::newRow("Fretmal") << "Fretmal"
+                                 << "fretmal.html";
+        QTest::newRow("Snarenset") << "StringSetWindow"
+                                   << "snarenset.html";
+        QTest::newRow("Fretten meten") << "FrettenMetenForm"
+                                       << "fretten-meten.html";
+    }
+    void f1OpensEachWindowsPage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, page);
+        WindowSet* set = testing::windowSet();
+        set->showFretTemplate();
+        set->showStringSet();
+        set->showFretMeasure();
+        QWidget* w = nullptr;
+        for (QWidget* candidate :
+             {static_cast<QWidget*>(set->mainWindow()), static_cast<QWidget*>(set->fretWindow()),
+              static_cast<QWidget*>(set->chartWindow()), static_cast<QWidget*>(set->aboutBox()),
+              static_cast<QWidget*>(set->fretTemplateWindow()), static_cast<QWidget*>(set->stringSetWindow()),
+              static_cast<QWidget*>(set->fretMeasureWindow())})
+            if (candidate && candidate->objectName() == window)
+                w = candidate;
+        QVERIFY2(w, qPrintable(window));
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
+                              ? QApplication::focusWidget()
+                              : w;
+        QTest::keyClick(target, Qt::Key_F1);
+        HelpViewer* viewer = viewerOf(w);
+        QVERIFY2(viewer && viewer->isVisible(), qPrintable(m_seams.dialogs.join(QStringLiteral(" | "))));
+        QCOMPARE(viewer->browser()->source().fileName(), page);
+        QVERIFY(!viewer->browser()->toPlainText().trimmed().isEmpty());
+        QVERIFY(m_seams.dialogs.isEmpty());
+        delete viewer;
+        w->hide();
     }
 
     void f1TriggersOnceAfterTheMenuWasBuiltTwice()

@@ -4,6 +4,7 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -167,6 +168,22 @@ void showHelpContents(QWidget* owner)
     requestHelp(HelpRequest{helpFileName(), HelpCommand::Contents, 0, owner});
 }
 
+void showHelpPage(QWidget* owner, const QString& page)
+{
+    requestHelp(HelpRequest{helpFileName(), HelpCommand::Page, 0, owner, page});
+}
+
+void addHelpKey(QWidget* window, const QString& page)
+{
+    auto* help = new QAction(window);
+    help->setObjectName(QStringLiteral("helpKey"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(help);
+    QObject::connect(help, &QAction::triggered, window,
+                     [window, page] { guarded([window, page] { showHelpPage(window, page); }); });
+}
+
 void requestHelp(const HelpRequest& request)
 {
     if (helpHook()) {
@@ -195,7 +212,8 @@ void requestHelp(const HelpRequest& request)
             return;
         }
     }
-    viewer->showContents();
+    if (request.command != HelpCommand::Page || !viewer->showTopic(request.page))
+        viewer->showContents();
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
@@ -405,6 +423,20 @@ void HelpViewer::buildUi()
         frame.moveCenter(area.center());
         move(frame.topLeft());
     }
+}
+
+bool HelpViewer::showTopic(const QString& page)
+{
+    if (!m_tabs || page.isEmpty())
+        return false;
+    QUrl url = m_home;
+    url.setPath(QStringLiteral("/%1/%2").arg(kVirtualFolder, page));
+    if (m_engine->fileData(url).isEmpty())
+        return false;
+    m_tabs->setCurrentIndex(0);
+    showPage(url);
+    m_browser->setFocus();
+    return true;
 }
 
 void HelpViewer::showContents()

@@ -16,19 +16,20 @@ class QTabWidget;
 namespace mensurio {
 
 // What the help is asked to do. Contents opens the file's table of contents
-// (the classic Help Topics request).
-enum class HelpCommand { Contents = 11 };
+// (the classic Help Topics request); Page opens one page, a window's own.
+enum class HelpCommand { Page = 1, Contents = 11 };
 
 struct HelpRequest {
     QString helpFile;  // as named at start-up, without a directory
     HelpCommand command;
     int data;
-    QWidget* owner;  // the window that owns the help window
+    QWidget* owner;     // the window that owns the help window
+    QString page = {};  // for Page: the page's file name ("fretmal.html")
 
     bool operator==(const HelpRequest& other) const
     {
         return helpFile == other.helpFile && command == other.command && data == other.data &&
-               owner == other.owner;
+               owner == other.owner && page == other.page;
     }
 };
 
@@ -40,6 +41,10 @@ void setHelpHook(std::function<void(const HelpRequest&)> hook);
 // window owned by `owner`. A missing or unreadable file is reported in the
 // error dialog.
 void showHelpContents(QWidget* owner);
+// The same at one page of the help; a page the file lacks opens the contents.
+void showHelpPage(QWidget* owner, const QString& page);
+// F1 anywhere in `window` opens the help at `page`.
+void addHelpKey(QWidget* window, const QString& page);
 void requestHelp(const HelpRequest& request);
 
 // Where a help file named without a directory is looked for, in this order:
@@ -78,6 +83,8 @@ public:
 
     // Back to the table of contents and the first page.
     void showContents();
+    // A page of the help by its file name; false when the file lacks it.
+    bool showTopic(const QString& page);
     void showPage(const QUrl& url);
 
     QHelpEngine* engine() const { return m_engine; }

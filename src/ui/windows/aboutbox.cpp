@@ -1,5 +1,6 @@
 #include "ui/windows/aboutbox.h"
 
+#include "ui/help/helpviewer.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/programicon.h"
 
@@ -43,6 +44,7 @@ AboutBox::AboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_layout(this, FormInfo{120, 16, QStringLiteral("MS Sans Serif"), 14, ScalingKind::Standard}, 220, 185)
 {
+    addHelpKey(this, QStringLiteral("over-mensurio.html"));
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(applicationTitle());
     setModal(true);

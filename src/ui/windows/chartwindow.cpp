@@ -1,4 +1,5 @@
 #include "ui/windows/chartwindow.h"
+#include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
 #include "ui/shell/appsettings.h"
@@ -242,6 +243,7 @@ ChartWindow::ChartWindow(QWidget* parent)
       m_layout(this, FormInfo{96, 13, QStringLiteral("MS Sans Serif"), 11, ScalingKind::Chart}, 578, 566)
 {
     announceAs<ChartWindow, QAccessible::Window>();
+    addHelpKey(this, QStringLiteral("grafiek.html"));
     setObjectName(QStringLiteral("GrafiekForm"));
     setWindowTitle(QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
 

@@ -1,4 +1,5 @@
 #include "ui/windows/fretmeasurewindow.h"
+#include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
 #include "core/scala.h"
@@ -267,6 +268,7 @@ void DeviationPlot::paintEvent(QPaintEvent*)
 FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     announceAs<FretMeasureWindow, QAccessible::Window>();
+    addHelpKey(this, QStringLiteral("fretten-meten.html"));
     setObjectName(QStringLiteral("FrettenMetenForm"));
     setWindowTitle(QStringLiteral("Fretten meten"));
 

@@ -1,4 +1,5 @@
 #include "ui/windows/frettemplatewindow.h"
+#include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
 #include "core/scala.h"
@@ -139,6 +140,7 @@ void TemplatePreview::paintEvent(QPaintEvent*)
 FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     announceAs<FretTemplateWindow, QAccessible::Window>();
+    addHelpKey(this, QStringLiteral("fretmal.html"));
     setObjectName(QStringLiteral("Fretmal"));
     setWindowTitle(QStringLiteral("Fretmal"));
     setAccessibleName(QStringLiteral("Fretmal"));

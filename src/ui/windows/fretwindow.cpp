@@ -1,4 +1,5 @@
 #include "ui/windows/fretwindow.h"
+#include "ui/help/helpviewer.h"
 
 #include "core/numericfield.h"
 #include "core/reportlines.h"
@@ -268,6 +269,7 @@ const QString SansSerif = QStringLiteral("MS Sans Serif");
 FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
 {
     announceAs<FretWindow, QAccessible::Window>();
+    addHelpKey(this, QStringLiteral("fretcalculator.html"));
     setObjectName(QStringLiteral("FretsForm"));
     setWindowTitle(QStringLiteral("Fretafstanden in cm en Inch"));
     // Fixed border, system menu with the close box only.

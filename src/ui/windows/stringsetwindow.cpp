@@ -1,4 +1,5 @@
 #include "ui/windows/stringsetwindow.h"
+#include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
 #include "core/numericfield.h"
@@ -115,6 +116,7 @@ void TensionBars::paintEvent(QPaintEvent*)
 StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     announceAs<StringSetWindow, QAccessible::Window>();
+    addHelpKey(this, QStringLiteral("snarenset.html"));
     setObjectName(QStringLiteral("StringSetWindow"));
     setAccessibleName(QStringLiteral("Snarenset"));
     buildControls();
