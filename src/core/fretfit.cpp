@@ -107,6 +107,8 @@ CandidateFit fitAssigned(const FitInput& input, const Temperament& t, const Coef
     std::stable_sort(fit.frets.begin(), fit.frets.end(),
                      [](const FretDeviation& a, const FretDeviation& b) { return a.fret < b.fret; });
     fit.rmsMm = std::sqrt(fretSquares / static_cast<long double>(m));
+    fit.rankRmsMm =
+        std::sqrt(fit.sumSquaresMm2 / static_cast<long double>(m + (input.scaleLengthMm ? 1 : 0)));
     fit.rmsCents = std::sqrt(centSquares / static_cast<long double>(m));
     return fit;
 }
@@ -425,6 +427,14 @@ std::optional<long double> parseDecimal(const std::string& text)
     return v;
 }
 
+// A text as messages quote it: without the blanks around it.
+static std::string quotedTrimmed(const std::string& text)
+{
+    const std::size_t a = text.find_first_not_of(" \t");
+    const std::size_t b = text.find_last_not_of(" \t");
+    return "'" + (a == std::string::npos ? std::string() : text.substr(a, b - a + 1)) + "'";
+}
+
 std::optional<Measurement> parseMeasurement(const std::string& text, LengthUnit unit)
 {
     std::string s = text;
@@ -444,12 +454,12 @@ std::optional<Measurement> parseMeasurement(const std::string& text, LengthUnit 
         const auto n = parseDecimal(fret);
         if (!n || *n != std::floor(*n) || fret.find_first_of(",.") != std::string::npos || *n < 1 ||
             *n > FretTotal)
-            throw FitError("'" + fret + "' is geen fretnummer (1 tot en met 24).");
+            throw FitError(quotedTrimmed(fret) + " is geen fretnummer (1 tot en met 24).");
         m.fret = static_cast<int>(*n);
     }
     const auto v = parseDecimal(distance);
     if (!v)
-        throw FitError("'" + distance + "' is geen afstand (een getal, zoals 104,2).");
+        throw FitError(quotedTrimmed(distance) + " is geen afstand (een getal, zoals 104,2).");
     if (!(*v > 0))
         throw FitError("de afstand moet groter dan 0 zijn.");
     m.mm = *v * millimetresPer(unit);

@@ -73,7 +73,10 @@ struct CandidateFit {
     long double nutOffsetMm = 0;
     long double sumSquaresMm2 = 0;  // every fitted point, the scale length included
     long double rmsMm = 0;          // over the frets
-    long double maxMm = 0;          // largest |deviation| over the frets
+    // The ranking's measure as a length: the RMS over every fitted point,
+    // the scale length included (grows with sumSquaresMm2).
+    long double rankRmsMm = 0;
+    long double maxMm = 0;  // largest |deviation| over the frets
     long double rmsCents = 0;
     long double maxCents = 0;  // largest |deviation| in cents
     std::vector<FretDeviation> frets;

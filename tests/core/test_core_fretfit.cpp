@@ -520,13 +520,14 @@ void TestCoreFretFit::badMeasurementLines_data()
     QTest::addColumn<std::string>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters") << std::string("abc") << "'abc' is geen afstand";
+    QTest::newRow("quoted without blanks") << std::string("3:  36,4 mm ") << "'36,4 mm' is geen afstand";
     QTest::newRow("fret letters") << std::string("x: 5") << "'x' is geen fretnummer";
     QTest::newRow("fret 0") << std::string("0: 5") << "'0' is geen fretnummer";
     QTest::newRow("fret 25") << std::string("25: 5") << "'25' is geen fretnummer";
     QTest::newRow("fret with decimals") << std::string("3,0: 5") << "'3,0' is geen fretnummer";
     QTest::newRow("no distance") << std::string("3:") << "'' is geen afstand";
     QTest::newRow("two marks") << std::string("1,2,3") << "'1,2,3' is geen afstand";
-    QTest::newRow("two separators") << std::string("3: 4: 5") << "' 4: 5' is geen afstand";
+    QTest::newRow("two separators") << std::string("3: 4: 5") << "'4: 5' is geen afstand";
     QTest::newRow("negative") << std::string("3: -5") << "de afstand moet groter dan 0";
     QTest::newRow("exponent") << std::string("1e3") << "'1e3' is geen afstand";
     QTest::newRow("huge") << std::string(6000, '9') << "is geen afstand";

@@ -87,6 +87,8 @@ private slots:
     void init();
     void cleanup();
     void pastedPythagoreanFretsAreRanked();
+    void barsFollowTheRanking_data();
+    void barsFollowTheRanking();
     void unnumberedFretsFindTheirNumbers();
     void indistinguishableCandidatesAreNamed();
     void unitAndScaleLengthFields();
@@ -150,7 +152,7 @@ void TestFretMeasureWindow::pastedPythagoreanFretsAreRanked()
     QCOMPARE(ranking()->item(0, 2)->text().left(5), QString("650,0"));
     for (int r = 1; r < ranking()->rowCount(); ++r)
         QVERIFY(ranking()->item(r, 1)->data(Qt::UserRole).toDouble() >=
-                ranking()->item(r - 1, 1)->data(Qt::UserRole).toDouble() - 0.05);
+                ranking()->item(r - 1, 1)->data(Qt::UserRole).toDouble());
     QCOMPARE(ranking()->item(0, 1)->data(Qt::UserRole + 1).toInt(), 0);  // the winner's bar
     // The plot shows the best three, every fret.
     const DeviationPlot* plot = testing::control<DeviationPlot>(w, "afwijkingen");
@@ -160,6 +162,41 @@ void TestFretMeasureWindow::pastedPythagoreanFretsAreRanked()
     for (const auto& pt : plot->series()[0].points)
         QVERIFY(std::fabs(pt.second) < 0.1);  // two decimals of a mm: well below a tenth of a cent
     QVERIFY(button("naarFretmal")->isEnabled());
+}
+
+// The bars show the measure the ranking sorts by: a lower rank never has a
+// shorter bar, and the bar's figure is that measure in mm.
+void TestFretMeasureWindow::barsFollowTheRanking_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("scaleLength");
+    QTest::newRow("Werckmeister III") << typed("werckmeister-3", 650, allFrets(), true) << "";
+    QTest::newRow("Werckmeister III, diatonic, off by 0,1 mm")
+        << typed("werckmeister-3", 612, Diatonic, true, 0.1) << "";
+    QTest::newRow("Werckmeister III with its scale length")
+        << typed("werckmeister-3", 650, allFrets(), true) << "650,4";
+}
+
+void TestFretMeasureWindow::barsFollowTheRanking()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, scaleLength);
+    testing::control<QLineEdit>(w, "mensuur")->setText(scaleLength);
+    paste(board);
+    QVERIFY(w->result().has_value());
+    const auto& fits = w->result()->ranking;
+    QCOMPARE(ranking()->rowCount(), static_cast<int>(fits.size()));
+    for (int r = 0; r < ranking()->rowCount(); ++r) {
+        const QTableWidgetItem* bar = ranking()->item(r, 1);
+        QCOMPARE(bar->text(),
+                 QString::number(static_cast<double>(fits[r].rankRmsMm), 'f', 3).replace('.', ','));
+        if (r > 0) {
+            QVERIFY(fits[r].sumSquaresMm2 >= fits[r - 1].sumSquaresMm2);
+            QVERIFY2(bar->data(Qt::UserRole).toDouble() >=
+                         ranking()->item(r - 1, 1)->data(Qt::UserRole).toDouble(),
+                     qPrintable(QString("rank %1 has a shorter bar than rank %2").arg(r + 1).arg(r)));
+        }
+    }
 }
 
 void TestFretMeasureWindow::unnumberedFretsFindTheirNumbers()
@@ -240,6 +277,12 @@ void TestFretMeasureWindow::refusalsNameTheLine_data()
         << "Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.";
     QTest::newRow("negative") << "1: -4"
                               << "Regel 1: de afstand moet groter dan 0 zijn.";
+    // Quoted as typed, without the blanks around it.
+    QTest::newRow("unit after the distance")
+        << "1: 36,4 mm\n2: 72,3"
+        << "Regel 1: '36,4 mm' is geen afstand (een getal, zoals 104,2).";
+    QTest::newRow("blanks around the fret") << "  x  : 36,4\n2: 72,3"
+                                            << "Regel 1: 'x' is geen fretnummer (1 tot en met 24).";
 }
 
 void TestFretMeasureWindow::refusalsNameTheLine()

@@ -346,9 +346,11 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     m_ranking->setObjectName(QStringLiteral("ranglijst"));
     m_ranking->setAccessibleName(QStringLiteral("Rangorde van de stemmingen"));
     // Headers on two lines, so the columns stay as narrow as their figures.
-    m_ranking->setHorizontalHeaderLabels({QStringLiteral("Stemming"), QStringLiteral("Afwijking\nRMS cent"),
+    // The bar is the ranking's own measure, so a longer bar is always a
+    // lower rank.
+    m_ranking->setHorizontalHeaderLabels({QStringLiteral("Stemming"), QStringLiteral("Afwijking\nmm"),
                                           QStringLiteral("Mensuur\nmm"), QStringLiteral("Topkam\nmm"),
-                                          QStringLiteral("RMS\nmm"), QStringLiteral("Max\ncent")});
+                                          QStringLiteral("RMS\ncent"), QStringLiteral("Max\ncent")});
     m_ranking->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ranking->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ranking->setItemDelegateForColumn(1, new BarDelegate(m_ranking));
@@ -500,7 +502,7 @@ void FretMeasureWindow::showResult()
 
     double worst = 0;
     for (const CandidateFit& f : r.ranking)
-        worst = std::max(worst, static_cast<double>(f.rmsCents));
+        worst = std::max(worst, static_cast<double>(f.rankRmsMm));
     m_ranking->setRowCount(static_cast<int>(r.ranking.size()));
     for (int row = 0; row < static_cast<int>(r.ranking.size()); ++row) {
         const CandidateFit& f = r.ranking[static_cast<size_t>(row)];
@@ -514,12 +516,12 @@ void FretMeasureWindow::showResult()
             return item;
         };
         cell(0, labelOf(f.temperament), false)->setToolTip(QString::fromStdString(f.temperament.source));
-        auto* bar = cell(1, fixed(f.rmsCents, 2), false);
-        bar->setData(BarFraction, worst > 0 ? static_cast<double>(f.rmsCents) / worst : 0.0);
+        auto* bar = cell(1, fixed(f.rankRmsMm, 3), false);
+        bar->setData(BarFraction, worst > 0 ? static_cast<double>(f.rankRmsMm) / worst : 0.0);
         bar->setData(BarStatus, status);
         cell(2, fixed(f.scaleLengthMm, 2), true);
         cell(3, fixed(f.nutOffsetMm, 2), true);
-        cell(4, fixed(f.rmsMm, 3), true);
+        cell(4, fixed(f.rmsCents, 2), true);
         cell(5, fixed(f.maxCents, 2), true);
     }
 
