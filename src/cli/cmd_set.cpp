@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "core/setfile.h"
 #include "core/setreport.h"
+#include "io/readfile.h"
 
 #include <fstream>
 #include <iterator>
@@ -20,21 +21,6 @@ const char* const Help = "Gebruik: mensurio-cli set BESTAND [--format text|csv|j
                          "  --format text  tabel, met het decimaalteken van de taalinstelling (standaard)\n"
                          "  --format csv   CSV met decimale punt\n"
                          "  --format json  JSON met decimale punt\n";
-
-// The file's bytes, at most one more than the limit so that the reader can
-// say the file is too large. False when the file cannot be read.
-bool readBytes(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(MaxSetFileBytes + 1, '\0');
-    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return false;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
 
 std::string jsonOptional(bool has, double value) { return has ? jsonNumber(value) : std::string("null"); }
 
@@ -99,8 +85,8 @@ int runSet(const Args& args, std::ostream& out, std::ostream& err)
     const std::string path = options.positional[0];
 
     std::string bytes;
-    if (!readBytes(path, bytes))
-        return badInput(err, command, openRefusal(path, "het bestand is niet te lezen."));
+    if (const std::string reason = readUserFile(path, MaxSetFileBytes, bytes); !reason.empty())
+        return badInput(err, command, openRefusal(path, reason + "."));
     StringSet set;
     try {
         set = readSetFile(bytes);

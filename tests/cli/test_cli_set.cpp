@@ -177,7 +177,9 @@ void TestCliSet::refusals_data()
     QTest::newRow("no file") << QStringList{} << QByteArray()
                              << "BESTAND ontbreekt (mensurio-cli set --help)";
     QTest::newRow("missing file") << QStringList{"@/niet-er.json"} << QByteArray()
-                                  << "Kan 'niet-er.json' niet openen: het bestand is niet te lezen.";
+                                  << "Kan 'niet-er.json' niet openen: het bestand bestaat niet.";
+    QTest::newRow("a folder") << QStringList{"/tmp"} << QByteArray()
+                              << "Kan 'tmp' niet openen: dit is een map, geen bestand.";
     QTest::newRow("two files") << QStringList{"@/in.json", "b.json"} << good
                                << "meer dan één BESTAND: 'b.json'";
     QTest::newRow("bad format") << QStringList{"@/in.json", "--format", "xml"} << good

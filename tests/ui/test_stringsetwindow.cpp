@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 using namespace mensurio;
 using W = StringSetWindow;
@@ -367,6 +368,38 @@ private slots:
         QByteArray big = good;
         big.insert(1, QByteArray(2 * 1024 * 1024, ' '));
         QTest::newRow("2 MB") << big << "Kan 'bad.json' niet openen: Het bestand is groter dan 1 MB.";
+    }
+
+    // A file that cannot be read says why, in the words saving uses.
+    void unreadableFilesSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "niet-er.json"
+                                 << "het bestand bestaat niet.";
+        QTest::newRow("a folder") << "map.json"
+                                  << "dit is een map, geen bestand.";
+        QTest::newRow("no permission") << "geheim.json"
+                                       << "geen toestemming om het bestand te lezen.";
+    }
+    void unreadableFilesSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(name);
+        if (name == "map.json")
+            QVERIFY(QDir(m_dir.path()).mkpath(name));
+        if (name == "geheim.json") {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            writeBytes(path, "{}");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        }
+        pickPreset("Renaissanceluit");
+        const StringSet before = m_window->set();
+        QVERIFY(!m_window->openPath(path));
+        QCOMPARE(m_dialogs.shown.last(), "Message|Kan '" + name + "' niet openen: " + reason);
+        QVERIFY(m_window->set() == before);
     }
 
     // A refused file: the message, and the window keeps its set, its file

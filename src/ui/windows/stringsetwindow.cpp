@@ -6,6 +6,7 @@
 #include "core/setfile.h"
 #include "core/setreport.h"
 #include "io/atomicfile.h"
+#include "io/readfile.h"
 #include "ui/print/reports.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
@@ -806,20 +807,14 @@ bool StringSetWindow::openFile()
 bool StringSetWindow::openPath(const QString& path)
 {
     const std::string name = path.toStdString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(text(openRefusal(name, "het bestand is niet te lezen.")));
-        return false;
-    }
-    // One byte over the limit is enough to refuse it.
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxSetFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        showMessage(text(openRefusal(name, "het bestand is niet te lezen.")));
+    std::string bytes;
+    if (const std::string reason = readUserFile(name, MaxSetFileBytes, bytes); !reason.empty()) {
+        showMessage(text(openRefusal(name, reason + ".")));
         return false;
     }
     StringSet set;
     try {
-        set = readSetFile(bytes.toStdString());
+        set = readSetFile(bytes);
     } catch (const SetFileError& e) {
         showMessage(text(openRefusal(name, e.what())));
         return false;
