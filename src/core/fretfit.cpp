@@ -1,6 +1,7 @@
 #include "core/fretfit.h"
 
 #include "core/frets.h"
+#include "core/frettemplate.h"
 
 #include <algorithm>
 #include <array>
@@ -346,8 +347,9 @@ void validateFitInput(const FitInput& input)
     }
     if (input.scaleLengthMm) {
         const long double S = *input.scaleLengthMm;
-        if (!(std::isfinite(S) && S > 0 && S < MaxDistanceMm))
-            throw FitError("De mensuur moet groter dan 0 en kleiner dan 100 m zijn.");
+        // The lengths a template can be drawn for, so a fit can go on to Fretmal.
+        if (!(std::isfinite(S) && S >= MinScaleLengthMm && S <= MaxScaleLengthMm))
+            throw FitError("De mensuur moet tussen 10 en 2000 mm liggen.");
         for (const Measurement& x : input.frets)
             if (!(S > x.mm))
                 throw FitError("De mensuur moet langer zijn dan de afstand van elke fret tot de topkam.");

@@ -35,7 +35,7 @@ bool isPatternFret(int n) { return n >= 1 && n <= FretTotal && DiatonicPattern[(
 std::string templateInputProblem(const TemplateInput& in)
 {
     const long double L = in.scaleLengthMm;
-    if (!std::isfinite(L) || L < 10 || L > 2000)
+    if (!std::isfinite(L) || L < MinScaleLengthMm || L > MaxScaleLengthMm)
         return "De mensuur moet tussen 10 en 2000 mm liggen.";
     if (in.fretCount < 1 || in.fretCount > FretTotal)
         return "Het aantal frets moet tussen 1 en 24 liggen.";

@@ -13,6 +13,10 @@
 
 namespace mensurio {
 
+// The scale lengths a template is drawn for and a measured board may give,
+// in mm.
+constexpr long double MinScaleLengthMm = 10, MaxScaleLengthMm = 2000;
+
 struct TemplateInput {
     long double scaleLengthMm = 648;
     Temperament temperament;  // a catalogue entry or one read from a file

@@ -257,7 +257,9 @@ void TestCliIdentify::refusals_data()
     QTest::newRow("accuracy text") << QStringList{"--accuracy", "fijn", "1=3", "2=6"}
                                    << "--accuracy: 'fijn' is geen getal";
     QTest::newRow("scale length short")
-        << QStringList{"--scale-length", "5", "1=3", "2=6"} << "De mensuur moet langer";
+        << QStringList{"--scale-length", "50", "1=30", "2=60"} << "De mensuur moet langer";
+    QTest::newRow("scale length under 10 mm")
+        << QStringList{"--scale-length", "5", "1=3", "2=6"} << "De mensuur moet tussen 10 en 2000 mm liggen.";
     QTest::newRow("format") << QStringList{"--format", "xml", "1=3", "2=6"}
                             << "--format: 'xml' is geen text of json";
     QTest::newRow("unknown option") << QStringList{"--kleur", "rood", "1=3"} << "onbekende optie '--kleur'";
@@ -287,7 +289,8 @@ void TestCliIdentify::malformedScalaFile()
     const Run onNut = run({"--scl", nut, "1=3", "2=6"});
     QCOMPARE(onNut.code, 2);
     QVERIFY(onNut.out.isEmpty());
-    QVERIFY2(onNut.err.startsWith("mensurio-cli identify: --scl " + nut + ": Regel 4: "), qPrintable(onNut.err));
+    QVERIFY2(onNut.err.startsWith("mensurio-cli identify: --scl " + nut + ": Regel 4: "),
+             qPrintable(onNut.err));
     QVERIFY2(onNut.err.contains("minder dan een duizendste cent"), qPrintable(onNut.err));
     // A second file with a name already taken.
     const QString a = writeFile(dir, "just", scalaOf("just"));

@@ -458,8 +458,11 @@ void TestCoreFretFit::badInput_data()
     QTest::newRow("25 unnumbered") << F(25, 0) << D(25, 1.0) << 0.0 << 0.2 << "Meer dan 24 ongenummerde";
     QTest::newRow("scale length short")
         << F{1, 12} << D{36.0, 324.0} << 300.0 << 0.2 << "De mensuur moet langer";
+    // The lengths Fretmal can draw, so a fit can go on to it.
     QTest::newRow("scale length negative")
-        << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2 << "De mensuur moet groter dan 0";
+        << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2 << "De mensuur moet tussen 10 en 2000 mm liggen.";
+    QTest::newRow("scale length 100 m")
+        << F{1, 12} << D{36.0, 324.0} << 99999.0 << 0.2 << "De mensuur moet tussen 10 en 2000 mm liggen.";
     QTest::newRow("accuracy zero") << F{1, 12} << D{36.0, 324.0} << 0.0 << 0.0 << "De nauwkeurigheid";
     QTest::newRow("accuracy NaN") << F{1, 12} << D{36.0, 324.0} << 0.0 << double(NAN) << "De nauwkeurigheid";
 }

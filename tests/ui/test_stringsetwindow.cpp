@@ -583,7 +583,7 @@ private slots:
         QTest::keyClicks(target, "-1");
         click("dikten");
         QCOMPARE(m_dialogs.shown.last(),
-                 QString("Message|Geen dikten gekozen. Snaar 1: Invalid floating point operation"));
+                 QString("Message|Geen dikten gekozen: de doelspanning '-1' is niet groter dan 0 kg."));
         QVERIFY(m_window->set() == after);
     }
 

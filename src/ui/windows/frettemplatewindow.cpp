@@ -41,7 +41,8 @@ namespace {
 // mm per unit of the length box, in the order of the unit list.
 constexpr long double MmPerUnit[] = {1.0L, 10.0L, 25.4L};
 const char* const UnitNames[] = {"mm", "cm", "inch"};
-constexpr double MinLengthMm = 10, MaxLengthMm = 2000;
+constexpr double MinLengthMm = static_cast<double>(MinScaleLengthMm),
+                 MaxLengthMm = static_cast<double>(MaxScaleLengthMm);
 
 NumberSpinBox* numberBox(QWidget* parent, double low, double high, int decimals, double value,
                          const QString& name, const QString& unit)

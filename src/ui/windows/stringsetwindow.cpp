@@ -748,6 +748,11 @@ void StringSetWindow::gaugesForTarget()
         showErrorDialog(text(ConversionError(m_target->text().toStdString()).message()));
         return;
     }
+    if (!(target > 0)) {
+        showMessage(QStringLiteral("Geen dikten gekozen: de doelspanning '%1' is niet groter dan 0 kg.")
+                        .arg(m_target->text().trimmed()));
+        return;
+    }
     // Computed aside and applied only when every string has its gauge, so a
     // failure leaves the set as it was.
     const std::vector<GaugeResult> gauges = solveGauges(m_set, {target});
