@@ -224,6 +224,41 @@ private slots:
         setBeepHook({});
     }
 
+    // Fretmal's scale length in every unit: a value with as many decimals
+    // as the unit holds is taken as typed; one decimal more is refused.
+    void scaleLengthInEveryUnit_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");  // 0: refused
+        QTest::newRow("mm") << 0 << "648.123" << 648.123;
+        QTest::newRow("mm, a decimal more") << 0 << "648.1234" << 0.0;
+        QTest::newRow("cm") << 1 << "64.8" << 64.8;
+        QTest::newRow("cm, four decimals") << 1 << "64.8123" << 64.8123;
+        QTest::newRow("inch, one decimal") << 2 << "64.8" << 64.8;
+        QTest::newRow("inch, five decimals") << 2 << "25.51181" << 25.51181;
+        QTest::newRow("inch, six decimals") << 2 << "25.511811" << 0.0;
+    }
+    void scaleLengthInEveryUnit()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        FretTemplateWindow* w = open(m_template);
+        testing::control<QComboBox>(w, "eenheid")->setCurrentIndex(unit);
+        auto* box = testing::control<QAbstractSpinBox>(w, "mensuur");
+        const double before = box->property("value").toDouble();
+        typeInto(box->findChild<QLineEdit*>(), typed);
+        const QString message = testing::control<QLabel>(w, "melding")->text();
+        if (value == 0) {
+            QCOMPARE(box->property("value").toDouble(), before);
+            QVERIFY2(message.contains("decimalen"), qPrintable(message));
+        } else {
+            QCOMPARE(box->property("value").toDouble(), value);
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+        }
+    }
+
     void pointAndCommaAlikeAndRefusalsKeepTheValue_data()
     {
         QTest::addColumn<QString>("window");

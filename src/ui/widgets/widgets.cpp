@@ -169,8 +169,10 @@ QString NumberSpinBox::refusal(const QString& typed) const
     if (v < minimum() || v > maximum())
         return QStringLiteral("%1: %2 ligt niet tussen %3 en %4")
             .arg(m_subject, shown, number(minimum()), number(maximum()));
-    const long double scale = std::pow(10.0L, decimals());
-    if (std::nearbyint(v * scale) != v * scale)
+    // More digits than the box holds: a fraction left at the last decimal
+    // (far above the rounding of a number such as 64,8).
+    const long double scaled = v * std::pow(10.0L, decimals());
+    if (std::fabs(scaled - std::nearbyint(scaled)) > 1e-6L)
         return decimals() == 0 ? QStringLiteral("%1: %2 is geen geheel getal").arg(m_subject, shown)
                                : QStringLiteral("%1: %2 heeft meer dan %3 decimalen")
                                      .arg(m_subject, shown)
