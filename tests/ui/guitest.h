@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +25,9 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <iterator>
@@ -156,6 +159,38 @@ inline bool useOffscreenScreen(const QTemporaryDir& dir, QSize size, int logical
     f.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
     return true;
+}
+
+// The shipped string-set presets, found upwards from the working folder.
+inline QString presetFolder()
+{
+    for (QDir dir = QDir::current();;) {
+        if (dir.exists(QStringLiteral("data/presets/renaissanceluit-g.json")))
+            return dir.filePath(QStringLiteral("data/presets"));
+        if (!dir.cdUp())
+            return {};
+    }
+}
+
+// Types into a table cell through its editor, as a user does: F2 on the
+// cell, the new text, Enter. False when no editor opened.
+inline bool typeIntoCell(QTableWidget* t, int row, int column, const QString& text)
+{
+    t->setFocus();
+    t->setCurrentCell(row, column);
+    QTest::keyClick(t->viewport(), Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    if (!editor)
+        return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits from the event loop.
+    return QTest::qWaitFor(
+        [&] { return !t->viewport()->findChildren<QLineEdit*>().contains(editor) || !editor->isVisible(); });
 }
 
 }  // namespace testing

@@ -30,16 +30,6 @@ using namespace mensurio;
 
 namespace {
 
-QString presetFolder()
-{
-    for (QDir dir = QDir::current();;) {
-        if (dir.exists("data/presets/renaissanceluit-g.json"))
-            return dir.filePath("data/presets");
-        if (!dir.cdUp())
-            return {};
-    }
-}
-
 // Types `text` into a line edit as a user does: select all, type, Enter.
 void typeInto(QLineEdit* edit, const QString& text)
 {
@@ -47,23 +37,6 @@ void typeInto(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// Through a table cell's editor: F2, the text, Enter.
-void typeIntoCell(QTableWidget* t, int row, int column, const QString& text)
-{
-    t->setFocus();
-    t->setCurrentCell(row, column);
-    QTest::keyClick(t->viewport(), Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            editor = e;
-    QVERIFY2(editor, "no cell editor");
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!editor->isVisible());
 }
 
 QString tableText(const QTableWidget* t)
@@ -154,7 +127,7 @@ class TestNumberInputs : public QObject {
                            : field == QLatin1String("dichtheid") ? StringSetWindow::ColDensity
                            : field == QLatin1String("lengte")    ? StringSetWindow::ColLength
                                                                  : StringSetWindow::ColPitch;
-        return {[table, column](const QString& t) { typeIntoCell(table, 2, column, t); },
+        return {[table, column](const QString& t) { QVERIFY(testing::typeIntoCell(table, 2, column, t)); },
                 [w, column] {
                     const SetString& s = w->set().strings[2];
                     return column == StringSetWindow::ColDiameter  ? s.diameter
@@ -202,7 +175,7 @@ private slots:
     {
         initApplication();
         setDecimalSeparator(',');
-        StringSetWindow::setPresetFolders({presetFolder()});
+        StringSetWindow::setPresetFolders({testing::presetFolder()});
     }
 
     void init()

@@ -1,6 +1,8 @@
 // The "Snarenset" window driven as a user drives it: editing a cell updates
 // its row, the totals and the bars; files open, save, print and export; a bad
 // file or a failed save loses nothing; unsaved changes are asked about.
+#include "guitest.h"
+
 #include "core/numbertext.h"
 #include "core/setfile.h"
 #include "core/setreport.h"
@@ -27,16 +29,6 @@ using namespace mensurio;
 using W = StringSetWindow;
 
 namespace {
-
-QString presetFolder()
-{
-    for (QDir dir = QDir::current();;) {
-        if (dir.exists("data/presets/renaissanceluit-g.json"))
-            return dir.filePath("data/presets");
-        if (!dir.cdUp())
-            return {};
-    }
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -106,24 +98,9 @@ private:
         QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
     }
 
-    // Types into a cell through its editor, as a user does: F2 on the
-    // cell, the new text, Enter.
     void typeInto(int row, int column, const QString& text)
     {
-        QTableWidget* t = table();
-        t->setFocus();
-        t->setCurrentCell(row, column);
-        QTest::keyClick(t->viewport(), Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        QVERIFY2(editor, "no cell editor");
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits from the event loop.
-        QTRY_VERIFY(!t->viewport()->findChildren<QLineEdit*>().contains(editor) || !editor->isVisible());
+        QVERIFY2(testing::typeIntoCell(table(), row, column, text), "no cell editor");
     }
 
     void pickPreset(const QString& name)
@@ -141,7 +118,7 @@ private slots:
     {
         initApplication();
         setDecimalSeparator(',');
-        const QString presets = presetFolder();
+        const QString presets = testing::presetFolder();
         QVERIFY(!presets.isEmpty());
         W::setPresetFolders({presets});
         QVERIFY(m_dir.isValid());
@@ -319,7 +296,7 @@ private slots:
     // reopened file is the same set bit for bit.
     void openAndSave()
     {
-        const QString source = presetFolder() + "/barokluit-11-koren.json";
+        const QString source = testing::presetFolder() + "/barokluit-11-koren.json";
         m_dialogs.openAnswer = source;
         click("openen");
         QCOMPARE(m_window->fileName(), source);
@@ -350,7 +327,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        const QByteArray good = readAll(presetFolder() + "/mandoline.json");
+        const QByteArray good = readAll(testing::presetFolder() + "/mandoline.json");
         QTest::newRow("broken JSON") << QByteArray(good).replace("\"version\": 1,", "\"version\": 1")
                                      << "Kan 'bad.json' niet openen: Regel 4, kolom 8: ongeldige JSON.";
         QTest::newRow("truncated") << good.left(good.size() / 2)

@@ -642,22 +642,48 @@ void StringSetWindow::cellEdited(QTableWidgetItem* item)
     recompute();
 }
 
+// A head field once complete: its value taken, or its refusal kept for the
+// status line (the set keeps its value).
+struct HeadField {
+    const char* subject;  // "Stemtoon", "Mensuur"
+    const char* notANumber;
+    const SetLimit& limit;
+    const char* key;   // as in set files
+    const char* kept;  // "a' blijft", "de mensuur blijft"
+};
+
 void StringSetWindow::referenceEdited()
 {
+    static const HeadField field{"Stemtoon", "geen frequentie", ReferencePitchLimit, "reference_pitch_hz",
+                                 "a' blijft"};
+    headFieldEdited(0, field, m_reference->currentText(), m_set.referencePitchHz);
+}
+
+void StringSetWindow::lengthEdited()
+{
+    static const HeadField field{"Mensuur", "geen getal", SetLengthLimit, "scale_length_cm",
+                                 "de mensuur blijft"};
+    headFieldEdited(1, field, m_length->text(), m_set.scaleLengthCm);
+}
+
+void StringSetWindow::headFieldEdited(int index, const HeadField& field, const QString& typed, double& value)
+{
+    const QString kept = QStringLiteral("%1 %2%3").arg(QLatin1String(field.kept), numberText(value),
+                                                       QLatin1String(field.limit.unit));
     double v = 0;
-    QString& error = m_headErrors[0];
-    if (!parseCellNumber(m_reference->currentText(), v))
-        error = QStringLiteral("Stemtoon: '%1' is geen frequentie; a' blijft %2 Hz")
-                    .arg(m_reference->currentText().trimmed(), numberText(m_set.referencePitchHz));
-    else if (const std::string problem = limitProblem(v, ReferencePitchLimit, -1, "reference_pitch_hz");
-             !problem.empty())
-        error = text(problem) + QStringLiteral(" A' blijft %1 Hz.").arg(numberText(m_set.referencePitchHz));
+    QString& error = m_headErrors[index];
+    if (!parseCellNumber(typed, v))
+        error =
+            QStringLiteral("%1: '%2' is %3; %4")
+                .arg(QLatin1String(field.subject), typed.trimmed(), QLatin1String(field.notANumber), kept);
+    else if (const std::string problem = limitProblem(v, field.limit, -1, field.key); !problem.empty())
+        error = text(problem) + QLatin1Char(' ') + kept.at(0).toUpper() + kept.mid(1) + QLatin1Char('.');
     else
         error.clear();
     showHeadErrors();
     if (!error.isEmpty())
         return;
-    m_set.referencePitchHz = v;
+    value = v;
     setModified(true);
     recompute();
 }
@@ -672,27 +698,6 @@ void StringSetWindow::showHeadErrors()
             m_status->setText(e);
             return;
         }
-}
-
-void StringSetWindow::lengthEdited()
-{
-    double v = 0;
-    QString& error = m_headErrors[1];
-    if (!parseCellNumber(m_length->text(), v))
-        error = QStringLiteral("Mensuur: '%1' is geen getal; de mensuur blijft %2 cm")
-                    .arg(m_length->text().trimmed(), numberText(m_set.scaleLengthCm));
-    else if (const std::string problem = limitProblem(v, SetLengthLimit, -1, "scale_length_cm");
-             !problem.empty())
-        error =
-            text(problem) + QStringLiteral(" De mensuur blijft %1 cm.").arg(numberText(m_set.scaleLengthCm));
-    else
-        error.clear();
-    showHeadErrors();
-    if (!error.isEmpty())
-        return;
-    m_set.scaleLengthCm = v;
-    setModified(true);
-    recompute();
 }
 
 void StringSetWindow::nameEdited()

@@ -18,6 +18,7 @@ class QTableWidget;
 class QTableWidgetItem;
 
 namespace mensurio {
+struct HeadField;
 
 // The bars: one per string, height by tension, red above the breaking load.
 class TensionBars : public QWidget {
@@ -111,6 +112,7 @@ private:
     void cellEdited(QTableWidgetItem* item);
     void referenceEdited();
     void lengthEdited();
+    void headFieldEdited(int index, const HeadField& field, const QString& typed, double& value);
     void showHeadErrors();
     void nameEdited();
     QString numberText(double value) const;
