@@ -49,7 +49,10 @@ ModalView runModal(const std::function<void()>& open, const std::function<void(M
         poll.stop();
         view.shown = QTest::qWaitForWindowActive(aboutBox());
         view.modal = aboutBox()->isModal() && QApplication::activeModalWidget() == aboutBox();
-        view.focusOnOk = QApplication::focusWidget() == control<QPushButton>(aboutBox(), "OKButton");
+        // The focus follows activation through posted events; under load
+        // (a sanitizer build, a busy machine) they may still be queued.
+        view.focusOnOk = QTest::qWaitFor(
+            [] { return QApplication::focusWidget() == control<QPushButton>(aboutBox(), "OKButton"); }, 2000);
         view.frame = aboutBox()->frameGeometry();
         view.picture = aboutBox()->grab().toImage();
         inside(view);
