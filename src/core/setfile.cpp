@@ -22,8 +22,6 @@ constexpr int MaxDepth = 8;
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
-std::string fieldName(int row, const std::string& key) { return setFieldName(row, key); }
-
 std::string rowPrefix(int row) { return row < 0 ? std::string() : "Snaar " + std::to_string(row + 1) + ": "; }
 
 [[noreturn]] void fail(const std::string& message) { throw SetFileError(message); }
@@ -87,18 +85,13 @@ std::size_t firstBadUtf8(const std::string& s)
     return std::string::npos;
 }
 
-std::string checkNumber(double x, const char* key, int row, const SetLimit& limit)
-{
-    return limitProblem(x, limit, row, key);
-}
-
 double readNumber(const json& object, const char* key, int row, const SetLimit& range)
 {
     const json& v = object.at(key);
     if (!v.is_number())
-        fail(fieldName(row, key) + ": moet een getal zijn.");
+        fail(setFieldName(row, key) + ": moet een getal zijn.");
     const double x = v.get<double>();
-    const std::string e = checkNumber(x, key, row, range);
+    const std::string e = limitProblem(x, range, row, key);
     if (!e.empty())
         fail(e);
     return x;
@@ -114,7 +107,7 @@ void checkKeys(const json& object, const std::set<std::string>& allowed, int row
 void require(const json& object, const char* key, int row)
 {
     if (!object.contains(key))
-        fail(fieldName(row, key) + " ontbreekt.");
+        fail(setFieldName(row, key) + " ontbreekt.");
 }
 
 std::string checkName(const std::string& name)
@@ -139,26 +132,26 @@ std::string checkString(const SetString& s, int row)
     if (!s.note.empty()) {
         int midi = 0;
         if (!parseNoteName(s.note, midi))
-            return fieldName(row, "note") + ": " + quoted(s.note) +
+            return setFieldName(row, "note") + ": " + quoted(s.note) +
                    " is geen noot (voorbeelden: E4, F#2, Bb3).";
-    } else if (!(e = checkNumber(s.frequencyHz, "frequency_hz", row, FrequencyLimit)).empty()) {
+    } else if (!(e = limitProblem(s.frequencyHz, FrequencyLimit, row, "frequency_hz")).empty()) {
         return e;
     }
     if (s.material < -1 || s.material >= MaterialCount)
-        return fieldName(row, "material") + ": onbekend materiaal.";
+        return setFieldName(row, "material") + ": onbekend materiaal.";
     if (s.material < 0 && !s.hasDensity)
         return rowPrefix(row) + "veld 'material' of 'density_kg_m3' ontbreekt.";
-    if (s.hasDensity && !(e = checkNumber(s.densityKgM3, "density_kg_m3", row, DensityLimit)).empty())
+    if (s.hasDensity && !(e = limitProblem(s.densityKgM3, DensityLimit, row, "density_kg_m3")).empty())
         return e;
-    e = s.inch ? checkNumber(s.diameter, "diameter_inch", row, DiameterInchLimit)
-               : checkNumber(s.diameter, "diameter_mm", row, DiameterMmLimit);
+    e = s.inch ? limitProblem(s.diameter, DiameterInchLimit, row, "diameter_inch")
+               : limitProblem(s.diameter, DiameterMmLimit, row, "diameter_mm");
     if (!e.empty())
         return e;
     if (s.hasScaleLength &&
-        !(e = checkNumber(s.scaleLengthCm, "scale_length_cm", row, SetLengthLimit)).empty())
+        !(e = limitProblem(s.scaleLengthCm, SetLengthLimit, row, "scale_length_cm")).empty())
         return e;
     if (s.count < 1 || s.count > MaxCourseCount)
-        return fieldName(row, "count") + ": " + std::to_string(s.count) + " ligt niet tussen 1 en " +
+        return setFieldName(row, "count") + ": " + std::to_string(s.count) + " ligt niet tussen 1 en " +
                std::to_string(MaxCourseCount) + ".";
     return {};
 }
@@ -178,10 +171,10 @@ SetString readString(const json& object, int row)
     if (note) {
         const json& v = object.at("note");
         if (!v.is_string())
-            fail(fieldName(row, "note") + ": moet een tekst zijn.");
+            fail(setFieldName(row, "note") + ": moet een tekst zijn.");
         s.note = v.get<std::string>();
         if (s.note.empty())
-            fail(fieldName(row, "note") + ": is leeg.");
+            fail(setFieldName(row, "note") + ": is leeg.");
     } else if (frequency) {
         s.frequencyHz = readNumber(object, "frequency_hz", row, FrequencyLimit);
     } else {
@@ -190,10 +183,10 @@ SetString readString(const json& object, int row)
     if (object.contains("material")) {
         const json& v = object.at("material");
         if (!v.is_string())
-            fail(fieldName(row, "material") + ": moet een tekst zijn.");
+            fail(setFieldName(row, "material") + ": moet een tekst zijn.");
         s.material = materialIndex(v.get<std::string>());
         if (s.material < 0)
-            fail(fieldName(row, "material") + ": " + quoted(v.get<std::string>()) +
+            fail(setFieldName(row, "material") + ": " + quoted(v.get<std::string>()) +
                  " is onbekend (staal, nylon, darm, messing of carbon).");
     }
     if (object.contains("density_kg_m3")) {
@@ -215,7 +208,7 @@ SetString readString(const json& object, int row)
     if (object.contains("count")) {
         const json& v = object.at("count");
         if (!v.is_number_integer())
-            fail(fieldName(row, "count") + ": moet een geheel getal zijn.");
+            fail(setFieldName(row, "count") + ": moet een geheel getal zijn.");
         long long count;
         if (v.is_number_unsigned()) {
             const unsigned long long u = v.get<unsigned long long>();
@@ -224,7 +217,7 @@ SetString readString(const json& object, int row)
             count = v.get<long long>();
         }
         if (count < 1 || count > MaxCourseCount)
-            fail(fieldName(row, "count") + ": " + v.dump() + " ligt niet tussen 1 en " +
+            fail(setFieldName(row, "count") + ": " + v.dump() + " ligt niet tussen 1 en " +
                  std::to_string(MaxCourseCount) + ".");
         s.count = static_cast<int>(count);
     }
@@ -343,9 +336,9 @@ std::string validateSet(const StringSet& set)
     std::string e = checkName(set.name);
     if (!e.empty())
         return e;
-    if (!(e = checkNumber(set.referencePitchHz, "reference_pitch_hz", -1, ReferencePitchLimit)).empty())
+    if (!(e = limitProblem(set.referencePitchHz, ReferencePitchLimit, -1, "reference_pitch_hz")).empty())
         return e;
-    if (!(e = checkNumber(set.scaleLengthCm, "scale_length_cm", -1, SetLengthLimit)).empty())
+    if (!(e = limitProblem(set.scaleLengthCm, SetLengthLimit, -1, "scale_length_cm")).empty())
         return e;
     if (set.strings.size() > static_cast<std::size_t>(MaxSetStrings))
         return "Veld 'strings': meer dan " + std::to_string(MaxSetStrings) + " snaren.";

@@ -184,10 +184,8 @@ QValidator::State NumberSpinBox::validate(QString& text, int& pos) const
 {
     // Typing is never cut short: a refused text stays on screen until the
     // field is left, so nothing becomes another number unseen.
-    const SeparatorResult r =
-        applySeparatorRule(text.toStdU16String(), static_cast<char16_t>(decimalSeparator()));
-    if (r.changed())
-        text = QString::fromStdU16String(r.text);
+    // The rule replaces one character by one, so `pos` stays right.
+    text = withSeparatorRule(text);
     Q_UNUSED(pos);
     return refusal(text).isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
 }

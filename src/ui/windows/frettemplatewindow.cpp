@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -334,10 +332,7 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     // A length the fret window could not read leaves the one shown here.
     const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
     m_unit->setCurrentIndex(1);
-    m_unitIndex = 1;
-    m_length->setUnit(QStringLiteral(" cm"));
-    m_length->setDecimals(4);
-    m_length->setRange(MinLengthMm / 10, MaxLengthMm / 10);
+    useLengthUnit(1);
     m_length->setValue(ok && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm
                                                                               : static_cast<double>(mm / 10));
     const int count = static_cast<int>(temperamentCatalogue().size());
@@ -404,10 +399,7 @@ void FretTemplateWindow::setTemperamentRequest(const QString& temperamentId, dou
     {
         const QSignalBlocker b1(m_length), b2(m_unit), b3(m_temperament);
         m_unit->setCurrentIndex(0);
-        m_unitIndex = 0;
-        m_length->setUnit(QStringLiteral(" mm"));
-        m_length->setDecimals(3);
-        m_length->setRange(MinLengthMm, MaxLengthMm);
+        useLengthUnit(0);
         if (scaleLengthMm >= MinLengthMm && scaleLengthMm <= MaxLengthMm)
             m_length->setValue(scaleLengthMm);
         const auto& catalogue = temperamentCatalogue();
@@ -433,15 +425,20 @@ void FretTemplateWindow::unitChanged()
     // The same physical length in the new unit.
     const int now = m_unit->currentIndex();
     const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
-    m_unitIndex = now;
     const QSignalBlocker block(m_length);
-    m_length->setRange(static_cast<double>(MinLengthMm / MmPerUnit[now]),
-                       static_cast<double>(MaxLengthMm / MmPerUnit[now]));
-    // Decimals enough to keep the length within 0.001 mm in every unit.
-    m_length->setDecimals(now == 0 ? 3 : now == 1 ? 4 : 5);
-    m_length->setUnit(QLatin1Char(' ') + QLatin1String(UnitNames[now]));
+    useLengthUnit(now);
     m_length->setValue(static_cast<double>(mm / MmPerUnit[now]));
     recompute();
+}
+
+void FretTemplateWindow::useLengthUnit(int unit)
+{
+    m_unitIndex = unit;
+    m_length->setRange(static_cast<double>(MinLengthMm / MmPerUnit[unit]),
+                       static_cast<double>(MaxLengthMm / MmPerUnit[unit]));
+    // Decimals enough to keep the length within 0.001 mm in every unit.
+    m_length->setDecimals(unit == 0 ? 3 : unit == 1 ? 4 : 5);
+    m_length->setUnit(QLatin1Char(' ') + QLatin1String(UnitNames[unit]));
 }
 
 void FretTemplateWindow::modeChanged()

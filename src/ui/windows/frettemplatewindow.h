@@ -82,6 +82,9 @@ public slots:
 
 private:
     void recompute();
+    // The scale length's unit (index into mm, cm, inch): range, decimals
+    // and the unit its messages name.
+    void useLengthUnit(int unit);
     void unitChanged();
     void modeChanged();
     TemplateInput currentInput() const;
