@@ -83,20 +83,25 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
     }
     body("");
     const SetTotals& t = result.totals;
+    // The totals' captions in one column, wide enough for the longest.
+    const auto total = [&](const std::string& caption, const std::string& text) {
+        body("     " + left(caption, 18) + " :  " + text);
+    };
     if (!t.ok()) {
-        body("     Totaal    :  " + t.error);
+        total("Totaal", t.error);
         return lines;
     }
-    body("     Totaal    :  " + formatFixed(t.totalKg, 3, sep) + " kg  (" + formatFixed(t.totalN, 2, sep) +
-         " N), " + stringCountText(t.physicalStrings));
+    total("Totaal", formatFixed(t.totalKg, 3, sep) + " kg  (" + formatFixed(t.totalN, 2, sep) + " N), " +
+                        stringCountText(t.physicalStrings));
     // No strings, no mean and no spread.
-    body("     Gemiddeld :  " + (t.strings > 0 ? formatFixed(t.meanKg, 3, sep) + " kg per snaar" : "—"));
-    body("     Spreiding :  " +
-         (t.strings > 0 ? formatFixed(t.spread, 2, sep) + " (grootste / kleinste spanning)" : "—"));
+    total("Gemiddeld", t.strings > 0 ? formatFixed(t.meanKg, 3, sep) + " kg per snaar" : "—");
+    total("Spreiding",
+          t.strings > 0 ? formatFixed(t.spread, 2, sep) + " (grootste / kleinste spanning)" : "—");
     // The window's words for the same figure.
     if (t.weakest >= 0)
-        body("     Dichtst bij breken :  snaar " + std::to_string(t.weakest + 1) + ", " +
-             formatFixed(result.strings[t.weakest].loadPercent, 1, sep) + " % van het breekpunt");
+        total("Dichtst bij breken", "snaar " + std::to_string(t.weakest + 1) + ", " +
+                                        formatFixed(result.strings[t.weakest].loadPercent, 1, sep) +
+                                        " % van het breekpunt");
     return lines;
 }
 

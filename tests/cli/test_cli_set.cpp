@@ -160,8 +160,8 @@ void TestCliSet::textFollowsLocale()
     QCOMPARE(comma.code, 0);
     const QString kg = QString::number(expected.strings[0].tensionKg, 'f', 3);
     QVERIFY2(comma.out.contains(QString(kg).replace('.', ',')), qPrintable(comma.out));
-    QVERIFY(comma.out.contains(
-        "Totaal    :  " + QString::number(expected.totals.totalKg, 'f', 3).replace('.', ',') + " kg"));
+    QVERIFY(comma.out.contains("Totaal             :  " +
+                               QString::number(expected.totals.totalKg, 'f', 3).replace('.', ',') + " kg"));
     const Run point = run({path}, "C");
     QCOMPARE(point.code, 0);
     QVERIFY(point.out.contains(kg));

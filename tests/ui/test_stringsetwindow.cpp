@@ -631,7 +631,7 @@ private slots:
         QString report;
         for (const ReportLine& line : setReportLines(m_window->set(), m_window->result(), ','))
             report += QString::fromStdString(line.text) + '\n';
-        QVERIFY2(report.contains("Gemiddeld :  —\n") && report.contains("Spreiding :  —\n"),
+        QVERIFY2(report.contains("Gemiddeld          :  —\n") && report.contains("Spreiding          :  —\n"),
                  qPrintable(report));
         QVERIFY(!report.contains("0,000 kg per snaar"));
     }
