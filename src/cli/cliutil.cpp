@@ -2,12 +2,12 @@
 
 #include "core/csvfield.h"
 #include "core/numericfield.h"
+#include "core/setfile.h"
 #include "io/atomicfile.h"
 
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 
@@ -83,41 +83,7 @@ int parseArgInt(const std::string& name, const std::string& text, int low, int h
     return value;
 }
 
-std::string jsonNumber(double value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char buf[64];
-    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    (void)ec;  // 64 characters always hold a double
-    return std::string(buf, ptr);
-}
-
-std::string jsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (u < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                out += buf;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
-std::string csvNumber(double value) { return std::isfinite(value) ? jsonNumber(value) : std::string(); }
+std::string csvNumber(double value) { return std::isfinite(value) ? shortestNumber(value) : std::string(); }
 
 std::string csvField(const std::string& text) { return mensurio::csvField(text); }
 

@@ -1,5 +1,5 @@
 // What every sub-command of mensurio-cli shares: option parsing with Dutch
-// messages, number texts for JSON, CSV and the terminal, and safe output files.
+// messages, number texts for CSV and the terminal, and safe output files.
 #pragma once
 #include "cli/commands.h"
 
@@ -40,11 +40,7 @@ long double parseArgNumber(const std::string& name, const std::string& text);
 int parseArgInt(const std::string& name, const std::string& text, int low, int high);
 
 // The shortest text that reads back to the same double, with a decimal
-// point; "null" for NaN and infinities, which JSON cannot hold.
-std::string jsonNumber(double value);
-// `text` quoted and escaped for JSON (UTF-8 passes through).
-std::string jsonString(const std::string& text);
-// As jsonNumber, but an empty field for NaN and infinities.
+// point; an empty field for NaN and infinities.
 std::string csvNumber(double value);
 // `text` as a CSV field: quoted when it holds a comma, quote or line end.
 std::string csvField(const std::string& text);

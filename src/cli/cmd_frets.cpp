@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/fretargs.h"
 
+#include "core/jsontext.h"
 #include "core/mathguard.h"
 #include "core/numbertext.h"
 
@@ -77,18 +78,23 @@ void writeCsv(std::ostream& out, const FretTemplate& t)
 
 void writeJson(std::ostream& out, const FretTemplate& t)
 {
-    out << "{\"scale_length_mm\": " << jsonNumber(fp::toDouble(t.input.scaleLengthMm))
-        << ", \"temperament\": " << jsonString(t.input.temperament.id) << ", \"frets\": [";
-    bool first = true;
+    JsonValue doc;
+    doc["scale_length_mm"] = fp::toDouble(t.input.scaleLengthMm);
+    doc["temperament"] = t.input.temperament.id;
+    JsonValue frets = JsonValue::array();
     for (const TemplateFret& f : t.frets) {
         const Row r = rowOf(f);
-        out << (first ? "" : ", ") << "{\"fret\": " << f.fret << ", \"mm\": " << jsonNumber(r.mm)
-            << ", \"inch\": " << jsonNumber(r.inch) << ", \"cents\": " << jsonNumber(r.cents)
-            << ", \"cents_vs_equal\": " << jsonNumber(r.centsVsEqual)
-            << ", \"mm_vs_equal\": " << jsonNumber(r.mmVsEqual) << "}";
-        first = false;
+        JsonValue fret;
+        fret["fret"] = f.fret;
+        fret["mm"] = r.mm;
+        fret["inch"] = r.inch;
+        fret["cents"] = r.cents;
+        fret["cents_vs_equal"] = r.centsVsEqual;
+        fret["mm_vs_equal"] = r.mmVsEqual;
+        frets.push_back(std::move(fret));
     }
-    out << "]}\n";
+    doc["frets"] = std::move(frets);
+    out << jsonText(doc) << "\n";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "core/fretfit.h"
+#include "core/jsontext.h"
 #include "core/numbertext.h"
 #include "core/scala.h"
 
@@ -67,33 +68,36 @@ std::string fixed(long double v, int decimals, char sep, int width = 0)
     return s.find_first_of("123456789") == std::string::npos ? formatFixed(0, decimals, sep, width) : s;
 }
 
-std::string jsonNum(long double v) { return jsonNumber(static_cast<double>(v)); }
+JsonValue number(long double v) { return static_cast<double>(v); }
 
 std::string json(const Identification& result)
 {
-    std::ostringstream s;
-    s << "{\"verdict\": " << (result.decided ? jsonString(result.ranking[0].temperament.id) : "null");
-    s << ", \"tied\": [";
-    for (size_t i = 0; i < result.tied.size(); ++i)
-        s << (i ? ", " : "") << jsonString(result.tied[i]);
-    s << "], \"ranking\": [";
-    for (size_t i = 0; i < result.ranking.size(); ++i) {
-        const CandidateFit& f = result.ranking[i];
-        s << (i ? ",\n  " : "\n  ") << "{\"temperament\": " << jsonString(f.temperament.id)
-          << ", \"scale_length_mm\": " << jsonNum(f.scaleLengthMm)
-          << ", \"nut_offset_mm\": " << jsonNum(f.nutOffsetMm) << ", \"rms_mm\": " << jsonNum(f.rmsMm)
-          << ", \"rms_cents\": " << jsonNum(f.rmsCents) << ", \"max_cents\": " << jsonNum(f.maxCents)
-          << ", \"frets\": [";
-        for (size_t k = 0; k < f.frets.size(); ++k) {
-            const FretDeviation& d = f.frets[k];
-            s << (k ? ", " : "") << "{\"fret\": " << d.fret << ", \"measured_mm\": " << jsonNum(d.measuredMm)
-              << ", \"deviation_mm\": " << jsonNum(d.deviationMm)
-              << ", \"deviation_cents\": " << jsonNum(d.deviationCents) << "}";
+    JsonValue doc;
+    doc["verdict"] = result.decided ? JsonValue(result.ranking[0].temperament.id) : JsonValue();
+    doc["tied"] = result.tied;
+    JsonValue ranking = JsonValue::array();
+    for (const CandidateFit& f : result.ranking) {
+        JsonValue candidate;
+        candidate["temperament"] = f.temperament.id;
+        candidate["scale_length_mm"] = number(f.scaleLengthMm);
+        candidate["nut_offset_mm"] = number(f.nutOffsetMm);
+        candidate["rms_mm"] = number(f.rmsMm);
+        candidate["rms_cents"] = number(f.rmsCents);
+        candidate["max_cents"] = number(f.maxCents);
+        JsonValue frets = JsonValue::array();
+        for (const FretDeviation& d : f.frets) {
+            JsonValue fret;
+            fret["fret"] = d.fret;
+            fret["measured_mm"] = number(d.measuredMm);
+            fret["deviation_mm"] = number(d.deviationMm);
+            fret["deviation_cents"] = number(d.deviationCents);
+            frets.push_back(std::move(fret));
         }
-        s << "]}";
+        candidate["frets"] = std::move(frets);
+        ranking.push_back(std::move(candidate));
     }
-    s << "\n]}\n";
-    return s.str();
+    doc["ranking"] = std::move(ranking);
+    return jsonText(doc, {false, {"ranking"}}) + "\n";
 }
 
 std::string padRight(const std::string& s, size_t width)
@@ -179,28 +183,26 @@ int runIdentify(const Args& args, std::ostream& out, std::ostream& err)
         if (opt.positional.empty())
             throw BadArgument("geen metingen; zie mensurio-cli identify --help");
         for (const std::string& arg : opt.positional) {
+            std::optional<Measurement> m;
             try {
-                const auto m = parseMeasurement(arg, *unit);
-                if (!m)
-                    throw FitError("lege meting");
-                input.frets.push_back(*m);
+                m = parseMeasurement(arg, *unit);
             } catch (const FitError& e) {
                 throw BadArgument("meting '" + arg + "': " + e.what());
             }
+            if (!m)
+                throw BadArgument("meting '" + arg + "': lege meting");
+            input.frets.push_back(*m);
         }
         Identification result;
         try {
             result = identify(input, candidates);
         } catch (const FitError& e) {
-            std::string message = e.what();
-            // "Meting 3: ..." names the third measurement; quote it too.
-            if (message.compare(0, 7, "Meting ") == 0) {
-                const size_t colon = message.find(':');
-                const size_t index = std::stoul(message.substr(7, colon - 7));
-                if (index >= 1 && index <= opt.positional.size())
-                    message.insert(colon, " ('" + opt.positional[index - 1] + "')");
-            }
-            throw BadArgument(message);
+            // A measurement is named by its number and quoted as typed.
+            const int index = e.measurement();
+            if (index >= 1 && static_cast<size_t>(index) <= opt.positional.size())
+                throw BadArgument("Meting " + std::to_string(index) + " ('" +
+                                  opt.positional[static_cast<size_t>(index - 1)] + "'): " + e.reason());
+            throw BadArgument(e.what());
         }
         const std::string bytes = format == "json" ? json(result) : text(result, localeSeparator());
         return writeOutputFile("-", bytes, out, err, Command);

@@ -2,6 +2,7 @@
 // or JSON, in the order of the file.
 #include "cli/cliutil.h"
 #include "cli/commands.h"
+#include "core/jsontext.h"
 #include "core/setfile.h"
 #include "core/setreport.h"
 #include "io/readfile.h"
@@ -22,42 +23,46 @@ const char* const Help = "Gebruik: mensurio-cli set BESTAND [--format text|csv|j
                          "  --format csv   CSV met decimale punt\n"
                          "  --format json  JSON met decimale punt\n";
 
-std::string jsonOptional(bool has, double value) { return has ? jsonNumber(value) : std::string("null"); }
+// A result that may not exist: null when it does not.
+JsonValue optional(bool has, double value) { return has ? JsonValue(value) : JsonValue(); }
 
 std::string json(const StringSet& set, const SetResult& result)
 {
-    std::string out = "{\"name\": " + jsonString(set.name) +
-                      ", \"reference_pitch_hz\": " + jsonNumber(set.referencePitchHz) +
-                      ", \"scale_length_cm\": " + jsonNumber(set.scaleLengthCm) + ", \"strings\": [";
+    JsonValue doc;
+    doc["name"] = set.name;
+    doc["reference_pitch_hz"] = set.referencePitchHz;
+    doc["scale_length_cm"] = set.scaleLengthCm;
+    JsonValue strings = JsonValue::array();
     for (std::size_t i = 0; i < set.strings.size(); ++i) {
         const SetString& s = set.strings[i];
         const StringResult& r = result.strings[i];
-        out += i == 0 ? "\n  {" : ",\n  {";
         // The string's own input keys, then the results.
+        JsonValue entry;
         if (!s.note.empty())
-            out += "\"note\": " + jsonString(s.note) + ", ";
+            entry["note"] = s.note;
         if (s.material >= 0)
-            out += "\"material\": " + jsonString(MaterialKeys[s.material]) + ", ";
+            entry["material"] = MaterialKeys[s.material];
         if (s.hasDensity)
-            out += "\"density_kg_m3\": " + jsonNumber(s.densityKgM3) + ", ";
-        out +=
-            std::string(s.inch ? "\"diameter_inch\": " : "\"diameter_mm\": ") + jsonNumber(s.diameter) + ", ";
+            entry["density_kg_m3"] = s.densityKgM3;
+        entry[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
         if (s.hasScaleLength)
-            out += "\"scale_length_cm\": " + jsonNumber(s.scaleLengthCm) + ", ";
-        out += "\"count\": " + std::to_string(s.count) + ", ";
-        out += "\"frequency_hz\": " + jsonNumber(r.frequencyHz) +
-               ", \"tension_kg\": " + jsonNumber(r.tensionKg) + ", \"tension_n\": " + jsonNumber(r.tensionN) +
-               ", \"tension_lb\": " + jsonNumber(static_cast<double>(r.tensionLb)) +
-               ", \"breaking_load_kg\": " + jsonOptional(r.hasBreakingLoad, r.breakingKg) +
-               ", \"load_percent\": " + jsonOptional(r.hasBreakingLoad, r.loadPercent) + "}";
+            entry["scale_length_cm"] = s.scaleLengthCm;
+        entry["count"] = s.count;
+        entry["frequency_hz"] = r.frequencyHz;
+        entry["tension_kg"] = r.tensionKg;
+        entry["tension_n"] = r.tensionN;
+        entry["tension_lb"] = static_cast<double>(r.tensionLb);
+        entry["breaking_load_kg"] = optional(r.hasBreakingLoad, r.breakingKg);
+        entry["load_percent"] = optional(r.hasBreakingLoad, r.loadPercent);
+        strings.push_back(std::move(entry));
     }
+    doc["strings"] = std::move(strings);
     const SetTotals& t = result.totals;
-    out += set.strings.empty() ? "]" : "\n]";
-    out += ", \"total_tension_kg\": " + jsonNumber(t.totalKg) +
-           ", \"total_tension_n\": " + jsonNumber(t.totalN) +
-           ", \"mean_tension_kg\": " + jsonOptional(t.strings > 0, t.meanKg) +
-           ", \"spread\": " + jsonOptional(t.strings > 0, t.spread) + "}\n";
-    return out;
+    doc["total_tension_kg"] = t.totalKg;
+    doc["total_tension_n"] = t.totalN;
+    doc["mean_tension_kg"] = optional(t.strings > 0, t.meanKg);
+    doc["spread"] = optional(t.strings > 0, t.spread);
+    return jsonText(doc, {false, {"strings"}}) + "\n";
 }
 
 }  // namespace

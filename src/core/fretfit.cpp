@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -127,62 +128,218 @@ CandidateFit fitAssigned(const FitInput& input, const Temperament& t, const Coef
 // long just as well, with the nut a whole scale length off: fret numbers are
 // therefore only accepted with a nut offset of at most a tenth of the scale
 // length (unless none qualifies).
+// Fret numbers as a bit set (bit n: fret n). The numbers of an assignment
+// rise strictly, so the set alone gives them back in order.
+using FretSet = std::uint32_t;
+
+std::vector<int> fretsOf(FretSet set)
+{
+    std::vector<int> frets;
+    for (int n = 0; n <= FretTotal; ++n)
+        if (set & (1u << n))
+            frets.push_back(n);
+    return frets;
+}
+
+// The fret sets a search has followed, for a quick "seen before?": open
+// addressing over a power-of-two table (0, an empty set, marks a free slot).
+class FretSetTable {
+public:
+    // True when `set` was new, and it is added.
+    bool insert(FretSet set)
+    {
+        if (2 * (m_count + 1) > m_slots.size())
+            grow();
+        std::size_t i = slotOf(set, m_slots.size());
+        while (m_slots[i] != 0) {
+            if (m_slots[i] == set)
+                return false;
+            i = (i + 1) & (m_slots.size() - 1);
+        }
+        m_slots[i] = set;
+        ++m_count;
+        return true;
+    }
+
+private:
+    static std::size_t slotOf(FretSet set, std::size_t size)
+    {
+        return static_cast<std::size_t>((set * 0x9E3779B1u) >> 7) & (size - 1);
+    }
+    void grow()
+    {
+        std::vector<FretSet> old(m_slots.size() < 64 ? 512 : 2 * m_slots.size(), 0);
+        old.swap(m_slots);
+        m_count = 0;
+        for (const FretSet set : old)
+            if (set != 0)
+                insert(set);
+    }
+
+    std::vector<FretSet> m_slots;
+    std::size_t m_count = 0;
+};
+
 struct Search {
     std::array<double, FretTotal + 1> c{};  // doubles: the search is the hot loop
     std::vector<double> d;
     bool saddle = false;
     double S = 0;
 
-    // Best increasing fret numbers for the line; returns their bit set.
-    std::uint32_t assign(double L, double o, std::vector<int>& frets) const
+    // Best increasing fret numbers for the line: a dynamic programme over
+    // (measurement, fret). Measurement i can only sit on frets i + 1 ..
+    // N - (m - 1 - i), room for the others below and above.
+    FretSet assign(double L, double o) const
+    {
+        FretSet set = 0;
+        return assignNear(L, o, set) ? set : assignAll(L, o);
+    }
+
+    // The programme over every cell.
+    FretSet assignAll(double L, double o) const
     {
         const int m = static_cast<int>(d.size());
         constexpr int N = FretTotal;
+        const int spread = N - m;
         // best[i][n]: least cost of measurements 0..i with measurement i on fret n.
         double best[FretTotal][N + 1];
         int from[FretTotal][N + 1];
         for (int i = 0; i < m; ++i) {
-            double runMin = INFINITY;
+            const double dmo = d[static_cast<std::size_t>(i)] - o;
+            double runMin = INFINITY;  // least of the previous measurement's cells below n
             int runArg = 0;
-            for (int n = 1; n <= N; ++n) {
-                // Measurement i needs i frets below and m - 1 - i above.
-                if (i > 0 && n - 1 >= i) {
+            for (int n = i + 1; n <= i + 1 + spread; ++n) {
+                if (i > 0) {
                     const double prev = best[i - 1][n - 1];
                     if (prev < runMin) {
                         runMin = prev;
                         runArg = n - 1;
                     }
                 }
-                if (n < i + 1 || n > N - (m - 1 - i)) {
-                    best[i][n] = INFINITY;
-                    continue;
-                }
-                const double r = d[static_cast<std::size_t>(i)] - o - L * c[static_cast<std::size_t>(n)];
+                const double r = dmo - L * c[static_cast<std::size_t>(n)];
                 best[i][n] = r * r + (i > 0 ? runMin : 0.0);
                 from[i][n] = runArg;
             }
         }
+        double* last = best[m - 1];
+        for (int n = 1; n < m; ++n)
+            last[n] = INFINITY;
         int n = 1;
         for (int k = 2; k <= N; ++k)
-            if (best[m - 1][k] < best[m - 1][n])
+            if (last[k] < last[n])
                 n = k;
-        frets.assign(static_cast<std::size_t>(m), 0);
-        std::uint32_t mask = 0;
-        for (int i = m - 1; i >= 0; --i) {
-            frets[static_cast<std::size_t>(i)] = n;
-            mask |= 1u << n;
-            n = from[i][n];
-        }
-        return mask;
+        return backtrack(from, m, n);
     }
 
-    void refit(const std::vector<int>& frets, double& L, double& o, double& ss) const
+    // The same programme over the cells that can matter. Any increasing
+    // assignment costs some U; a cell whose own term exceeds U lies above the
+    // optimum and cannot decide a minimum or a tie, so only the cells within
+    // U are computed and the answer is the one assignAll gives. With the
+    // line rising, a measurement's term falls and then rises along the frets,
+    // so those cells are one run around the fret nearest to it. False (and
+    // nothing decided) for a line that does not rise or a cost that overflows.
+    bool assignNear(double L, double o, FretSet& set) const
+    {
+        if (!(L > 0 && L <= DBL_MAX && std::fabs(o) <= DBL_MAX))
+            return false;
+        const int m = static_cast<int>(d.size());
+        constexpr int N = FretTotal;
+        const int spread = N - m;
+        double Lc[N + 1], dmo[FretTotal];
+        for (int n = 1; n <= N; ++n)
+            Lc[n] = L * c[static_cast<std::size_t>(n)];
+        // For each measurement the first fret at or beyond it; then the cost
+        // U of the nearest frets, moved up where needed to keep them rising,
+        // summed in the order the programme sums.
+        int cross[FretTotal];
+        double U = 0;
+        int previous = 0;
+        for (int i = 0; i < m; ++i) {
+            dmo[i] = d[static_cast<std::size_t>(i)] - o;
+            const int low = i + 1, high = i + 1 + spread;
+            int a = low, b = high + 1;
+            while (a < b) {
+                const int mid = (a + b) / 2;
+                if (Lc[mid] >= dmo[i])
+                    b = mid;
+                else
+                    a = mid + 1;
+            }
+            cross[i] = a;
+            int n = a > high ? high : a;
+            if (a > low) {
+                const double below = dmo[i] - Lc[a - 1], here = dmo[i] - Lc[n];
+                if (below * below < here * here)
+                    n = a - 1;
+            }
+            n = std::max(n, previous + 1);
+            const double r = dmo[i] - Lc[n];
+            U = r * r + (i > 0 ? U : 0.0);
+            previous = n;
+        }
+        if (!(U <= DBL_MAX))
+            return false;
+        double best[FretTotal][N + 1];
+        int from[FretTotal][N + 1];
+        int first[FretTotal] = {}, last[FretTotal] = {};  // the cells within U
+        for (int i = 0; i < m; ++i) {
+            const int low = i + 1, high = i + 1 + spread;
+            const auto within = [&](int n) {
+                const double r = dmo[i] - Lc[n];
+                return r * r <= U;
+            };
+            int lo = cross[i], hi = cross[i] - 1;
+            while (lo > low && within(lo - 1))
+                --lo;
+            while (hi < high && within(hi + 1))
+                ++hi;
+            first[i] = lo;
+            last[i] = hi;
+            double runMin = INFINITY;
+            int runArg = 0;
+            int p = i > 0 ? first[i - 1] : 0;
+            for (int n = lo; n <= hi; ++n) {
+                if (i > 0) {
+                    for (; p <= last[i - 1] && p <= n - 1; ++p) {
+                        if (best[i - 1][p] < runMin) {
+                            runMin = best[i - 1][p];
+                            runArg = p;
+                        }
+                    }
+                }
+                const double r = dmo[i] - Lc[n];
+                best[i][n] = r * r + (i > 0 ? runMin : 0.0);
+                from[i][n] = runArg;
+            }
+        }
+        int n = first[m - 1];
+        for (int k = n + 1; k <= last[m - 1]; ++k)
+            if (best[m - 1][k] < best[m - 1][n])
+                n = k;
+        set = backtrack(from, m, n);
+        return true;
+    }
+
+    static FretSet backtrack(const int (*from)[FretTotal + 1], int m, int n)
+    {
+        FretSet set = 1u << n;
+        for (int i = m - 1; i > 0; --i) {
+            n = from[i][n];
+            set |= 1u << n;
+        }
+        return set;
+    }
+
+    void refit(FretSet set, double& L, double& o, double& ss) const
     {
         long double cs[FretTotal + 1], ds[FretTotal + 1];
         std::size_t k = 0;
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            cs[k] = c[static_cast<std::size_t>(frets[i])];
-            ds[k++] = d[i];
+        for (int n = 0; n <= FretTotal; ++n) {
+            if (set & (1u << n)) {
+                cs[k] = c[static_cast<std::size_t>(n)];
+                ds[k] = d[k];
+                ++k;
+            }
         }
         if (saddle) {
             cs[k] = 1;
@@ -210,35 +367,34 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
     s.S = s.saddle ? static_cast<double>(*input.scaleLengthMm) : 0.0;
     const int m = static_cast<int>(s.d.size());
 
-    std::vector<int> bestFrets, frets, anyFrets;
+    FretSet bestSet = 0, anySet = 0;
     double bestSs = INFINITY, anySs = INFINITY;
-    std::vector<std::uint32_t> seen;  // assignments already followed to their end
-    auto follow = [&](std::vector<int> start) {
+    FretSetTable seen;  // assignments already followed to their end
+    auto follow = [&](FretSet start) {
         double L = 0, o = 0, ss = 0;
         s.refit(start, L, o, ss);
         for (int iteration = 0; iteration < 50; ++iteration) {
-            const std::uint32_t mask = s.assign(L, o, frets);
-            if (frets == start)
+            const FretSet next = s.assign(L, o);
+            if (next == start)
                 break;
-            if (std::find(seen.begin(), seen.end(), mask) != seen.end())
+            if (!seen.insert(next))
                 break;  // followed before (or a cycle of ties): keep what we have
-            seen.push_back(mask);
-            start = frets;
+            start = next;
             s.refit(start, L, o, ss);
         }
         if (ss < anySs) {
             anySs = ss;
-            anyFrets = start;
+            anySet = start;
         }
         if (ss < bestSs && std::fabs(o) <= MaxNutOffsetFraction * std::fabs(L)) {
             bestSs = ss;
-            bestFrets = start;
+            bestSet = start;
         }
     };
     if (m == 1) {
         for (int n = 1; n <= FretTotal; ++n)
-            follow({n});
-        return bestFrets.empty() ? anyFrets : bestFrets;
+            follow(1u << n);
+        return fretsOf(bestSet != 0 ? bestSet : anySet);
     }
     const double first = s.d.front(), last = s.d.back();
     // Starts with the nut far off rarely end near it, so they come only when
@@ -251,17 +407,16 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
                 const double o = first - L * s.c[static_cast<std::size_t>(a)];
                 if (nearOnly && std::fabs(o) > 2 * MaxNutOffsetFraction * L)
                     continue;
-                const std::uint32_t mask = s.assign(L, o, frets);
-                if (std::find(seen.begin(), seen.end(), mask) != seen.end())
+                const FretSet start = s.assign(L, o);
+                if (!seen.insert(start))
                     continue;
-                seen.push_back(mask);
-                follow(frets);
+                follow(start);
             }
         }
-        if (!bestFrets.empty())
+        if (bestSet != 0)
             break;
     }
-    return bestFrets.empty() ? anyFrets : bestFrets;
+    return fretsOf(bestSet != 0 ? bestSet : anySet);
 }
 
 }  // namespace
@@ -294,38 +449,92 @@ std::optional<LengthUnit> unitFromName(const std::string& name)
     return std::nullopt;
 }
 
+FitError::FitError(Kind kind, int measurement, int fret, int other, std::string subject)
+    : std::runtime_error(fitErrorText(kind, measurement, fret, other, subject)), m_kind(kind),
+      m_measurement(measurement), m_fret(fret), m_other(other), m_subject(std::move(subject))
+{
+}
+
+std::string FitError::reason() const { return fitErrorText(m_kind, 0, m_fret, m_other, m_subject); }
+
+// A text as messages quote it: without the blanks around it.
+static std::string quotedTrimmed(const std::string& text)
+{
+    const std::size_t a = text.find_first_not_of(" \t");
+    const std::size_t b = text.find_last_not_of(" \t");
+    return "'" + (a == std::string::npos ? std::string() : text.substr(a, b - a + 1)) + "'";
+}
+
+std::string fitErrorText(FitError::Kind kind, int measurement, int fret, int other,
+                         const std::string& subject)
+{
+    using Kind = FitError::Kind;
+    const std::string fretText = "fret " + std::to_string(fret);
+    std::string m;
+    switch (kind) {
+    case Kind::NoMeasurements: m = "Geen metingen: geef de afstanden van de frets tot de topkam."; break;
+    case Kind::TooFewMeasurements:
+        m = "Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.";
+        break;
+    case Kind::BadAccuracy: m = "De nauwkeurigheid moet groter dan 0 en hoogstens 1000 mm zijn."; break;
+    case Kind::TooManyUnnumbered:
+        m = "Meer dan 24 ongenummerde frets: een toets heeft er hoogstens 24.";
+        break;
+    case Kind::MixedNumbering: m = "meng geen genummerde en ongenummerde metingen."; break;
+    case Kind::NoSuchFret: m = fretText + " bestaat niet (1 tot en met 24)."; break;
+    case Kind::BadDistance: m = "de afstand moet groter dan 0 en kleiner dan 100 m zijn."; break;
+    case Kind::FretMeasuredTwice:
+        m = fretText + " is al gemeten (meting " + std::to_string(other) + ").";
+        break;
+    case Kind::NotFurtherThanLast:
+        m = "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder dan de vorige.";
+        break;
+    case Kind::NotFurtherThanFret:
+        m = fretText + " ligt niet verder van de topkam dan fret " + std::to_string(other) + ".";
+        break;
+    case Kind::BadScaleLength: m = "De mensuur moet tussen 10 en 2000 mm liggen."; break;
+    case Kind::ScaleLengthTooShort:
+        m = "De mensuur moet langer zijn dan de afstand van elke fret tot de topkam.";
+        break;
+    case Kind::NoFretNumbers: m = "Geen fretnummers gevonden voor deze metingen."; break;
+    case Kind::NoCandidates: m = "Geen stemmingen om mee te vergelijken."; break;
+    case Kind::NotAFretNumber: m = quotedTrimmed(subject) + " is geen fretnummer (1 tot en met 24)."; break;
+    case Kind::NotADistance: m = quotedTrimmed(subject) + " is geen afstand (een getal, zoals 104,2)."; break;
+    case Kind::DistanceNotPositive: m = "de afstand moet groter dan 0 zijn."; break;
+    }
+    return measurement > 0 ? "Meting " + std::to_string(measurement) + ": " + m : m;
+}
+
 void validateFitInput(const FitInput& input)
 {
+    using Kind = FitError::Kind;
     const std::size_t m = input.frets.size();
     if (m == 0)
-        throw FitError("Geen metingen: geef de afstanden van de frets tot de topkam.");
+        throw FitError(Kind::NoMeasurements);
     if (m + (input.scaleLengthMm ? 1 : 0) < 2)
-        throw FitError("Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.");
+        throw FitError(Kind::TooFewMeasurements);
     if (!(std::isfinite(input.accuracyMm) && input.accuracyMm > 0 && input.accuracyMm <= MaxAccuracyMm))
-        throw FitError("De nauwkeurigheid moet groter dan 0 en hoogstens 1000 mm zijn.");
+        throw FitError(Kind::BadAccuracy);
     const bool numbered = input.frets[0].fret != 0;
     if (!numbered && m > static_cast<std::size_t>(FretTotal))
-        throw FitError("Meer dan 24 ongenummerde frets: een toets heeft er hoogstens 24.");
+        throw FitError(Kind::TooManyUnnumbered);
     std::array<int, FretTotal + 1> seenAt{};  // 1-based measurement per fret
     for (std::size_t i = 0; i < m; ++i) {
         const Measurement& x = input.frets[i];
-        const std::string which = "Meting " + std::to_string(i + 1) + ": ";
+        const int which = static_cast<int>(i + 1);
         if ((x.fret != 0) != numbered)
-            throw FitError(which + "meng geen genummerde en ongenummerde metingen.");
+            throw FitError(Kind::MixedNumbering, which);
         if (numbered && (x.fret < 1 || x.fret > FretTotal))
-            throw FitError(which + "fret " + std::to_string(x.fret) + " bestaat niet (1 tot en met 24).");
+            throw FitError(Kind::NoSuchFret, which, x.fret);
         if (!(std::isfinite(x.mm) && x.mm > 0 && x.mm < MaxDistanceMm))
-            throw FitError(which + "de afstand moet groter dan 0 en kleiner dan 100 m zijn.");
+            throw FitError(Kind::BadDistance, which);
         if (numbered) {
             int& at = seenAt[static_cast<std::size_t>(x.fret)];
             if (at != 0)
-                throw FitError(which + "fret " + std::to_string(x.fret) + " is al gemeten (meting " +
-                               std::to_string(at) + ").");
-            at = static_cast<int>(i + 1);
+                throw FitError(Kind::FretMeasuredTwice, which, x.fret, at);
+            at = which;
         } else if (i > 0 && !(x.mm > input.frets[i - 1].mm)) {
-            throw FitError(which +
-                           "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder "
-                           "dan de vorige.");
+            throw FitError(Kind::NotFurtherThanLast, which);
         }
     }
     if (numbered) {
@@ -338,9 +547,7 @@ void validateFitInput(const FitInput& input)
                 const Measurement& a = input.frets[static_cast<std::size_t>(previous - 1)];
                 const Measurement& b = input.frets[static_cast<std::size_t>(at - 1)];
                 if (!(b.mm > a.mm))
-                    throw FitError("Meting " + std::to_string(at) + ": fret " + std::to_string(n) +
-                                   " ligt niet verder van de topkam dan fret " + std::to_string(a.fret) +
-                                   ".");
+                    throw FitError(Kind::NotFurtherThanFret, at, n, a.fret);
             }
             previous = at;
         }
@@ -349,10 +556,10 @@ void validateFitInput(const FitInput& input)
         const long double S = *input.scaleLengthMm;
         // The lengths a template can be drawn for, so a fit can go on to Fretmal.
         if (!(std::isfinite(S) && S >= MinScaleLengthMm && S <= MaxScaleLengthMm))
-            throw FitError("De mensuur moet tussen 10 en 2000 mm liggen.");
+            throw FitError(Kind::BadScaleLength);
         for (const Measurement& x : input.frets)
             if (!(S > x.mm))
-                throw FitError("De mensuur moet langer zijn dan de afstand van elke fret tot de topkam.");
+                throw FitError(Kind::ScaleLengthTooShort);
     }
 }
 
@@ -368,7 +575,7 @@ CandidateFit fitCandidate(const FitInput& input, const Temperament& t)
     } else {
         frets = findFretNumbers(input, coef);
         if (frets.size() != input.frets.size())
-            throw FitError("Geen fretnummers gevonden voor deze metingen.");
+            throw FitError(FitError::Kind::NoFretNumbers);
     }
     return fitAssigned(input, t, coef, frets);
 }
@@ -377,7 +584,7 @@ Identification identify(const FitInput& input, const std::vector<Temperament>& c
 {
     validateFitInput(input);
     if (candidates.empty())
-        throw FitError("Geen stemmingen om mee te vergelijken.");
+        throw FitError(FitError::Kind::NoCandidates);
     Identification result;
     for (const Temperament& t : candidates)
         result.ranking.push_back(fitCandidate(input, t));
@@ -429,14 +636,6 @@ std::optional<long double> parseDecimal(const std::string& text)
     return v;
 }
 
-// A text as messages quote it: without the blanks around it.
-static std::string quotedTrimmed(const std::string& text)
-{
-    const std::size_t a = text.find_first_not_of(" \t");
-    const std::size_t b = text.find_last_not_of(" \t");
-    return "'" + (a == std::string::npos ? std::string() : text.substr(a, b - a + 1)) + "'";
-}
-
 std::optional<Measurement> parseMeasurement(const std::string& text, LengthUnit unit)
 {
     std::string s = text;
@@ -456,14 +655,14 @@ std::optional<Measurement> parseMeasurement(const std::string& text, LengthUnit 
         const auto n = parseDecimal(fret);
         if (!n || *n != std::floor(*n) || fret.find_first_of(",.") != std::string::npos || *n < 1 ||
             *n > FretTotal)
-            throw FitError(quotedTrimmed(fret) + " is geen fretnummer (1 tot en met 24).");
+            throw FitError(FitError::Kind::NotAFretNumber, 0, 0, 0, fret);
         m.fret = static_cast<int>(*n);
     }
     const auto v = parseDecimal(distance);
     if (!v)
-        throw FitError(quotedTrimmed(distance) + " is geen afstand (een getal, zoals 104,2).");
+        throw FitError(FitError::Kind::NotADistance, 0, 0, 0, distance);
     if (!(*v > 0))
-        throw FitError("de afstand moet groter dan 0 zijn.");
+        throw FitError(FitError::Kind::DistanceNotPositive);
     m.mm = *v * millimetresPer(unit);
     return m;
 }

@@ -26,11 +26,50 @@
 
 namespace mensurio {
 
-// Bad measurements: a Dutch message for the user.
+// Bad measurements: what is wrong (kind), the measurement it concerns
+// (1-based in the order given; 0 for none) and the Dutch message made from
+// those by fitErrorText ("Meting 3: fret 5 is al gemeten (meting 1).").
 class FitError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind {
+        NoMeasurements,
+        TooFewMeasurements,
+        BadAccuracy,
+        TooManyUnnumbered,
+        MixedNumbering,      // measurement
+        NoSuchFret,          // measurement, fret
+        BadDistance,         // measurement: not above 0 and below 100 m
+        FretMeasuredTwice,   // measurement, fret; other: the measurement that has it already
+        NotFurtherThanLast,  // measurement: unnumbered, not beyond the one before
+        NotFurtherThanFret,  // measurement, fret; other: the fret below it
+        BadScaleLength,
+        ScaleLengthTooShort,  // the scale length does not pass every fret
+        NoFretNumbers,
+        NoCandidates,
+        // Typed text (parseMeasurement), which names no measurement.
+        NotAFretNumber,  // subject: the text before the separator
+        NotADistance,    // subject: the distance text
+        DistanceNotPositive,
+    };
+    FitError(Kind kind, int measurement = 0, int fret = 0, int other = 0, std::string subject = {});
+    Kind kind() const { return m_kind; }
+    int measurement() const { return m_measurement; }
+    int fret() const { return m_fret; }
+    int other() const { return m_other; }
+    const std::string& subject() const { return m_subject; }
+    // The message without its "Meting N: ", for a caller that names the
+    // measurement its own way (by the line it was typed on, say).
+    std::string reason() const;
+
+private:
+    Kind m_kind;
+    int m_measurement, m_fret, m_other;
+    std::string m_subject;
 };
+
+// The Dutch message of a FitError; "Meting N: " leads when measurement > 0.
+std::string fitErrorText(FitError::Kind kind, int measurement, int fret, int other,
+                         const std::string& subject);
 
 enum class LengthUnit { Millimetre, Centimetre, Inch };
 

@@ -6,8 +6,7 @@ const char* const kInvalidOperationMessage = "Invalid floating point operation";
 const char* const kDivisionByZeroMessage = "Floating point division by zero";
 const char* const kOverflowMessage = "Floating point overflow";
 
-namespace {
-const char* messageFor(MathError::Kind kind)
+const char* mathErrorText(MathError::Kind kind)
 {
     switch (kind) {
     case MathError::Invalid: return kInvalidOperationMessage;
@@ -16,9 +15,8 @@ const char* messageFor(MathError::Kind kind)
     }
     return kInvalidOperationMessage;
 }
-}  // namespace
 
-MathError::MathError(Kind kind) : std::runtime_error(messageFor(kind)), kind_(kind) {}
+MathError::MathError(Kind kind) : std::runtime_error(mathErrorText(kind)), m_kind(kind) {}
 
 namespace fp {
 void raise(MathError::Kind kind) { throw MathError(kind); }

@@ -8,20 +8,24 @@
 
 namespace mensurio {
 
+// The kind says which fault; the message is mathErrorText(kind).
 class MathError : public std::runtime_error {
 public:
     enum Kind { Invalid, DivideByZero, Overflow };
     explicit MathError(Kind kind);
-    Kind kind() const { return kind_; }
+    Kind kind() const { return m_kind; }
 
 private:
-    Kind kind_;
+    Kind m_kind;
 };
 
 // Exact messages of the three arithmetic errors.
 extern const char* const kInvalidOperationMessage;  // "Invalid floating point operation"
 extern const char* const kDivisionByZeroMessage;    // "Floating point division by zero"
 extern const char* const kOverflowMessage;          // "Floating point overflow"
+
+// The message of `kind`: one of the three above.
+const char* mathErrorText(MathError::Kind kind);
 
 // Checked extended-precision steps. Each one either gives the rounded result
 // or throws the MathError of the first fault, so a formula written as a chain

@@ -7,12 +7,9 @@
 
 namespace mensurio {
 
-ScalaError::ScalaError(int line, const std::string& message)
-    : std::runtime_error(line > 0 ? "Regel " + std::to_string(line) + ": " + message : message), line_(line)
-{
-}
-
 namespace {
+
+using Kind = ScalaError::Kind;
 
 struct Line {
     int number;
@@ -76,6 +73,61 @@ std::string trimmed(const std::string& s)
     return s.substr(a, b - a);
 }
 
+}  // namespace
+
+ScalaError::ScalaError(Kind kind, int line, std::string subject, int number)
+    : std::runtime_error(scalaErrorText(kind, line, subject, number)), m_kind(kind), m_line(line),
+      m_subject(std::move(subject)), m_number(number)
+{
+}
+
+std::string scalaErrorText(ScalaError::Kind kind, int line, const std::string& subject, int number)
+{
+    const std::string q = quoted(subject);
+    const bool first = number == 1;
+    std::string m;
+    switch (kind) {
+    case Kind::TooLarge: m = "het bestand is groter dan 1 MB en is geen schaalbestand"; break;
+    case Kind::NoDescription: m = "het bestand eindigt voor de omschrijving van de schaal"; break;
+    case Kind::NoNoteCount: m = "het bestand eindigt voor het aantal noten"; break;
+    case Kind::BadNoteCount: m = "het aantal noten moet een geheel getal zijn, niet " + q; break;
+    case Kind::NotTwelveNotes:
+        m = "de schaal heeft " + subject +
+            " noten; een fretverdeling vraagt er 12, met het octaaf als laatste";
+        break;
+    case Kind::TooFewPitches:
+        m = "het bestand eindigt na " + std::to_string(number) + " van de 12 toonhoogten";
+        break;
+    case Kind::EmptyPitch: m = "toonhoogte verwacht, maar de regel is leeg"; break;
+    case Kind::NotAPitch:
+        m = "geen toonhoogte: " + q +
+            " (verwacht: cent met een punt, een verhouding a/b of een geheel getal)";
+        break;
+    case Kind::CentsTooLarge: m = "centwaarde te groot: " + q; break;
+    case Kind::SignedRatio: m = "een verhouding heeft geen teken: " + q; break;
+    case Kind::TwoSlashes: m = "een verhouding heeft maar één schuine streep: " + q; break;
+    case Kind::RatioTooLong: m = "getal in de verhouding te groot (hoogstens 18 cijfers): " + q; break;
+    case Kind::ZeroDenominator: m = "noemer 0 in de verhouding " + q; break;
+    case Kind::ZeroRatio: m = "verhouding 0 is geen toonhoogte: " + q; break;
+    case Kind::LastNotOctave:
+        m = "de laatste toonhoogte moet het octaaf zijn (2/1 of 1200.0), niet " + q;
+        break;
+    case Kind::NotRising:
+        m = "toonhoogte " + q +
+            (first ? " ligt niet boven de open snaar (0 cent)" : " ligt niet boven de vorige") +
+            "; frets moeten oplopen";
+        break;
+    case Kind::StepTooSmall:
+        m = "toonhoogte " + q + " ligt minder dan een duizendste cent boven " +
+            (first ? "de open snaar" : "de vorige") + "; zo'n fret krijgt geen eigen plaats";
+        break;
+    case Kind::TooManyPitches: m = "meer toonhoogten dan de 12 aangekondigde"; break;
+    }
+    return line > 0 ? "Regel " + std::to_string(line) + ": " + m : m;
+}
+
+namespace {
+
 // A positive whole number of at most 18 digits (leading zeros aside).
 bool wholeNumber(const std::string& s, std::size_t& i, std::uint64_t& value, bool& tooLarge)
 {
@@ -100,11 +152,13 @@ struct Pitch {
 Pitch parsePitch(const Line& line)
 {
     const std::string& s = line.text;
+    const std::string subject = trimmed(s);
+    const auto refuse = [&](Kind kind) { return ScalaError(kind, line.number, subject); };
     std::size_t i = 0;
     while (i < s.size() && isBlank(s[i]))
         ++i;
     if (i == s.size())
-        throw ScalaError(line.number, "toonhoogte verwacht, maar de regel is leeg");
+        throw refuse(Kind::EmptyPitch);
     const std::size_t start = i;
     bool sign = false;
     if (s[i] == '-' || s[i] == '+') {
@@ -115,28 +169,26 @@ Pitch parsePitch(const Line& line)
     while (i < s.size() && isDigit(s[i]))
         ++i;
     const bool intDigits = i > digits;
-    const std::string bad = "geen toonhoogte: " + quoted(trimmed(s)) +
-                            " (verwacht: cent met een punt, een verhouding a/b of een geheel getal)";
     if (i < s.size() && s[i] == '.') {
         ++i;
         const std::size_t frac = i;
         while (i < s.size() && isDigit(s[i]))
             ++i;
         if (!intDigits && i == frac)
-            throw ScalaError(line.number, bad);
+            throw refuse(Kind::NotAPitch);
         if (i < s.size() && (s[i] == '.' || s[i] == '/'))
-            throw ScalaError(line.number, bad);
+            throw refuse(Kind::NotAPitch);
         long double cents = 0;
         const char* first = s.data() + (s[start] == '+' ? start + 1 : start);
         const auto r = std::from_chars(first, s.data() + i, cents);
         if (r.ec != std::errc() || !std::isfinite(cents))
-            throw ScalaError(line.number, "centwaarde te groot: " + quoted(trimmed(s)));
+            throw refuse(Kind::CentsTooLarge);
         return {cents, cents == 1200.0L};
     }
     if (!intDigits)
-        throw ScalaError(line.number, bad);
+        throw refuse(Kind::NotAPitch);
     if (sign)
-        throw ScalaError(line.number, "een verhouding heeft geen teken: " + quoted(trimmed(s)));
+        throw refuse(Kind::SignedRatio);
     std::size_t j = digits;
     std::uint64_t numerator = 0, denominator = 1;
     bool tooLarge = false;
@@ -145,21 +197,19 @@ Pitch parsePitch(const Line& line)
         ++j;
         bool denominatorTooLarge = false;
         if (!wholeNumber(s, j, denominator, denominatorTooLarge))
-            throw ScalaError(line.number, bad);
+            throw refuse(Kind::NotAPitch);
         tooLarge = tooLarge || denominatorTooLarge;
         if (j < s.size() && s[j] == '/')
-            throw ScalaError(line.number,
-                             "een verhouding heeft maar één schuine streep: " + quoted(trimmed(s)));
+            throw refuse(Kind::TwoSlashes);
     }
     if (j < s.size() && s[j] == '.')
-        throw ScalaError(line.number, bad);
+        throw refuse(Kind::NotAPitch);
     if (tooLarge)
-        throw ScalaError(line.number,
-                         "getal in de verhouding te groot (hoogstens 18 cijfers): " + quoted(trimmed(s)));
+        throw refuse(Kind::RatioTooLong);
     if (denominator == 0)
-        throw ScalaError(line.number, "noemer 0 in de verhouding " + quoted(trimmed(s)));
+        throw refuse(Kind::ZeroDenominator);
     if (numerator == 0)
-        throw ScalaError(line.number, "verhouding 0 is geen toonhoogte: " + quoted(trimmed(s)));
+        throw refuse(Kind::ZeroRatio);
     const long double ratio = static_cast<long double>(numerator) / static_cast<long double>(denominator);
     const bool octave = numerator / 2 == denominator && numerator % 2 == 0;
     return {octave ? 1200.0L : 1200.0L * std::log2(ratio), octave};
@@ -170,7 +220,7 @@ Pitch parsePitch(const Line& line)
 Temperament parseScala(const std::string& text, const std::string& name)
 {
     if (text.size() > ScalaMaxBytes)
-        throw ScalaError(0, "het bestand is groter dan 1 MB en is geen schaalbestand");
+        throw ScalaError(Kind::TooLarge, 0);
     const std::vector<Line> all = splitLines(text);
     std::vector<Line> lines;  // the lines that are not comments
     for (const Line& l : all)
@@ -179,57 +229,45 @@ Temperament parseScala(const std::string& text, const std::string& name)
     const int endLine = all.empty() ? 1 : all.back().number + 1;
 
     if (lines.empty())
-        throw ScalaError(endLine, "het bestand eindigt voor de omschrijving van de schaal");
+        throw ScalaError(Kind::NoDescription, endLine);
     Temperament result;
     result.id = name;
     result.label = name;
     result.source = lines[0].text;
 
     if (lines.size() < 2)
-        throw ScalaError(endLine, "het bestand eindigt voor het aantal noten");
+        throw ScalaError(Kind::NoNoteCount, endLine);
     const Line& countLine = lines[1];
     const std::string count = trimmed(countLine.text);
     std::size_t i = 0;
     std::uint64_t notes = 0;
     bool tooLarge = false;
     if (!wholeNumber(count, i, notes, tooLarge) || i != count.size())
-        throw ScalaError(countLine.number,
-                         "het aantal noten moet een geheel getal zijn, niet " + quoted(count));
+        throw ScalaError(Kind::BadNoteCount, countLine.number, count);
     if (tooLarge || notes != 12)
-        throw ScalaError(countLine.number,
-                         "de schaal heeft " + (tooLarge ? count : std::to_string(notes)) +
-                             " noten; een fretverdeling vraagt er 12, met het octaaf als laatste");
+        throw ScalaError(Kind::NotTwelveNotes, countLine.number, tooLarge ? count : std::to_string(notes));
 
     long double previous = 0;
     for (int k = 0; k < 12; ++k) {
         const std::size_t at = static_cast<std::size_t>(k) + 2;
         if (at >= lines.size())
-            throw ScalaError(endLine,
-                             "het bestand eindigt na " + std::to_string(k) + " van de 12 toonhoogten");
+            throw ScalaError(Kind::TooFewPitches, endLine, {}, k);
         const Line& line = lines[at];
         const Pitch p = parsePitch(line);
         if (k == 11 && !p.octave)
-            throw ScalaError(line.number,
-                             "de laatste toonhoogte moet het octaaf zijn (2/1 of 1200.0), niet " +
-                                 quoted(trimmed(line.text)));
+            throw ScalaError(Kind::LastNotOctave, line.number, trimmed(line.text));
         if (p.cents <= previous)
-            throw ScalaError(line.number, "toonhoogte " + quoted(trimmed(line.text)) +
-                                              (k == 0 ? " ligt niet boven de open snaar (0 cent)"
-                                                      : " ligt niet boven de vorige") +
-                                              "; frets moeten oplopen");
+            throw ScalaError(Kind::NotRising, line.number, trimmed(line.text), k + 1);
         // Closer than this, two frets (or fret 1 and the nut) fall on one
         // place on the string.
         if (p.cents - previous < ScalaMinStepCents)
-            throw ScalaError(line.number, "toonhoogte " + quoted(trimmed(line.text)) +
-                                              " ligt minder dan een duizendste cent boven " +
-                                              (k == 0 ? "de open snaar" : "de vorige") +
-                                              "; zo'n fret krijgt geen eigen plaats");
+            throw ScalaError(Kind::StepTooSmall, line.number, trimmed(line.text), k + 1);
         result.cents[static_cast<std::size_t>(k)] = p.cents;
         previous = p.cents;
     }
     for (std::size_t at = 14; at < lines.size(); ++at)
         if (!blankLine(lines[at].text))
-            throw ScalaError(lines[at].number, "meer toonhoogten dan de 12 aangekondigde");
+            throw ScalaError(Kind::TooManyPitches, lines[at].number);
     return result;
 }
 

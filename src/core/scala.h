@@ -20,16 +20,47 @@
 
 namespace mensurio {
 
-// A file the reader refuses. The message is Dutch and starts with the line
-// it concerns ("Regel 5: ..."); line 0 is the file as a whole.
+// A file the reader refuses: what is wrong (kind), the line it concerns
+// (line 0 is the file as a whole) and the Dutch message made from those by
+// scalaErrorText, which starts with the line ("Regel 5: ...").
 class ScalaError : public std::runtime_error {
 public:
-    ScalaError(int line, const std::string& message);
-    int line() const { return line_; }
+    enum class Kind {
+        TooLarge,         // over ScalaMaxBytes
+        NoDescription,    // the file ends before the description
+        NoNoteCount,      // the file ends before the number of notes
+        BadNoteCount,     // subject: the count line, not a whole number
+        NotTwelveNotes,   // subject: the count as read
+        TooFewPitches,    // number: the pitches read before the file ends
+        EmptyPitch,       // a blank line where a pitch belongs
+        NotAPitch,        // subject: the pitch line
+        CentsTooLarge,    // subject
+        SignedRatio,      // subject
+        TwoSlashes,       // subject
+        RatioTooLong,     // subject: a number of more than 18 digits
+        ZeroDenominator,  // subject
+        ZeroRatio,        // subject
+        LastNotOctave,    // subject
+        NotRising,        // subject; number: the pitch, 1 for the first (above the open string)
+        StepTooSmall,     // subject; number as for NotRising
+        TooManyPitches,   // text after the twelfth pitch
+    };
+    ScalaError(Kind kind, int line, std::string subject = {}, int number = 0);
+    Kind kind() const { return m_kind; }
+    int line() const { return m_line; }
+    // The piece of the line the message quotes, as it stands in the file.
+    const std::string& subject() const { return m_subject; }
+    int number() const { return m_number; }
 
 private:
-    int line_;
+    Kind m_kind;
+    int m_line;
+    std::string m_subject;
+    int m_number;
 };
+
+// The Dutch message of a ScalaError.
+std::string scalaErrorText(ScalaError::Kind kind, int line, const std::string& subject, int number);
 
 // Longest text read; the format allows a reader to refuse larger files.
 constexpr std::size_t ScalaMaxBytes = 1 << 20;

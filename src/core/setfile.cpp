@@ -3,6 +3,7 @@
 // returned, so a hostile file can cost at most one megabyte of parsing.
 #include "core/setfile.h"
 
+#include "core/jsontext.h"
 #include "core/numbertext.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@ namespace mensurio {
 namespace {
 
 using json = nlohmann::json;
+using Kind = SetFileError::Kind;
+using Details = SetFileError::Details;
 
 constexpr int MaxDepth = 8;
 
@@ -24,24 +27,42 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::string rowPrefix(int row) { return row < 0 ? std::string() : "Snaar " + std::to_string(row + 1) + ": "; }
 
-[[noreturn]] void fail(const std::string& message) { throw SetFileError(message); }
+[[noreturn]] void fail(Kind kind, Details details = {}) { throw SetFileError(kind, std::move(details)); }
 
-// "Regel L, kolom C" of byte offset `at`, columns counted in characters.
-std::string position(const std::string& bytes, std::size_t at)
+Details about(int row, const std::string& field, const std::string& subject = {})
+{
+    Details d;
+    d.row = row;
+    d.field = field;
+    d.subject = subject;
+    return d;
+}
+
+Details either(int row, const std::string& field, const std::string& otherField)
+{
+    Details d = about(row, field);
+    d.otherField = otherField;
+    return d;
+}
+
+// Line and column of byte offset `at`, columns counted in characters.
+Details position(const std::string& bytes, std::size_t at)
 {
     if (at > bytes.size())
         at = bytes.size();
-    int line = 1, column = 1;
+    Details d;
+    d.line = 1;
+    d.column = 1;
     for (std::size_t i = 0; i < at; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c == '\n') {
-            ++line;
-            column = 1;
+            ++d.line;
+            d.column = 1;
         } else if ((c & 0xC0) != 0x80) {
-            ++column;
+            ++d.column;
         }
     }
-    return "Regel " + std::to_string(line) + ", kolom " + std::to_string(column);
+    return d;
 }
 
 // Offset of the first byte that is not well-formed UTF-8, or npos.
@@ -85,15 +106,24 @@ std::size_t firstBadUtf8(const std::string& s)
     return std::string::npos;
 }
 
+std::optional<SetFileError> outOfLimit(double x, const SetLimit& limit, int row, const char* key)
+{
+    if (limitProblem(x, limit, row, key).empty())
+        return std::nullopt;
+    Details d = about(row, key);
+    d.value = x;
+    d.limit = limit;
+    return SetFileError(Kind::OutOfLimit, d);
+}
+
 double readNumber(const json& object, const char* key, int row, const SetLimit& range)
 {
     const json& v = object.at(key);
     if (!v.is_number())
-        fail(setFieldName(row, key) + ": moet een getal zijn.");
+        fail(Kind::NotANumber, about(row, key));
     const double x = v.get<double>();
-    const std::string e = limitProblem(x, range, row, key);
-    if (!e.empty())
-        fail(e);
+    if (auto e = outOfLimit(x, range, row, key))
+        throw *e;
     return x;
 }
 
@@ -101,65 +131,62 @@ void checkKeys(const json& object, const std::set<std::string>& allowed, int row
 {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!allowed.count(it.key()))
-            fail(rowPrefix(row) + (row < 0 ? "Onbekend veld " : "onbekend veld ") + quoted(it.key()) + ".");
+            fail(Kind::UnknownField, about(row, it.key()));
 }
 
 void require(const json& object, const char* key, int row)
 {
     if (!object.contains(key))
-        fail(setFieldName(row, key) + " ontbreekt.");
+        fail(Kind::MissingField, about(row, key));
 }
 
-std::string checkName(const std::string& name)
+std::optional<SetFileError> checkName(const std::string& name)
 {
     if (firstBadUtf8(name) != std::string::npos)
-        return "Veld 'name': geen geldige UTF-8-tekst.";
+        return SetFileError(Kind::NotUtf8Text, about(-1, "name"));
     int characters = 0;
     for (unsigned char c : name) {
         if (c < 0x20 || c == 0x7F)
-            return "Veld 'name': bevat een stuurteken.";
+            return SetFileError(Kind::ControlCharacter, about(-1, "name"));
         if ((c & 0xC0) != 0x80)
             ++characters;
     }
     if (characters > MaxSetNameLength)
-        return "Veld 'name': langer dan " + std::to_string(MaxSetNameLength) + " tekens.";
-    return {};
+        return SetFileError(Kind::TextTooLong, about(-1, "name"));
+    return std::nullopt;
 }
 
-std::string checkString(const SetString& s, int row)
+std::optional<SetFileError> checkString(const SetString& s, int row)
 {
-    std::string e;
+    std::optional<SetFileError> e;
     if (!s.note.empty()) {
         int midi = 0;
         if (!parseNoteName(s.note, midi))
-            return setFieldName(row, "note") + ": " + quoted(s.note) +
-                   " is geen noot (voorbeelden: E4, F#2, Bb3).";
-    } else if (!(e = limitProblem(s.frequencyHz, FrequencyLimit, row, "frequency_hz")).empty()) {
+            return SetFileError(Kind::NotANote, about(row, "note", s.note));
+    } else if ((e = outOfLimit(s.frequencyHz, FrequencyLimit, row, "frequency_hz"))) {
         return e;
     }
     if (s.material < -1 || s.material >= MaterialCount)
-        return setFieldName(row, "material") + ": onbekend materiaal.";
+        return SetFileError(Kind::NoSuchMaterial, about(row, "material"));
     if (s.material < 0 && !s.hasDensity)
-        return rowPrefix(row) + "veld 'material' of 'density_kg_m3' ontbreekt.";
-    if (s.hasDensity && !(e = limitProblem(s.densityKgM3, DensityLimit, row, "density_kg_m3")).empty())
+        return SetFileError(Kind::NeitherField, either(row, "material", "density_kg_m3"));
+    if (s.hasDensity && (e = outOfLimit(s.densityKgM3, DensityLimit, row, "density_kg_m3")))
         return e;
-    e = s.inch ? limitProblem(s.diameter, DiameterInchLimit, row, "diameter_inch")
-               : limitProblem(s.diameter, DiameterMmLimit, row, "diameter_mm");
-    if (!e.empty())
+    e = s.inch ? outOfLimit(s.diameter, DiameterInchLimit, row, "diameter_inch")
+               : outOfLimit(s.diameter, DiameterMmLimit, row, "diameter_mm");
+    if (e)
         return e;
-    if (s.hasScaleLength &&
-        !(e = limitProblem(s.scaleLengthCm, SetLengthLimit, row, "scale_length_cm")).empty())
+    if (s.hasScaleLength && (e = outOfLimit(s.scaleLengthCm, SetLengthLimit, row, "scale_length_cm")))
         return e;
     if (s.count < 1 || s.count > MaxCourseCount)
-        return setFieldName(row, "count") + ": " + std::to_string(s.count) + " ligt niet tussen 1 en " +
-               std::to_string(MaxCourseCount) + ".";
-    return {};
+        return SetFileError(Kind::CountOutOfRange, about(row, "count", std::to_string(s.count)));
+    return std::nullopt;
 }
 
 SetString readString(const json& object, int row)
 {
     if (!object.is_object())
-        fail("Snaar " + std::to_string(row + 1) + ": moet een JSON-object zijn.");
+        fail(Kind::NotAnObject, about(row, {}));
     checkKeys(object,
               {"note", "frequency_hz", "material", "density_kg_m3", "diameter_mm", "diameter_inch",
                "scale_length_cm", "count"},
@@ -167,27 +194,26 @@ SetString readString(const json& object, int row)
     SetString s;
     const bool note = object.contains("note"), frequency = object.contains("frequency_hz");
     if (note && frequency)
-        fail(rowPrefix(row) + "geef 'note' of 'frequency_hz', niet allebei.");
+        fail(Kind::BothFields, either(row, "note", "frequency_hz"));
     if (note) {
         const json& v = object.at("note");
         if (!v.is_string())
-            fail(setFieldName(row, "note") + ": moet een tekst zijn.");
+            fail(Kind::NotAText, about(row, "note"));
         s.note = v.get<std::string>();
         if (s.note.empty())
-            fail(setFieldName(row, "note") + ": is leeg.");
+            fail(Kind::EmptyText, about(row, "note"));
     } else if (frequency) {
         s.frequencyHz = readNumber(object, "frequency_hz", row, FrequencyLimit);
     } else {
-        fail(rowPrefix(row) + "veld 'note' of 'frequency_hz' ontbreekt.");
+        fail(Kind::NeitherField, either(row, "note", "frequency_hz"));
     }
     if (object.contains("material")) {
         const json& v = object.at("material");
         if (!v.is_string())
-            fail(setFieldName(row, "material") + ": moet een tekst zijn.");
+            fail(Kind::NotAText, about(row, "material"));
         s.material = materialIndex(v.get<std::string>());
         if (s.material < 0)
-            fail(setFieldName(row, "material") + ": " + quoted(v.get<std::string>()) +
-                 " is onbekend (staal, nylon, darm, messing of carbon).");
+            fail(Kind::UnknownMaterial, about(row, "material", v.get<std::string>()));
     }
     if (object.contains("density_kg_m3")) {
         s.hasDensity = true;
@@ -195,9 +221,9 @@ SetString readString(const json& object, int row)
     }
     const bool mm = object.contains("diameter_mm"), inch = object.contains("diameter_inch");
     if (mm && inch)
-        fail(rowPrefix(row) + "geef 'diameter_mm' of 'diameter_inch', niet allebei.");
+        fail(Kind::BothFields, either(row, "diameter_mm", "diameter_inch"));
     if (!mm && !inch)
-        fail(rowPrefix(row) + "veld 'diameter_mm' of 'diameter_inch' ontbreekt.");
+        fail(Kind::NeitherField, either(row, "diameter_mm", "diameter_inch"));
     s.inch = inch;
     s.diameter = inch ? readNumber(object, "diameter_inch", row, DiameterInchLimit)
                       : readNumber(object, "diameter_mm", row, DiameterMmLimit);
@@ -208,7 +234,7 @@ SetString readString(const json& object, int row)
     if (object.contains("count")) {
         const json& v = object.at("count");
         if (!v.is_number_integer())
-            fail(setFieldName(row, "count") + ": moet een geheel getal zijn.");
+            fail(Kind::NotAWholeNumber, about(row, "count"));
         long long count;
         if (v.is_number_unsigned()) {
             const unsigned long long u = v.get<unsigned long long>();
@@ -217,13 +243,11 @@ SetString readString(const json& object, int row)
             count = v.get<long long>();
         }
         if (count < 1 || count > MaxCourseCount)
-            fail(setFieldName(row, "count") + ": " + v.dump() + " ligt niet tussen 1 en " +
-                 std::to_string(MaxCourseCount) + ".");
+            fail(Kind::CountOutOfRange, about(row, "count", v.dump()));
         s.count = static_cast<int>(count);
     }
-    const std::string e = checkString(s, row);
-    if (!e.empty())
-        fail(e);
+    if (auto e = checkString(s, row))
+        throw *e;
     return s;
 }
 
@@ -237,7 +261,7 @@ json parseJson(const std::string& bytes)
         case json::parse_event_t::object_start:
         case json::parse_event_t::array_start:
             if (depth >= MaxDepth)
-                fail("Het bestand is te diep genest (meer dan " + std::to_string(MaxDepth) + " niveaus).");
+                fail(Kind::TooDeep);
             if (event == json::parse_event_t::object_start)
                 keys.emplace_back();
             break;
@@ -247,7 +271,7 @@ json parseJson(const std::string& bytes)
             break;
         case json::parse_event_t::key:
             if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
-                fail("Veld " + quoted(parsed.get<std::string>()) + " staat twee keer in hetzelfde object.");
+                fail(Kind::DuplicateField, about(-1, parsed.get<std::string>()));
             break;
         default: break;
         }
@@ -257,17 +281,73 @@ json parseJson(const std::string& bytes)
         return json::parse(bytes, check, true, false);
     } catch (const json::parse_error& e) {
         const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-        if (at >= bytes.size() || e.byte == 0) {
-            fail(position(bytes, bytes.size()) + ": het bestand houdt onverwacht op (afgebroken?).");
-        }
+        if (at >= bytes.size() || e.byte == 0)
+            fail(Kind::EndsEarly, position(bytes, bytes.size()));
         // The position is the last character of the token that did not fit.
-        fail(position(bytes, at) + ": ongeldige JSON.");
+        fail(Kind::InvalidJson, position(bytes, at));
     } catch (const json::exception&) {
-        fail("Een getal in het bestand is te groot.");
+        fail(Kind::NumberTooLarge);
     }
 }
 
 }  // namespace
+
+SetFileError::SetFileError(Kind kind, Details details)
+    : std::runtime_error(setFileErrorText(kind, details)), m_kind(kind), m_details(std::move(details))
+{
+}
+
+std::string setFileErrorText(SetFileError::Kind kind, const SetFileError::Details& d)
+{
+    const std::string where =
+        "Regel " + std::to_string(d.line) + ", kolom " + std::to_string(d.column) + ": ";
+    const std::string field = setFieldName(d.row, d.field);
+    switch (kind) {
+    case Kind::TooLarge: return "Het bestand is groter dan 1 MB.";
+    case Kind::NotUtf8: return where + "geen geldige UTF-8-tekst.";
+    case Kind::EndsEarly: return where + "het bestand houdt onverwacht op (afgebroken?).";
+    case Kind::InvalidJson: return where + "ongeldige JSON.";
+    case Kind::TooDeep:
+        return "Het bestand is te diep genest (meer dan " + std::to_string(MaxDepth) + " niveaus).";
+    case Kind::DuplicateField: return "Veld " + quoted(d.field) + " staat twee keer in hetzelfde object.";
+    case Kind::NumberTooLarge: return "Een getal in het bestand is te groot.";
+    case Kind::NotASet:
+        return "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
+    case Kind::WrongFormat: return "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.";
+    case Kind::UnknownVersion:
+        return "Veld 'version': versie " + d.subject + " kan dit programma niet lezen (alleen versie 1).";
+    case Kind::UnknownField:
+        return rowPrefix(d.row) + (d.row < 0 ? "Onbekend veld " : "onbekend veld ") + quoted(d.field) + ".";
+    case Kind::MissingField: return field + " ontbreekt.";
+    case Kind::NeitherField:
+        return rowPrefix(d.row) + "veld " + quoted(d.field) + " of " + quoted(d.otherField) + " ontbreekt.";
+    case Kind::BothFields:
+        return rowPrefix(d.row) + "geef " + quoted(d.field) + " of " + quoted(d.otherField) +
+               ", niet allebei.";
+    case Kind::NotANumber: return field + ": moet een getal zijn.";
+    case Kind::NotAWholeNumber: return field + ": moet een geheel getal zijn.";
+    case Kind::NotAText: return field + ": moet een tekst zijn.";
+    case Kind::NotAList: return field + ": moet een lijst zijn.";
+    case Kind::NotAnObject: return rowPrefix(d.row) + "moet een JSON-object zijn.";
+    case Kind::TooManyStrings:
+        return field + ": " + std::to_string(d.count) + " snaren, meer dan " + std::to_string(MaxSetStrings) +
+               ".";
+    case Kind::TooManyToSave: return field + ": meer dan " + std::to_string(MaxSetStrings) + " snaren.";
+    case Kind::EmptyText: return field + ": is leeg.";
+    case Kind::NotUtf8Text: return field + ": geen geldige UTF-8-tekst.";
+    case Kind::ControlCharacter: return field + ": bevat een stuurteken.";
+    case Kind::TextTooLong: return field + ": langer dan " + std::to_string(MaxSetNameLength) + " tekens.";
+    case Kind::NotANote:
+        return field + ": " + quoted(d.subject) + " is geen noot (voorbeelden: E4, F#2, Bb3).";
+    case Kind::UnknownMaterial:
+        return field + ": " + quoted(d.subject) + " is onbekend (staal, nylon, darm, messing of carbon).";
+    case Kind::NoSuchMaterial: return field + ": onbekend materiaal.";
+    case Kind::OutOfLimit: return limitProblem(d.value, d.limit, d.row, d.field);
+    case Kind::CountOutOfRange:
+        return field + ": " + d.subject + " ligt niet tussen 1 en " + std::to_string(MaxCourseCount) + ".";
+    }
+    return {};
+}
 
 std::string openRefusal(const std::string& fileName, const std::string& reason)
 {
@@ -286,35 +366,34 @@ std::string shortestNumber(double value)
 StringSet readSetFile(const std::string& bytes)
 {
     if (bytes.size() > MaxSetFileBytes)
-        fail("Het bestand is groter dan 1 MB.");
+        fail(Kind::TooLarge);
     std::size_t start = 0;
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;  // a byte-order mark some editors write
     const std::size_t bad = firstBadUtf8(bytes);
     if (bad != std::string::npos)
-        fail(position(bytes, bad) + ": geen geldige UTF-8-tekst.");
+        fail(Kind::NotUtf8, position(bytes, bad));
     const json root = parseJson(bytes.substr(start));
     if (!root.is_object())
-        fail("Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".");
+        fail(Kind::NotASet);
     require(root, "format", -1);
     if (!root.at("format").is_string() || root.at("format").get<std::string>() != "mensurio-set")
-        fail("Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.");
+        fail(Kind::WrongFormat, about(-1, "format"));
     require(root, "version", -1);
     const json& version = root.at("version");
     if (!version.is_number_integer())
-        fail("Veld 'version': moet een geheel getal zijn.");
+        fail(Kind::NotAWholeNumber, about(-1, "version"));
     if (version.is_number_unsigned() ? version.get<unsigned long long>() != 1 : version.get<long long>() != 1)
-        fail("Veld 'version': versie " + version.dump() + " kan dit programma niet lezen (alleen versie 1).");
+        fail(Kind::UnknownVersion, about(-1, "version", version.dump()));
     checkKeys(root, {"format", "version", "name", "reference_pitch_hz", "scale_length_cm", "strings"}, -1);
 
     StringSet set;
     require(root, "name", -1);
     if (!root.at("name").is_string())
-        fail("Veld 'name': moet een tekst zijn.");
+        fail(Kind::NotAText, about(-1, "name"));
     set.name = root.at("name").get<std::string>();
-    const std::string nameError = checkName(set.name);
-    if (!nameError.empty())
-        fail(nameError);
+    if (auto e = checkName(set.name))
+        throw *e;
     if (root.contains("reference_pitch_hz"))
         set.referencePitchHz = readNumber(root, "reference_pitch_hz", -1, ReferencePitchLimit);
     require(root, "scale_length_cm", -1);
@@ -322,66 +401,66 @@ StringSet readSetFile(const std::string& bytes)
     require(root, "strings", -1);
     const json& strings = root.at("strings");
     if (!strings.is_array())
-        fail("Veld 'strings': moet een lijst zijn.");
-    if (strings.size() > static_cast<std::size_t>(MaxSetStrings))
-        fail("Veld 'strings': " + std::to_string(strings.size()) + " snaren, meer dan " +
-             std::to_string(MaxSetStrings) + ".");
+        fail(Kind::NotAList, about(-1, "strings"));
+    if (strings.size() > static_cast<std::size_t>(MaxSetStrings)) {
+        Details d = about(-1, "strings");
+        d.count = strings.size();
+        fail(Kind::TooManyStrings, d);
+    }
     for (std::size_t i = 0; i < strings.size(); ++i)
         set.strings.push_back(readString(strings[i], static_cast<int>(i)));
     return set;
 }
 
-std::string validateSet(const StringSet& set)
+std::optional<SetFileError> setProblem(const StringSet& set)
 {
-    std::string e = checkName(set.name);
-    if (!e.empty())
-        return e;
-    if (!(e = limitProblem(set.referencePitchHz, ReferencePitchLimit, -1, "reference_pitch_hz")).empty())
-        return e;
-    if (!(e = limitProblem(set.scaleLengthCm, SetLengthLimit, -1, "scale_length_cm")).empty())
+    std::optional<SetFileError> e;
+    if ((e = checkName(set.name)) ||
+        (e = outOfLimit(set.referencePitchHz, ReferencePitchLimit, -1, "reference_pitch_hz")) ||
+        (e = outOfLimit(set.scaleLengthCm, SetLengthLimit, -1, "scale_length_cm")))
         return e;
     if (set.strings.size() > static_cast<std::size_t>(MaxSetStrings))
-        return "Veld 'strings': meer dan " + std::to_string(MaxSetStrings) + " snaren.";
+        return SetFileError(Kind::TooManyToSave, about(-1, "strings"));
     for (std::size_t i = 0; i < set.strings.size(); ++i)
-        if (!(e = checkString(set.strings[i], static_cast<int>(i))).empty())
+        if ((e = checkString(set.strings[i], static_cast<int>(i))))
             return e;
-    return {};
+    return std::nullopt;
+}
+
+std::string validateSet(const StringSet& set)
+{
+    const std::optional<SetFileError> e = setProblem(set);
+    return e ? e->what() : std::string();
 }
 
 std::string writeSetFile(const StringSet& set)
 {
-    const auto text = [](const std::string& s) {
-        return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
-    };
-    std::string out = "{\n";
-    out += "  \"format\": \"mensurio-set\",\n";
-    out += "  \"version\": 1,\n";
-    out += "  \"name\": " + text(set.name) + ",\n";
-    out += "  \"reference_pitch_hz\": " + shortestNumber(set.referencePitchHz) + ",\n";
-    out += "  \"scale_length_cm\": " + shortestNumber(set.scaleLengthCm) + ",\n";
-    out += "  \"strings\": [";
-    for (std::size_t i = 0; i < set.strings.size(); ++i) {
-        const SetString& s = set.strings[i];
-        out += i == 0 ? "\n    {" : ",\n    {";
+    JsonValue root;
+    root["format"] = "mensurio-set";
+    root["version"] = 1;
+    root["name"] = set.name;
+    root["reference_pitch_hz"] = set.referencePitchHz;
+    root["scale_length_cm"] = set.scaleLengthCm;
+    JsonValue strings = JsonValue::array();
+    for (const SetString& s : set.strings) {
+        JsonValue string;
         if (!s.note.empty())
-            out += "\"note\": " + text(s.note);
+            string["note"] = s.note;
         else
-            out += "\"frequency_hz\": " + shortestNumber(s.frequencyHz);
+            string["frequency_hz"] = s.frequencyHz;
         if (s.material >= 0 && s.material < MaterialCount)
-            out += ", \"material\": " + text(MaterialKeys[s.material]);
+            string["material"] = MaterialKeys[s.material];
         if (s.hasDensity)
-            out += ", \"density_kg_m3\": " + shortestNumber(s.densityKgM3);
-        out += s.inch ? ", \"diameter_inch\": " : ", \"diameter_mm\": ";
-        out += shortestNumber(s.diameter);
+            string["density_kg_m3"] = s.densityKgM3;
+        string[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
         if (s.hasScaleLength)
-            out += ", \"scale_length_cm\": " + shortestNumber(s.scaleLengthCm);
+            string["scale_length_cm"] = s.scaleLengthCm;
         if (s.count != 1)
-            out += ", \"count\": " + std::to_string(s.count);
-        out += "}";
+            string["count"] = s.count;
+        strings.push_back(std::move(string));
     }
-    out += set.strings.empty() ? "]\n" : "\n  ]\n";
-    out += "}\n";
-    return out;
+    root["strings"] = std::move(strings);
+    return jsonText(root, {true, {"strings"}}) + "\n";
 }
 
 }  // namespace mensurio

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
+
 using namespace mensurio;
 
 namespace {
@@ -85,6 +87,7 @@ private slots:
     void jsonMatchesTheCoreBitForBit();
     void unnumberedFretsInCentimetres();
     void scalaFileAsCandidate();
+    void scalaFileNameNotUtf8();
     void scaleLengthInInches();
     void help();
     void malformedScalaFile();
@@ -215,6 +218,39 @@ void TestCliIdentify::scalaFileAsCandidate()
     o = jsonOf(r);
     QCOMPARE(o["verdict"].toString(), QString("eigen.scl"));
     QCOMPARE(o["ranking"].toArray().size(), 12);
+}
+
+// A file name is bytes: one that is not UTF-8 still gives JSON that parses,
+// with U+FFFD for the bad byte.
+void TestCliIdentify::scalaFileNameNotUtf8()
+{
+    QTemporaryDir dir;
+    const QByteArray name = dir.path().toLocal8Bit() + "/kopie\xE9.scl";
+    {
+        std::ofstream file(name.constData(), std::ios::binary);
+        const QByteArray bytes = scalaOf("vallotti");
+        file.write(bytes.constData(), bytes.size());
+    }
+    // QProcess passes arguments as text, so the shell's glob hands over the raw name.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "nl_NL.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start("/bin/sh",
+            QStringList{
+                "-c",
+                "cli=$1; dir=$2; shift 2; exec \"$cli\" identify --format json --scl \"$dir\"/*.scl \"$@\"",
+                "sh", MENSURIO_CLI, dir.path()} +
+                positions("vallotti", 640, allFrets(), true));
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray out = p.readAllStandardOutput();
+    QVERIFY2(!out.contains("\xE9."), out.constData());
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(o["tied"].toArray().toVariantList(),
+             (QVariantList{"vallotti", QString::fromUtf8("kopie\uFFFD.scl")}));
 }
 
 void TestCliIdentify::scaleLengthInInches()

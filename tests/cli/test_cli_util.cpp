@@ -1,6 +1,7 @@
 // The shared pieces of the command-line program: options, numbers for
 // scripts, and the exit codes of the program itself.
 #include "cli/cliutil.h"
+#include "core/jsontext.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -8,6 +9,7 @@
 #include <clocale>
 #include <cstring>
 
+using namespace mensurio;
 using namespace mensurio::cli;
 
 class TestCliUtil : public QObject {
@@ -29,7 +31,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        const std::string s = jsonNumber(value);
+        const std::string s = jsonText(value);
         QCOMPARE(QString::fromStdString(s), text);
         if (std::isfinite(value)) {
             double back = 0;
@@ -41,7 +43,7 @@ private slots:
     void numbersDoNotFollowTheLocale()
     {
         std::setlocale(LC_ALL, "nl_NL.UTF-8");
-        QCOMPARE(QString::fromStdString(jsonNumber(3.64)), QString("3.64"));
+        QCOMPARE(QString::fromStdString(jsonText(3.64)), QString("3.64"));
         QCOMPARE(localeSeparator(), ',');
         std::setlocale(LC_ALL, "C");
         QCOMPARE(localeSeparator(), '.');
@@ -49,9 +51,33 @@ private slots:
 
     void stringsAndFieldsAreEscaped()
     {
-        QCOMPARE(QString::fromStdString(jsonString("a\"b\\c\n\x01")), QString("\"a\\\"b\\\\c\\n\\u0001\""));
+        QCOMPARE(QString::fromStdString(jsonText(std::string("a\"b\\c\n\x01"))),
+                 QString("\"a\\\"b\\\\c\\n\\u0001\""));
+        // Bytes that are not UTF-8 become U+FFFD; the text stays JSON.
+        QCOMPARE(QString::fromStdString(jsonText(std::string("caf\xE9"))),
+                 QString::fromUtf8("\"caf\uFFFD\""));
         QCOMPARE(QString::fromStdString(csvField("Luit, 6 koren")), QString("\"Luit, 6 koren\""));
         QCOMPARE(QString::fromStdString(csvField("zeg \"a\"")), QString("\"zeg \"\"a\"\"\""));
+    }
+
+    void jsonLayout()
+    {
+        JsonValue doc;
+        doc["name"] = "set";
+        doc["count"] = 2;
+        doc["rows"] = JsonValue::array({JsonValue{{"a", 1.5}}, JsonValue{{"a", 648.0}}});
+        doc["empty"] = JsonValue::array();
+        doc["none"] = nullptr;
+        QCOMPARE(QString::fromStdString(jsonText(doc)),
+                 QString("{\"name\": \"set\", \"count\": 2, \"rows\": [{\"a\": 1.5}, {\"a\": 648}], "
+                         "\"empty\": [], \"none\": null}"));
+        QCOMPARE(QString::fromStdString(jsonText(doc, {false, {"rows", "empty"}})),
+                 QString("{\"name\": \"set\", \"count\": 2, \"rows\": [\n  {\"a\": 1.5},\n  {\"a\": 648}\n], "
+                         "\"empty\": [], \"none\": null}"));
+        QCOMPARE(QString::fromStdString(jsonText(doc, {true, {"rows"}})),
+                 QString("{\n  \"name\": \"set\",\n  \"count\": 2,\n  \"rows\": [\n    {\"a\": 1.5},\n    "
+                         "{\"a\": 648}\n  ],\n"
+                         "  \"empty\": [],\n  \"none\": null\n}"));
     }
 
     void optionsAndTheirErrors()

@@ -15,6 +15,8 @@ using namespace mensurio;
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(std::vector<double>)
+using Kind = FitError::Kind;
+Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
@@ -434,37 +436,55 @@ void TestCoreFretFit::badInput_data()
     QTest::addColumn<double>("scaleLength");  // 0: none
     QTest::addColumn<double>("accuracy");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("measurement");  // 1-based; 0: none
     using D = std::vector<double>;
     using F = std::vector<int>;
-    QTest::newRow("none") << F{} << D{} << 0.0 << 0.2 << "Geen metingen";
-    QTest::newRow("one") << F{3} << D{100.0} << 0.0 << 0.2 << "Te weinig metingen";
-    QTest::newRow("mixed") << F{3, 0} << D{100.0, 120.0} << 0.0 << 0.2 << "Meting 2: meng geen genummerde";
-    QTest::newRow("fret 25") << F{3, 25} << D{100.0, 520.0} << 0.0 << 0.2 << "Meting 2: fret 25 bestaat niet";
-    QTest::newRow("fret -1") << F{-1, 3} << D{10.0, 100.0} << 0.0 << 0.2 << "Meting 1: fret -1 bestaat niet";
+    QTest::newRow("none") << F{} << D{} << 0.0 << 0.2 << "Geen metingen" << Kind::NoMeasurements << 0;
+    QTest::newRow("one") << F{3} << D{100.0} << 0.0 << 0.2 << "Te weinig metingen" << Kind::TooFewMeasurements
+                         << 0;
+    QTest::newRow("mixed") << F{3, 0} << D{100.0, 120.0} << 0.0 << 0.2 << "Meting 2: meng geen genummerde"
+                           << Kind::MixedNumbering << 2;
+    QTest::newRow("fret 25") << F{3, 25} << D{100.0, 520.0} << 0.0 << 0.2 << "Meting 2: fret 25 bestaat niet"
+                             << Kind::NoSuchFret << 2;
+    QTest::newRow("fret -1") << F{-1, 3} << D{10.0, 100.0} << 0.0 << 0.2 << "Meting 1: fret -1 bestaat niet"
+                             << Kind::NoSuchFret << 1;
     QTest::newRow("twice") << F{3, 5, 3} << D{100.0, 160.0, 101.0} << 0.0 << 0.2
-                           << "Meting 3: fret 3 is al gemeten (meting 1)";
-    QTest::newRow("numbered out of order") << F{5, 3} << D{100.0, 160.0} << 0.0 << 0.2
-                                           << "Meting 1: fret 5 ligt niet verder van de topkam dan fret 3";
-    QTest::newRow("unnumbered out of order") << F{0, 0, 0} << D{100.0, 160.0, 150.0} << 0.0 << 0.2
-                                             << "Meting 3: ongenummerde frets staan op volgorde";
-    QTest::newRow("unnumbered equal") << F{0, 0} << D{100.0, 100.0} << 0.0 << 0.2 << "Meting 2: ongenummerde";
+                           << "Meting 3: fret 3 is al gemeten (meting 1)" << Kind::FretMeasuredTwice << 3;
+    QTest::newRow("numbered out of order")
+        << F{5, 3} << D{100.0, 160.0} << 0.0 << 0.2
+        << "Meting 1: fret 5 ligt niet verder van de topkam dan fret 3" << Kind::NotFurtherThanFret << 1;
+    QTest::newRow("unnumbered out of order")
+        << F{0, 0, 0} << D{100.0, 160.0, 150.0} << 0.0 << 0.2
+        << "Meting 3: ongenummerde frets staan op volgorde" << Kind::NotFurtherThanLast << 3;
+    QTest::newRow("unnumbered equal") << F{0, 0} << D{100.0, 100.0} << 0.0 << 0.2 << "Meting 2: ongenummerde"
+                                      << Kind::NotFurtherThanLast << 2;
     QTest::newRow("zero") << F{1, 2} << D{0.0, 100.0} << 0.0 << 0.2
-                          << "Meting 1: de afstand moet groter dan 0";
-    QTest::newRow("negative") << F{0, 0} << D{-5.0, 100.0} << 0.0 << 0.2 << "Meting 1: de afstand";
-    QTest::newRow("infinite") << F{1, 2} << D{10.0, INFINITY} << 0.0 << 0.2 << "Meting 2: de afstand";
-    QTest::newRow("NaN") << F{1, 2} << D{NAN, 10.0} << 0.0 << 0.2 << "Meting 1: de afstand";
+                          << "Meting 1: de afstand moet groter dan 0" << Kind::BadDistance << 1;
+    QTest::newRow("negative") << F{0, 0} << D{-5.0, 100.0} << 0.0 << 0.2 << "Meting 1: de afstand"
+                              << Kind::BadDistance << 1;
+    QTest::newRow("infinite") << F{1, 2} << D{10.0, INFINITY} << 0.0 << 0.2 << "Meting 2: de afstand"
+                              << Kind::BadDistance << 2;
+    QTest::newRow("NaN") << F{1, 2} << D{NAN, 10.0} << 0.0 << 0.2 << "Meting 1: de afstand"
+                         << Kind::BadDistance << 1;
     QTest::newRow("too far") << F{1, 2} << D{10.0, 1e9} << 0.0 << 0.2
-                             << "Meting 2: de afstand moet groter dan 0 en kleiner dan 100 m";
-    QTest::newRow("25 unnumbered") << F(25, 0) << D(25, 1.0) << 0.0 << 0.2 << "Meer dan 24 ongenummerde";
-    QTest::newRow("scale length short")
-        << F{1, 12} << D{36.0, 324.0} << 300.0 << 0.2 << "De mensuur moet langer";
+                             << "Meting 2: de afstand moet groter dan 0 en kleiner dan 100 m"
+                             << Kind::BadDistance << 2;
+    QTest::newRow("25 unnumbered") << F(25, 0) << D(25, 1.0) << 0.0 << 0.2 << "Meer dan 24 ongenummerde"
+                                   << Kind::TooManyUnnumbered << 0;
+    QTest::newRow("scale length short") << F{1, 12} << D{36.0, 324.0} << 300.0 << 0.2
+                                        << "De mensuur moet langer" << Kind::ScaleLengthTooShort << 0;
     // The lengths Fretmal can draw, so a fit can go on to it.
     QTest::newRow("scale length negative")
-        << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2 << "De mensuur moet tussen 10 en 2000 mm liggen.";
+        << F{1, 12} << D{36.0, 324.0} << -648.0 << 0.2 << "De mensuur moet tussen 10 en 2000 mm liggen."
+        << Kind::BadScaleLength << 0;
     QTest::newRow("scale length 100 m")
-        << F{1, 12} << D{36.0, 324.0} << 99999.0 << 0.2 << "De mensuur moet tussen 10 en 2000 mm liggen.";
-    QTest::newRow("accuracy zero") << F{1, 12} << D{36.0, 324.0} << 0.0 << 0.0 << "De nauwkeurigheid";
-    QTest::newRow("accuracy NaN") << F{1, 12} << D{36.0, 324.0} << 0.0 << double(NAN) << "De nauwkeurigheid";
+        << F{1, 12} << D{36.0, 324.0} << 99999.0 << 0.2 << "De mensuur moet tussen 10 en 2000 mm liggen."
+        << Kind::BadScaleLength << 0;
+    QTest::newRow("accuracy zero") << F{1, 12} << D{36.0, 324.0} << 0.0 << 0.0 << "De nauwkeurigheid"
+                                   << Kind::BadAccuracy << 0;
+    QTest::newRow("accuracy NaN") << F{1, 12} << D{36.0, 324.0} << 0.0 << double(NAN) << "De nauwkeurigheid"
+                                  << Kind::BadAccuracy << 0;
 }
 
 void TestCoreFretFit::badInput()
@@ -474,6 +494,8 @@ void TestCoreFretFit::badInput()
     QFETCH(double, scaleLength);
     QFETCH(double, accuracy);
     QFETCH(QString, message);
+    QFETCH(Kind, kind);
+    QFETCH(int, measurement);
     FitInput in;
     for (size_t i = 0; i < frets.size(); ++i)
         in.frets.push_back({frets[i], distances[i]});
@@ -485,6 +507,14 @@ void TestCoreFretFit::badInput()
         QFAIL("aanvaard");
     } catch (const FitError& e) {
         QVERIFY2(QString::fromUtf8(e.what()).startsWith(message), e.what());
+        QCOMPARE(e.kind(), kind);
+        QCOMPARE(e.measurement(), measurement);
+        // The message is the one its code and measurement give; without the
+        // measurement it is the reason alone.
+        QCOMPARE(std::string(e.what()), fitErrorText(kind, measurement, e.fret(), e.other(), e.subject()));
+        const std::string prefix = "Meting " + std::to_string(measurement) + ": ";
+        QCOMPARE(e.reason(),
+                 measurement > 0 ? std::string(e.what()).substr(prefix.size()) : std::string(e.what()));
     }
 }
 
@@ -522,29 +552,37 @@ void TestCoreFretFit::badMeasurementLines_data()
 {
     QTest::addColumn<std::string>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters") << std::string("abc") << "'abc' is geen afstand";
-    QTest::newRow("quoted without blanks") << std::string("3:  36,4 mm ") << "'36,4 mm' is geen afstand";
-    QTest::newRow("fret letters") << std::string("x: 5") << "'x' is geen fretnummer";
-    QTest::newRow("fret 0") << std::string("0: 5") << "'0' is geen fretnummer";
-    QTest::newRow("fret 25") << std::string("25: 5") << "'25' is geen fretnummer";
-    QTest::newRow("fret with decimals") << std::string("3,0: 5") << "'3,0' is geen fretnummer";
-    QTest::newRow("no distance") << std::string("3:") << "'' is geen afstand";
-    QTest::newRow("two marks") << std::string("1,2,3") << "'1,2,3' is geen afstand";
-    QTest::newRow("two separators") << std::string("3: 4: 5") << "'4: 5' is geen afstand";
-    QTest::newRow("negative") << std::string("3: -5") << "de afstand moet groter dan 0";
-    QTest::newRow("exponent") << std::string("1e3") << "'1e3' is geen afstand";
-    QTest::newRow("huge") << std::string(6000, '9') << "is geen afstand";
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("letters") << std::string("abc") << "'abc' is geen afstand" << Kind::NotADistance;
+    QTest::newRow("quoted without blanks")
+        << std::string("3:  36,4 mm ") << "'36,4 mm' is geen afstand" << Kind::NotADistance;
+    QTest::newRow("fret letters") << std::string("x: 5") << "'x' is geen fretnummer" << Kind::NotAFretNumber;
+    QTest::newRow("fret 0") << std::string("0: 5") << "'0' is geen fretnummer" << Kind::NotAFretNumber;
+    QTest::newRow("fret 25") << std::string("25: 5") << "'25' is geen fretnummer" << Kind::NotAFretNumber;
+    QTest::newRow("fret with decimals")
+        << std::string("3,0: 5") << "'3,0' is geen fretnummer" << Kind::NotAFretNumber;
+    QTest::newRow("no distance") << std::string("3:") << "'' is geen afstand" << Kind::NotADistance;
+    QTest::newRow("two marks") << std::string("1,2,3") << "'1,2,3' is geen afstand" << Kind::NotADistance;
+    QTest::newRow("two separators") << std::string("3: 4: 5") << "'4: 5' is geen afstand"
+                                    << Kind::NotADistance;
+    QTest::newRow("negative") << std::string("3: -5") << "de afstand moet groter dan 0"
+                              << Kind::DistanceNotPositive;
+    QTest::newRow("exponent") << std::string("1e3") << "'1e3' is geen afstand" << Kind::NotADistance;
+    QTest::newRow("huge") << std::string(6000, '9') << "is geen afstand" << Kind::NotADistance;
 }
 
 void TestCoreFretFit::badMeasurementLines()
 {
     QFETCH(std::string, text);
     QFETCH(QString, message);
+    QFETCH(Kind, kind);
     try {
         parseMeasurement(text, LengthUnit::Millimetre);
         QFAIL("aanvaard");
     } catch (const FitError& e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+        QCOMPARE(e.kind(), kind);
+        QCOMPARE(e.measurement(), 0);  // the caller knows the line
     }
 }
 

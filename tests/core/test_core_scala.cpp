@@ -14,6 +14,8 @@ using Cents = std::array<long double, 12>;
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(Cents)
+using Kind = ScalaError::Kind;
+Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
@@ -158,58 +160,84 @@ void TestCoreScala::malformedFiles_data()
     QTest::addColumn<std::string>("text");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("fragment");
+    QTest::addColumn<Kind>("kind");
 
     const std::string head = "proef\n12\n";  // pitches start on line 3
-    QTest::newRow("empty file") << std::string() << 1 << "eindigt voor de omschrijving";
-    QTest::newRow("comments only") << std::string("! a\n! b\n") << 3 << "eindigt voor de omschrijving";
-    QTest::newRow("description only") << std::string("proef\n") << 2 << "eindigt voor het aantal noten";
+    QTest::newRow("empty file") << std::string() << 1 << "eindigt voor de omschrijving"
+                                << Kind::NoDescription;
+    QTest::newRow("comments only") << std::string("! a\n! b\n") << 3 << "eindigt voor de omschrijving"
+                                   << Kind::NoDescription;
+    QTest::newRow("description only")
+        << std::string("proef\n") << 2 << "eindigt voor het aantal noten" << Kind::NoNoteCount;
     QTest::newRow("count in words") << std::string("proef\ntwaalf\n") << 2
-                                    << "geheel getal zijn, niet 'twaalf'";
-    QTest::newRow("count with text") << std::string("proef\n12 noten\n") << 2 << "'12 noten'";
-    QTest::newRow("count empty") << std::string("proef\n\n") << 2 << "geheel getal";
-    QTest::newRow("count negative") << std::string("proef\n-12\n") << 2 << "geheel getal";
-    QTest::newRow("count with decimals") << std::string("proef\n12.0\n") << 2 << "geheel getal";
-    QTest::newRow("seven notes") << scale("proef\n 7\n", {"200.0", "2/1"}) << 2 << "7 noten";
-    QTest::newRow("no notes") << std::string("proef\n0\n") << 2 << "0 noten";
+                                    << "geheel getal zijn, niet 'twaalf'" << Kind::BadNoteCount;
+    QTest::newRow("count with text") << std::string("proef\n12 noten\n") << 2 << "'12 noten'"
+                                     << Kind::BadNoteCount;
+    QTest::newRow("count empty") << std::string("proef\n\n") << 2 << "geheel getal" << Kind::BadNoteCount;
+    QTest::newRow("count negative") << std::string("proef\n-12\n") << 2 << "geheel getal"
+                                    << Kind::BadNoteCount;
+    QTest::newRow("count with decimals")
+        << std::string("proef\n12.0\n") << 2 << "geheel getal" << Kind::BadNoteCount;
+    QTest::newRow("seven notes") << scale("proef\n 7\n", {"200.0", "2/1"}) << 2 << "7 noten"
+                                 << Kind::NotTwelveNotes;
+    QTest::newRow("no notes") << std::string("proef\n0\n") << 2 << "0 noten" << Kind::NotTwelveNotes;
     QTest::newRow("huge count") << std::string("proef\n123456789012345678901234\n") << 2
-                                << "123456789012345678901234 noten";
-    QTest::newRow("file ends early") << scale(head, {"100.0", "200.0"}) << 5 << "na 2 van de 12";
-    QTest::newRow("blank pitch line") << scale(head, withPitch(3, "  ")) << 6 << "regel is leeg";
-    QTest::newRow("word") << scale(head, withPitch(0, "do")) << 3 << "geen toonhoogte: 'do'";
+                                << "123456789012345678901234 noten" << Kind::NotTwelveNotes;
+    QTest::newRow("file ends early") << scale(head, {"100.0", "200.0"}) << 5 << "na 2 van de 12"
+                                     << Kind::TooFewPitches;
+    QTest::newRow("blank pitch line")
+        << scale(head, withPitch(3, "  ")) << 6 << "regel is leeg" << Kind::EmptyPitch;
+    QTest::newRow("word") << scale(head, withPitch(0, "do")) << 3 << "geen toonhoogte: 'do'"
+                          << Kind::NotAPitch;
     QTest::newRow("indented comment is no comment")
-        << scale(head, withPitch(4, " ! vijf")) << 7 << "geen toonhoogte";
-    QTest::newRow("lone period") << scale(head, withPitch(2, ".")) << 5 << "geen toonhoogte";
-    QTest::newRow("two periods") << scale(head, withPitch(2, "300.0.1")) << 5 << "geen toonhoogte";
-    QTest::newRow("cents with slash") << scale(head, withPitch(2, "300.0/2")) << 5 << "geen toonhoogte";
-    QTest::newRow("ratio with period") << scale(head, withPitch(6, "3/2.5")) << 9 << "geen toonhoogte";
-    QTest::newRow("slash without denominator") << scale(head, withPitch(6, "3/")) << 9 << "geen toonhoogte";
-    QTest::newRow("negative ratio") << scale(head, withPitch(6, "-3/2")) << 9 << "geen teken";
-    QTest::newRow("signed whole number") << scale(head, withPitch(11, "+2")) << 14 << "geen teken";
-    QTest::newRow("two slashes") << scale(head, withPitch(6, "3/2/1")) << 9 << "één schuine streep";
-    QTest::newRow("zero denominator") << scale(head, withPitch(6, "3/0")) << 9 << "noemer 0";
-    QTest::newRow("zero ratio") << scale(head, withPitch(0, "0/5")) << 3 << "verhouding 0";
+        << scale(head, withPitch(4, " ! vijf")) << 7 << "geen toonhoogte" << Kind::NotAPitch;
+    QTest::newRow("lone period") << scale(head, withPitch(2, ".")) << 5 << "geen toonhoogte"
+                                 << Kind::NotAPitch;
+    QTest::newRow("two periods") << scale(head, withPitch(2, "300.0.1")) << 5 << "geen toonhoogte"
+                                 << Kind::NotAPitch;
+    QTest::newRow("cents with slash")
+        << scale(head, withPitch(2, "300.0/2")) << 5 << "geen toonhoogte" << Kind::NotAPitch;
+    QTest::newRow("ratio with period")
+        << scale(head, withPitch(6, "3/2.5")) << 9 << "geen toonhoogte" << Kind::NotAPitch;
+    QTest::newRow("slash without denominator")
+        << scale(head, withPitch(6, "3/")) << 9 << "geen toonhoogte" << Kind::NotAPitch;
+    QTest::newRow("negative ratio") << scale(head, withPitch(6, "-3/2")) << 9 << "geen teken"
+                                    << Kind::SignedRatio;
+    QTest::newRow("signed whole number")
+        << scale(head, withPitch(11, "+2")) << 14 << "geen teken" << Kind::SignedRatio;
+    QTest::newRow("two slashes") << scale(head, withPitch(6, "3/2/1")) << 9 << "één schuine streep"
+                                 << Kind::TwoSlashes;
+    QTest::newRow("zero denominator")
+        << scale(head, withPitch(6, "3/0")) << 9 << "noemer 0" << Kind::ZeroDenominator;
+    QTest::newRow("zero ratio") << scale(head, withPitch(0, "0/5")) << 3 << "verhouding 0" << Kind::ZeroRatio;
     QTest::newRow("numerator too long")
-        << scale(head, withPitch(6, "1234567890123456789012/3")) << 9 << "te groot";
+        << scale(head, withPitch(6, "1234567890123456789012/3")) << 9 << "te groot" << Kind::RatioTooLong;
     QTest::newRow("cents too large") << scale(head, withPitch(6, std::string(5000, '9') + ".0")) << 9
-                                     << "te groot";
+                                     << "te groot" << Kind::CentsTooLarge;
     QTest::newRow("first pitch at the open string")
-        << scale(head, withPitch(0, "0.0")) << 3 << "niet boven de open snaar";
-    QTest::newRow("negative cents") << scale(head, withPitch(0, "-10.0")) << 3 << "niet boven de open snaar";
-    QTest::newRow("falling pitch") << scale(head, withPitch(5, "450.0")) << 8 << "niet boven de vorige";
-    QTest::newRow("repeated pitch") << scale(head, withPitch(5, "500.0")) << 8 << "niet boven de vorige";
+        << scale(head, withPitch(0, "0.0")) << 3 << "niet boven de open snaar" << Kind::NotRising;
+    QTest::newRow("negative cents") << scale(head, withPitch(0, "-10.0")) << 3 << "niet boven de open snaar"
+                                    << Kind::NotRising;
+    QTest::newRow("falling pitch") << scale(head, withPitch(5, "450.0")) << 8 << "niet boven de vorige"
+                                   << Kind::NotRising;
+    QTest::newRow("repeated pitch") << scale(head, withPitch(5, "500.0")) << 8 << "niet boven de vorige"
+                                    << Kind::NotRising;
     // Steps too small to give a fret its own place, though above the last.
-    QTest::newRow("first step on the nut")
-        << scale(head, withPitch(0, ".00000000000000000001451")) << 3 << "minder dan een duizendste cent";
+    QTest::newRow("first step on the nut") << scale(head, withPitch(0, ".00000000000000000001451")) << 3
+                                           << "minder dan een duizendste cent" << Kind::StepTooSmall;
     QTest::newRow("step just under a thousandth")
-        << scale(head, withPitch(5, "500.0009")) << 8 << "minder dan een duizendste cent boven de vorige";
-    QTest::newRow("last is not the octave") << scale(head, withPitch(11, "1199.0")) << 14 << "octaaf";
+        << scale(head, withPitch(5, "500.0009")) << 8 << "minder dan een duizendste cent boven de vorige"
+        << Kind::StepTooSmall;
+    QTest::newRow("last is not the octave")
+        << scale(head, withPitch(11, "1199.0")) << 14 << "octaaf" << Kind::LastNotOctave;
     QTest::newRow("last is a ratio short of the octave")
-        << scale(head, withPitch(11, "243/128")) << 14 << "octaaf";
+        << scale(head, withPitch(11, "243/128")) << 14 << "octaaf" << Kind::LastNotOctave;
     QTest::newRow("pitch beyond the octave")
-        << scale(head, withPitch(10, "1250.0")) << 14 << "niet boven de vorige";
-    QTest::newRow("thirteenth pitch") << scale(head, equalPitches(), "2400.0\n") << 15 << "meer toonhoogten";
+        << scale(head, withPitch(10, "1250.0")) << 14 << "niet boven de vorige" << Kind::NotRising;
+    QTest::newRow("thirteenth pitch")
+        << scale(head, equalPitches(), "2400.0\n") << 15 << "meer toonhoogten" << Kind::TooManyPitches;
     QTest::newRow("text after the last pitch")
-        << scale(head, equalPitches(), "\n! c\neinde\n") << 17 << "meer toonhoogten";
+        << scale(head, equalPitches(), "\n! c\neinde\n") << 17 << "meer toonhoogten" << Kind::TooManyPitches;
 }
 
 void TestCoreScala::malformedFiles()
@@ -217,12 +245,16 @@ void TestCoreScala::malformedFiles()
     QFETCH(std::string, text);
     QFETCH(int, line);
     QFETCH(QString, fragment);
+    QFETCH(Kind, kind);
     try {
         parseScala(text, "proef.scl");
         QFAIL("het bestand werd aanvaard");
     } catch (const ScalaError& e) {
         const QString message = QString::fromUtf8(e.what());
+        QCOMPARE(e.kind(), kind);
         QCOMPARE(e.line(), line);
+        // The message is the one its code and line give.
+        QCOMPARE(std::string(e.what()), scalaErrorText(e.kind(), e.line(), e.subject(), e.number()));
         QVERIFY2(message.startsWith(QString("Regel %1: ").arg(line)), qPrintable(message));
         QVERIFY2(message.contains(fragment), qPrintable(message));
     }
@@ -236,6 +268,7 @@ void TestCoreScala::oversizedFile()
         parseScala(text, "groot.scl");
         QFAIL("een bestand van meer dan 1 MB werd aanvaard");
     } catch (const ScalaError& e) {
+        QCOMPARE(e.kind(), ScalaError::Kind::TooLarge);
         QCOMPARE(e.line(), 0);
         QVERIFY(QString::fromUtf8(e.what()).contains("groter dan 1 MB"));
     }

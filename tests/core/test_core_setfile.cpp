@@ -9,6 +9,8 @@
 using namespace mensurio;
 
 Q_DECLARE_METATYPE(std::string)
+using Kind = SetFileError::Kind;
+Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
@@ -143,113 +145,174 @@ void TestSetFile::refusals_data()
 {
     QTest::addColumn<std::string>("bytes");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("row");  // string index; -1 the set itself
+    QTest::addColumn<std::string>("field");
     const std::string good = Good;
 
     QTest::newRow("empty file") << std::string()
-                                << "Regel 1, kolom 1: het bestand houdt onverwacht op (afgebroken?).";
+                                << "Regel 1, kolom 1: het bestand houdt onverwacht op (afgebroken?)."
+                                << Kind::EndsEarly << -1 << std::string("");
     QTest::newRow("cut off") << good.substr(0, good.find("\"D4\"") + 3)
-                             << "Regel 9, kolom 17: het bestand houdt onverwacht op (afgebroken?).";
+                             << "Regel 9, kolom 17: het bestand houdt onverwacht op (afgebroken?)."
+                             << Kind::EndsEarly << -1 << std::string("");
     QTest::newRow("broken JSON") << goodWith("\"version\": 1,", "\"version\": 1")
-                                 << "Regel 4, kolom 8: ongeldige JSON.";
-    QTest::newRow("trailing comma") << goodWith("0.44}", "0.44},]") << "Regel 8, kolom 61: ongeldige JSON.";
+                                 << "Regel 4, kolom 8: ongeldige JSON." << Kind::InvalidJson << -1
+                                 << std::string("");
+    QTest::newRow("trailing comma") << goodWith("0.44}", "0.44},]") << "Regel 8, kolom 61: ongeldige JSON."
+                                    << Kind::InvalidJson << -1 << std::string("");
     QTest::newRow("not UTF-8") << goodWith("Luit in G", "Luit in G\xE9")
-                               << "Regel 4, kolom 21: geen geldige UTF-8-tekst.";
+                               << "Regel 4, kolom 21: geen geldige UTF-8-tekst." << Kind::NotUtf8 << -1
+                               << std::string("");
     QTest::newRow("overlong UTF-8") << goodWith("Luit", "\xC0\xAFLuit")
-                                    << "Regel 4, kolom 12: geen geldige UTF-8-tekst.";
+                                    << "Regel 4, kolom 12: geen geldige UTF-8-tekst." << Kind::NotUtf8 << -1
+                                    << std::string("");
     QTest::newRow("not an object")
         << std::string("[1, 2]")
-        << "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
+        << "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\"."
+        << Kind::NotASet << -1 << std::string("");
     QTest::newRow("other format") << goodWith("mensurio-set", "mensurio-frets")
-                                  << "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.";
+                                  << "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset."
+                                  << Kind::WrongFormat << -1 << std::string("format");
     QTest::newRow("wrong version")
         << goodWith("\"version\": 1", "\"version\": 2")
-        << "Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1).";
+        << "Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1)." << Kind::UnknownVersion
+        << -1 << std::string("version");
     QTest::newRow("version as text") << goodWith("\"version\": 1", "\"version\": \"1\"")
-                                     << "Veld 'version': moet een geheel getal zijn.";
-    QTest::newRow("missing version") << goodWith("\"version\": 1,", "") << "Veld 'version' ontbreekt.";
-    QTest::newRow("missing name") << goodWith("\"name\": \"Luit in G\",", "") << "Veld 'name' ontbreekt.";
+                                     << "Veld 'version': moet een geheel getal zijn." << Kind::NotAWholeNumber
+                                     << -1 << std::string("version");
+    QTest::newRow("missing version") << goodWith("\"version\": 1,", "") << "Veld 'version' ontbreekt."
+                                     << Kind::MissingField << -1 << std::string("version");
+    QTest::newRow("missing name") << goodWith("\"name\": \"Luit in G\",", "") << "Veld 'name' ontbreekt."
+                                  << Kind::MissingField << -1 << std::string("name");
     QTest::newRow("missing length") << goodWith("\"scale_length_cm\": 60,", "")
-                                    << "Veld 'scale_length_cm' ontbreekt.";
+                                    << "Veld 'scale_length_cm' ontbreekt." << Kind::MissingField << -1
+                                    << std::string("scale_length_cm");
     QTest::newRow("unknown field") << goodWith("\"name\"", "\"colour\": 1, \"name\"")
-                                   << "Onbekend veld 'colour'.";
+                                   << "Onbekend veld 'colour'." << Kind::UnknownField << -1
+                                   << std::string("colour");
     QTest::newRow("duplicate field") << goodWith("\"name\"", "\"scale_length_cm\": 1, \"name\"")
-                                     << "Veld 'scale_length_cm' staat twee keer in hetzelfde object.";
-    QTest::newRow("name as number") << goodWith("\"Luit in G\"", "7") << "Veld 'name': moet een tekst zijn.";
+                                     << "Veld 'scale_length_cm' staat twee keer in hetzelfde object."
+                                     << Kind::DuplicateField << -1 << std::string("scale_length_cm");
+    QTest::newRow("name as number") << goodWith("\"Luit in G\"", "7") << "Veld 'name': moet een tekst zijn."
+                                    << Kind::NotAText << -1 << std::string("name");
     QTest::newRow("name with control")
-        << goodWith("Luit in G", "Luit\\u0000") << "Veld 'name': bevat een stuurteken.";
+        << goodWith("Luit in G", "Luit\\u0000") << "Veld 'name': bevat een stuurteken."
+        << Kind::ControlCharacter << -1 << std::string("name");
     QTest::newRow("name too long") << goodWith("Luit in G", std::string(201, 'x'))
-                                   << "Veld 'name': langer dan 200 tekens.";
+                                   << "Veld 'name': langer dan 200 tekens." << Kind::TextTooLong << -1
+                                   << std::string("name");
     QTest::newRow("pitch as text") << goodWith("415", "\"415\"")
-                                   << "Veld 'reference_pitch_hz': moet een getal zijn.";
+                                   << "Veld 'reference_pitch_hz': moet een getal zijn." << Kind::NotANumber
+                                   << -1 << std::string("reference_pitch_hz");
     QTest::newRow("pitch as bool") << goodWith("415", "true")
-                                   << "Veld 'reference_pitch_hz': moet een getal zijn.";
+                                   << "Veld 'reference_pitch_hz': moet een getal zijn." << Kind::NotANumber
+                                   << -1 << std::string("reference_pitch_hz");
     QTest::newRow("negative length") << goodWith("\"scale_length_cm\": 60", "\"scale_length_cm\": -60")
-                                     << "Veld 'scale_length_cm': -60 ligt niet tussen 1 en 500 cm.";
+                                     << "Veld 'scale_length_cm': -60 ligt niet tussen 1 en 500 cm."
+                                     << Kind::OutOfLimit << -1 << std::string("scale_length_cm");
     QTest::newRow("huge pitch") << goodWith("415", "1e300")
-                                << "Veld 'reference_pitch_hz': 1E300 ligt niet tussen 100 en 1000 Hz.";
+                                << "Veld 'reference_pitch_hz': 1E300 ligt niet tussen 100 en 1000 Hz."
+                                << Kind::OutOfLimit << -1 << std::string("reference_pitch_hz");
     QTest::newRow("number beyond double")
-        << goodWith("415", "1e400") << "Een getal in het bestand is te groot.";
+        << goodWith("415", "1e400") << "Een getal in het bestand is te groot." << Kind::NumberTooLarge << -1
+        << std::string("");
     QTest::newRow("strings not a list")
         << std::string("{\"format\": \"mensurio-set\", \"version\": 1, \"name\": \"x\", "
                        "\"scale_length_cm\": 60, \"strings\": 5}")
-        << "Veld 'strings': moet een lijst zijn.";
+        << "Veld 'strings': moet een lijst zijn." << Kind::NotAList << -1 << std::string("strings");
     QTest::newRow("string not an object")
         << goodWith("{\"note\": \"G4\", \"material\": \"darm\", \"diameter_mm\": 0.44}", "3")
-        << "Snaar 1: moet een JSON-object zijn.";
+        << "Snaar 1: moet een JSON-object zijn." << Kind::NotAnObject << 0 << std::string("");
     QTest::newRow("missing pitch") << goodWith("\"note\": \"G4\", ", "")
-                                   << "Snaar 1: veld 'note' of 'frequency_hz' ontbreekt.";
+                                   << "Snaar 1: veld 'note' of 'frequency_hz' ontbreekt."
+                                   << Kind::NeitherField << 0 << std::string("note");
     QTest::newRow("note and frequency")
         << goodWith("\"note\": \"G4\"", "\"note\": \"G4\", \"frequency_hz\": 392")
-        << "Snaar 1: geef 'note' of 'frequency_hz', niet allebei.";
+        << "Snaar 1: geef 'note' of 'frequency_hz', niet allebei." << Kind::BothFields << 0
+        << std::string("note");
     QTest::newRow("bad note") << goodWith("\"G4\"", "\"H4\"")
-                              << "Snaar 1, veld 'note': 'H4' is geen noot (voorbeelden: E4, F#2, Bb3).";
+                              << "Snaar 1, veld 'note': 'H4' is geen noot (voorbeelden: E4, F#2, Bb3)."
+                              << Kind::NotANote << 0 << std::string("note");
     QTest::newRow("note as number") << goodWith("\"G4\"", "67")
-                                    << "Snaar 1, veld 'note': moet een tekst zijn.";
+                                    << "Snaar 1, veld 'note': moet een tekst zijn." << Kind::NotAText << 0
+                                    << std::string("note");
     QTest::newRow("zero frequency") << goodWith("98.5", "0")
-                                    << "Snaar 3, veld 'frequency_hz': 0 ligt niet tussen 1 en 20000 Hz.";
+                                    << "Snaar 3, veld 'frequency_hz': 0 ligt niet tussen 1 en 20000 Hz."
+                                    << Kind::OutOfLimit << 2 << std::string("frequency_hz");
     QTest::newRow("unknown material")
         << goodWith("\"darm\", \"diameter_mm\": 0.44", "\"zijde\", \"diameter_mm\": 0.44")
-        << "Snaar 1, veld 'material': 'zijde' is onbekend (staal, nylon, darm, messing of carbon).";
+        << "Snaar 1, veld 'material': 'zijde' is onbekend (staal, nylon, darm, messing of carbon)."
+        << Kind::UnknownMaterial << 0 << std::string("material");
     QTest::newRow("no material or density") << goodWith("\"density_kg_m3\": 1300, ", "")
-                                            << "Snaar 3: veld 'material' of 'density_kg_m3' ontbreekt.";
+                                            << "Snaar 3: veld 'material' of 'density_kg_m3' ontbreekt."
+                                            << Kind::NeitherField << 2 << std::string("material");
     QTest::newRow("huge density")
         << goodWith("1300", "1e9")
-        << "Snaar 3, veld 'density_kg_m3': 1000000000 ligt niet tussen 100 en 30000 kg/m³.";
+        << "Snaar 3, veld 'density_kg_m3': 1000000000 ligt niet tussen 100 en 30000 kg/m³."
+        << Kind::OutOfLimit << 2 << std::string("density_kg_m3");
     QTest::newRow("no diameter") << goodWith(", \"diameter_mm\": 0.44", "")
-                                 << "Snaar 1: veld 'diameter_mm' of 'diameter_inch' ontbreekt.";
+                                 << "Snaar 1: veld 'diameter_mm' of 'diameter_inch' ontbreekt."
+                                 << Kind::NeitherField << 0 << std::string("diameter_mm");
     QTest::newRow("two diameters") << goodWith("\"diameter_mm\": 0.44",
                                                "\"diameter_mm\": 0.44, \"diameter_inch\": 0.017")
-                                   << "Snaar 1: geef 'diameter_mm' of 'diameter_inch', niet allebei.";
+                                   << "Snaar 1: geef 'diameter_mm' of 'diameter_inch', niet allebei."
+                                   << Kind::BothFields << 0 << std::string("diameter_mm");
     QTest::newRow("negative diameter")
-        << goodWith("0.56", "-0.56") << "Snaar 2, veld 'diameter_mm': -0.56 ligt niet tussen 0.01 en 20 mm.";
+        << goodWith("0.56", "-0.56") << "Snaar 2, veld 'diameter_mm': -0.56 ligt niet tussen 0.01 en 20 mm."
+        << Kind::OutOfLimit << 1 << std::string("diameter_mm");
     QTest::newRow("diameter as text")
-        << goodWith("0.041", "\"0,041\"") << "Snaar 3, veld 'diameter_inch': moet een getal zijn.";
+        << goodWith("0.041", "\"0,041\"") << "Snaar 3, veld 'diameter_inch': moet een getal zijn."
+        << Kind::NotANumber << 2 << std::string("diameter_inch");
     QTest::newRow("own length too long")
-        << goodWith("61.5", "5000") << "Snaar 3, veld 'scale_length_cm': 5000 ligt niet tussen 1 en 500 cm.";
+        << goodWith("61.5", "5000") << "Snaar 3, veld 'scale_length_cm': 5000 ligt niet tussen 1 en 500 cm."
+        << Kind::OutOfLimit << 2 << std::string("scale_length_cm");
     QTest::newRow("count 0") << goodWith("\"count\": 2", "\"count\": 0")
-                             << "Snaar 2, veld 'count': 0 ligt niet tussen 1 en 4.";
+                             << "Snaar 2, veld 'count': 0 ligt niet tussen 1 en 4." << Kind::CountOutOfRange
+                             << 1 << std::string("count");
     QTest::newRow("count huge") << goodWith("\"count\": 2", "\"count\": 18446744073709551615")
-                                << "Snaar 2, veld 'count': 18446744073709551615 ligt niet tussen 1 en 4.";
+                                << "Snaar 2, veld 'count': 18446744073709551615 ligt niet tussen 1 en 4."
+                                << Kind::CountOutOfRange << 1 << std::string("count");
     QTest::newRow("count 2.0") << goodWith("\"count\": 2", "\"count\": 2.0")
-                               << "Snaar 2, veld 'count': moet een geheel getal zijn.";
+                               << "Snaar 2, veld 'count': moet een geheel getal zijn."
+                               << Kind::NotAWholeNumber << 1 << std::string("count");
     QTest::newRow("unknown string field")
-        << goodWith("\"count\": 2", "\"count\": 2, \"wound\": true") << "Snaar 2: onbekend veld 'wound'.";
+        << goodWith("\"count\": 2", "\"count\": 2, \"wound\": true") << "Snaar 2: onbekend veld 'wound'."
+        << Kind::UnknownField << 1 << std::string("wound");
     QTest::newRow("deep nesting") << std::string(100000, '[')
-                                  << "Het bestand is te diep genest (meer dan 8 niveaus).";
+                                  << "Het bestand is te diep genest (meer dan 8 niveaus)." << Kind::TooDeep
+                                  << -1 << std::string("");
     std::string rows;
     for (int i = 0; i < 25; ++i)
         rows += "{\"note\": \"E4\", \"material\": \"nylon\", \"diameter_mm\": 0.7},";
     QTest::newRow("25 strings") << goodWith("\"strings\": [", "\"strings\": [" + rows)
-                                << "Veld 'strings': 28 snaren, meer dan 24.";
-    QTest::newRow("text after the object") << good + "{}"
-                                           << "Regel 13, kolom 1: ongeldige JSON.";
+                                << "Veld 'strings': 28 snaren, meer dan 24." << Kind::TooManyStrings << -1
+                                << std::string("strings");
+    QTest::newRow("text after the object")
+        << good + "{}"
+        << "Regel 13, kolom 1: ongeldige JSON." << Kind::InvalidJson << -1 << std::string("");
 }
 
 void TestSetFile::refusals()
 {
     QFETCH(std::string, bytes);
     QFETCH(QString, message);
+    QFETCH(Kind, kind);
+    QFETCH(int, row);
+    QFETCH(std::string, field);
     QCOMPARE(QString::fromStdString(refusal(bytes)), message);
+    try {
+        readSetFile(bytes);
+    } catch (const SetFileError& e) {
+        QCOMPARE(e.kind(), kind);
+        QCOMPARE(e.row(), row);
+        QCOMPARE(e.field(), field);
+        QCOMPARE(std::string(e.what()), setFileErrorText(e.kind(), e.details()));
+        // A place in the text is data too.
+        if (e.details().line > 0)
+            QVERIFY(message.startsWith(
+                QString("Regel %1, kolom %2: ").arg(e.details().line).arg(e.details().column)));
+    }
 }
 
 void TestSetFile::sizeLimit()
@@ -276,6 +339,17 @@ void TestSetFile::validate()
     set.strings[0].note = "G4";
     set.scaleLengthCm = std::nan("");
     QCOMPARE(validateSet(set), std::string("Veld 'scale_length_cm': is geen eindig getal."));
+    QCOMPARE(setProblem(set)->kind(), Kind::OutOfLimit);
+    QCOMPARE(setProblem(set)->field(), std::string("scale_length_cm"));
+    set.scaleLengthCm = 60;
+    set.strings[2].material = MaterialCount;
+    QCOMPARE(validateSet(set), std::string("Snaar 3, veld 'material': onbekend materiaal."));
+    QCOMPARE(setProblem(set)->kind(), Kind::NoSuchMaterial);
+    QCOMPARE(setProblem(set)->row(), 2);
+    set.strings[2].material = -1;
+    set.strings.resize(MaxSetStrings + 1, set.strings[0]);
+    QCOMPARE(validateSet(set), std::string("Veld 'strings': meer dan 24 snaren."));
+    QCOMPARE(setProblem(set)->kind(), Kind::TooManyToSave);
 }
 
 // The shipped presets read, are written exactly as the program writes them,
