@@ -232,12 +232,13 @@ struct Search {
     }
 
     // The same programme over the cells that can matter. Any increasing
-    // assignment costs some U; a cell whose own term exceeds U lies above the
-    // optimum and cannot decide a minimum or a tie, so only the cells within
-    // U are computed and the answer is the one assignAll gives. With the
-    // line rising, a measurement's term falls and then rises along the frets,
-    // so those cells are one run around the fret nearest to it. False (and
-    // nothing decided) for a line that does not rise or a cost that overflows.
+    // assignment costs some U; every path through a cell that costs more
+    // than U lies above the optimum and cannot decide a minimum or a tie, so
+    // only the other cells are computed and the answer is the one assignAll
+    // gives. With the line rising, a measurement's term falls and then rises
+    // along the frets, so those cells are one run around the fret nearest to
+    // it. False (and nothing decided) for a line that does not rise or a cost
+    // that overflows.
     bool assignNear(double L, double o, FretSet& set) const
     {
         if (!(L > 0 && L <= DBL_MAX && std::fabs(o) <= DBL_MAX))
@@ -252,6 +253,8 @@ struct Search {
         // U of the nearest frets, moved up where needed to keep them rising,
         // summed in the order the programme sums.
         int cross[FretTotal];
+        double least[FretTotal];  // each measurement's own least term
+        double leastSum = 0;
         double U = 0;
         int previous = 0;
         for (int i = 0; i < m; ++i) {
@@ -267,26 +270,36 @@ struct Search {
             }
             cross[i] = a;
             int n = a > high ? high : a;
+            const double here = dmo[i] - Lc[n];
+            least[i] = here * here;
             if (a > low) {
-                const double below = dmo[i] - Lc[a - 1], here = dmo[i] - Lc[n];
-                if (below * below < here * here)
+                const double below = dmo[i] - Lc[a - 1];
+                if (below * below < least[i]) {
                     n = a - 1;
+                    least[i] = below * below;
+                }
             }
+            leastSum += least[i];
             n = std::max(n, previous + 1);
             const double r = dmo[i] - Lc[n];
             U = r * r + (i > 0 ? U : 0.0);
             previous = n;
         }
-        if (!(U <= DBL_MAX))
+        if (!(U <= DBL_MAX && leastSum <= DBL_MAX))
             return false;
         double best[FretTotal][N + 1];
         int from[FretTotal][N + 1];
         int first[FretTotal] = {}, last[FretTotal] = {};  // the cells within U
         for (int i = 0; i < m; ++i) {
             const int low = i + 1, high = i + 1 + spread;
+            // A path through a cell costs at least its term plus the others'
+            // least terms. The margin, far above the rounding of these sums
+            // and of the programme's own, keeps every cell that could still
+            // cost U or less.
+            const double bound = (U - (leastSum - least[i])) + 1e-9 * U + 1e-300;
             const auto within = [&](int n) {
                 const double r = dmo[i] - Lc[n];
-                return r * r <= U;
+                return r * r <= bound;
             };
             int lo = cross[i], hi = cross[i] - 1;
             while (lo > low && within(lo - 1))
