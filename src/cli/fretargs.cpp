@@ -1,10 +1,8 @@
 #include "cli/fretargs.h"
 
 #include "core/frets.h"
-#include "core/scala.h"
+#include "io/scalafile.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace mensurio::cli {
@@ -25,24 +23,10 @@ namespace {
 
 Temperament scalaTemperament(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw BadArgument("--scl: kan '" + path + "' niet lezen");
-    std::string text;
-    text.resize(ScalaMaxBytes + 1);
-    file.read(&text[0], static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        throw BadArgument("--scl: kan '" + path + "' niet lezen");
-    text.resize(static_cast<size_t>(file.gcount()));
-    if (text.size() > ScalaMaxBytes)
-        throw BadArgument("--scl: '" + path + "' is groter dan 1 MB");
-    std::string name =
-        path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-    try {
-        return parseScala(text, name);
-    } catch (const ScalaError& e) {
-        throw BadArgument("--scl: " + path + ": " + e.what());
-    }
+    ScalaFile file = loadScalaFile(path);
+    if (!file.ok())
+        throw BadArgument(scalaFileMessage(file.error, path, ScalaFileCaller::FretOptions));
+    return std::move(*file.scale);
 }
 
 std::vector<int> addedFrets(const std::string& text, int count)

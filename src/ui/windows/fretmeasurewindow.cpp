@@ -2,7 +2,7 @@
 #include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
-#include "core/scala.h"
+#include "io/scalafile.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
@@ -562,20 +562,14 @@ void FretMeasureWindow::fitRanking()
 
 bool FretMeasureWindow::openScalaFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showErrorDialog(QStringLiteral("%1 kan niet gelezen worden: %2").arg(name, file.errorString()));
+    const ScalaFile file =
+        loadScalaFile(QFile::encodeName(path).toStdString(), QFileInfo(path).fileName().toStdString());
+    if (!file.ok()) {
+        showErrorDialog(QString::fromStdString(
+            scalaFileMessage(file.error, path.toStdString(), ScalaFileCaller::MeasureWindow)));
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(ScalaMaxBytes) + 1);
-    Temperament t;
-    try {
-        t = parseScala(bytes.toStdString(), name.toStdString());
-    } catch (const ScalaError& e) {
-        showErrorDialog(QStringLiteral("%1: %2").arg(name, QString::fromUtf8(e.what())));
-        return false;
-    }
+    const Temperament& t = *file.scale;
     auto same =
         std::find_if(m_extra.begin(), m_extra.end(), [&](const Temperament& x) { return x.id == t.id; });
     if (same != m_extra.end())

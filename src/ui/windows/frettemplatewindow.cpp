@@ -2,8 +2,8 @@
 #include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
-#include "core/scala.h"
 #include "io/atomicfile.h"
+#include "io/scalafile.h"
 #include "io/templatedxf.h"
 #include "io/templatepdf.h"
 #include "io/templatesvg.h"
@@ -377,19 +377,14 @@ void FretTemplateWindow::addTemperament(const Temperament& t)
 
 bool FretTemplateWindow::openScalaFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showErrorDialog(QStringLiteral("Kan '%1' niet openen: %2").arg(path, file.errorString()));
+    const ScalaFile file = loadScalaFile(QFile::encodeName(path).toStdString(),
+                                         QFileInfo(path).completeBaseName().toStdString());
+    if (!file.ok()) {
+        showErrorDialog(QString::fromStdString(
+            scalaFileMessage(file.error, path.toStdString(), ScalaFileCaller::TemplateWindow)));
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(ScalaMaxBytes) + 1);
-    try {
-        addTemperament(parseScala(bytes.toStdString(), QFileInfo(path).completeBaseName().toStdString()));
-    } catch (const ScalaError& e) {
-        showErrorDialog(
-            QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(e.what())));
-        return false;
-    }
+    addTemperament(*file.scale);
     return true;
 }
 
