@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "core/fretfit.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 #include "io/scalafile.h"
 
@@ -34,6 +35,7 @@ const char* const Help =
     "Een winnaar wordt alleen genoemd als hij de tweede met meer dan 4 verslaat in\n"
     "(verschil van de kwadratensommen) / nauwkeurigheid^2; anders volgen de stemmingen\n"
     "die niet te onderscheiden zijn.\n";
+static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000, "the help names the scale length's range");
 
 Temperament readScala(const std::string& path)
 {

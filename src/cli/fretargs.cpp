@@ -1,6 +1,9 @@
 #include "cli/fretargs.h"
 
 #include "core/frets.h"
+#include "core/limits.h"
+#include "core/numbertext.h"
+#include "core/units.h"
 #include "io/scalafile.h"
 
 #include <sstream>
@@ -56,16 +59,13 @@ TemplateInput fretInput(const Options& options)
         throw BadArgument("--length ontbreekt (de mensuur, bijvoorbeeld --length 648)");
     const long double length = parseArgNumber("--length", options.value("--length"));
     const std::string unit = options.value("--unit", "mm");
-    long double perUnit = 1;
-    if (unit == "cm")
-        perUnit = 10;
-    else if (unit == "inch")
-        perUnit = 25.4L;
-    else if (unit != "mm")
+    const std::optional<LengthUnit> lengthUnit = unitFromName(unit);
+    if (!lengthUnit)
         throw BadArgument("--unit: '" + unit + "' is geen eenheid (mm, cm of inch)");
-    in.scaleLengthMm = length * perUnit;
-    if (!(in.scaleLengthMm >= 10 && in.scaleLengthMm <= 2000))
-        throw BadArgument("--length: de mensuur moet tussen 10 en 2000 mm liggen");
+    in.scaleLengthMm = length * millimetresPer(*lengthUnit);
+    if (!(in.scaleLengthMm >= MinScaleLengthMm && in.scaleLengthMm <= MaxScaleLengthMm))
+        throw BadArgument("--length: de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') +
+                          " en " + formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
 
     if (options.has("--scl")) {
         if (options.has("--temperament"))
@@ -78,8 +78,9 @@ TemplateInput fretInput(const Options& options)
             throw BadArgument("--temperament: '" + id + "' is onbekend (kies uit " + temperamentIds() + ")");
         in.temperament = *t;
     }
-    in.fretCount =
-        options.has("--frets") ? parseArgInt("--frets", options.value("--frets"), 1, FretTotal) : FretTotal;
+    in.fretCount = options.has("--frets")
+                       ? parseArgInt("--frets", options.value("--frets"), MinFretCount, MaxFretCount)
+                       : MaxFretCount;
     in.diatonic = options.has("--diatonic");
     if (options.has("--add")) {
         if (!in.diatonic)

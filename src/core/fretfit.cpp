@@ -266,34 +266,6 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
 
 }  // namespace
 
-long double millimetresPer(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Centimetre: return 10.0L;
-    case LengthUnit::Inch: return 25.4L;
-    case LengthUnit::Millimetre: break;
-    }
-    return 1.0L;
-}
-
-const char* unitName(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Centimetre: return "cm";
-    case LengthUnit::Inch: return "inch";
-    case LengthUnit::Millimetre: break;
-    }
-    return "mm";
-}
-
-std::optional<LengthUnit> unitFromName(const std::string& name)
-{
-    for (LengthUnit u : {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch})
-        if (name == unitName(u))
-            return u;
-    return std::nullopt;
-}
-
 void validateFitInput(const FitInput& input)
 {
     const std::size_t m = input.frets.size();

@@ -18,6 +18,7 @@
 // less at any other). Every candidate within 4 s^2 of the best is tied.
 #pragma once
 #include "core/temperament.h"
+#include "core/units.h"
 
 #include <optional>
 #include <stdexcept>
@@ -31,14 +32,6 @@ class FitError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-enum class LengthUnit { Millimetre, Centimetre, Inch };
-
-// Millimetres per unit.
-long double millimetresPer(LengthUnit unit);
-// "mm", "cm", "inch"; and back (nullopt for another text).
-const char* unitName(LengthUnit unit);
-std::optional<LengthUnit> unitFromName(const std::string& name);
 
 // One measured distance from the nut. fret 0 = unnumbered.
 struct Measurement {
