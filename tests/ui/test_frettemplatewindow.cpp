@@ -430,6 +430,12 @@ void TestFretTemplateWindow::scalaFileThroughDialog()
     QVERIFY2(m_dialogs.last().startsWith(QString::number(int(DialogKind::Error)) + "|vijfde.scl: Regel"),
              qPrintable(m_dialogs.last()));
     QCOMPARE(w.drawing()->frets[0].centsVsEqual, -10.0L);
+    // A file gone by the time it is opened: the reason, and nothing changes.
+    QVERIFY(QFile::remove(scl));
+    QTest::mouseClick(child<QPushButton>(w, "scalaBestand"), Qt::LeftButton);
+    QCOMPARE(m_dialogs.last(), QString::number(int(DialogKind::Error)) + "|Kan '" + scl +
+                                   "' niet openen: het bestand bestaat niet.");
+    QCOMPARE(combo->count(), known + 1);
 }
 
 void TestFretTemplateWindow::handOverFromMeasuring()
