@@ -4,8 +4,10 @@
 #include "cli/fretargs.h"
 
 #include "core/jsontext.h"
+#include "core/limits.h"
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/units.h"
 
 #include <ostream>
 
@@ -28,6 +30,7 @@ const char* const Help = "Gebruik: mensurio-cli frets --length GETAL [--unit mm|
                          "  --diatonic          alleen de frets van de diatonische fretting\n"
                          "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
                          "  --format VORM       text (standaard), csv of json\n";
+static_assert(MinFretCount == 1 && MaxFretCount == 24, "the help names the fret count's range");
 
 struct Row {
     double fret, mm, inch, cents, centsVsEqual, mmVsEqual;
@@ -35,7 +38,7 @@ struct Row {
 
 Row rowOf(const TemplateFret& f)
 {
-    return {static_cast<double>(f.fret), fp::toDouble(f.mm),           fp::toDouble(f.mm / 25.4L),
+    return {static_cast<double>(f.fret), fp::toDouble(f.mm),           fp::toDouble(f.mm / MmPerInchL),
             fp::toDouble(f.cents),       fp::toDouble(f.centsVsEqual), fp::toDouble(f.mmVsEqual)};
 }
 
@@ -58,7 +61,7 @@ void writeText(std::ostream& out, const FretTemplate& t)
     out << "fret          mm      inch      cent   cent t.o.v. gelijk   mm t.o.v. gelijk\n";
     for (const TemplateFret& f : t.frets) {
         out << pad(std::to_string(f.fret) + (f.added ? "*" : " "), 4) << pad(formatFixed(f.mm, 3, sep), 12)
-            << pad(formatFixed(f.mm / 25.4L, 4, sep), 10) << pad(formatFixed(f.cents, 2, sep), 10)
+            << pad(formatFixed(f.mm / MmPerInchL, 4, sep), 10) << pad(formatFixed(f.cents, 2, sep), 10)
             << pad(signedFixed(f.centsVsEqual, 2, sep), 21) << pad(signedFixed(f.mmVsEqual, 3, sep), 19)
             << "\n";
     }

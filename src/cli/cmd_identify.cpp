@@ -5,10 +5,10 @@
 
 #include "core/fretfit.h"
 #include "core/jsontext.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
-#include "core/scala.h"
+#include "io/scalafile.h"
 
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -36,29 +36,14 @@ const char* const Help =
     "Een winnaar wordt alleen genoemd als hij de tweede met meer dan 4 verslaat in\n"
     "(verschil van de kwadratensommen) / nauwkeurigheid^2; anders volgen de stemmingen\n"
     "die niet te onderscheiden zijn.\n";
-
-std::string baseName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000, "the help names the scale length's range");
 
 Temperament readScala(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw BadArgument("--scl: '" + path + "' kan niet gelezen worden");
-    std::string text;
-    text.resize(ScalaMaxBytes + 1);
-    in.read(&text[0], static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        throw BadArgument("--scl: '" + path + "' kan niet gelezen worden");
-    text.resize(static_cast<size_t>(in.gcount()));
-    try {
-        return parseScala(text, baseName(path));
-    } catch (const ScalaError& e) {
-        throw BadArgument("--scl " + path + ": " + e.what());
-    }
+    ScalaFile file = loadScalaFile(path);
+    if (!file.ok())
+        throw BadArgument(scalaFileMessage(file.error, path, ScalaFileCaller::IdentifyCommand));
+    return std::move(*file.scale);
 }
 
 // Fixed point without "-0,00": a value that rounds to zero is written as zero.

@@ -3,7 +3,9 @@
 #include "cli/commands.h"
 #include "cli/fretargs.h"
 
+#include "core/limits.h"
 #include "core/mathguard.h"
+#include "core/numbertext.h"
 #include "io/templatedxf.h"
 #include "io/templatesvg.h"
 
@@ -65,8 +67,9 @@ double widthOption(const Options& options, const std::string& name, double fallb
     if (!options.has(name))
         return fallback;
     const long double w = parseArgNumber(name, options.value(name));
-    if (!(w >= 5 && w <= 300))
-        throw BadArgument(name + ": de breedte moet tussen 5 en 300 mm liggen");
+    if (!(w >= MinBoardWidthMm && w <= MaxBoardWidthMm))
+        throw BadArgument(name + ": de breedte moet tussen " + formatGeneral(MinBoardWidthMm, '.') + " en " +
+                          formatGeneral(MaxBoardWidthMm, '.') + " mm liggen");
     return static_cast<double>(w);
 }
 

@@ -1,10 +1,11 @@
 #include "cli/fretargs.h"
 
 #include "core/frets.h"
-#include "core/scala.h"
+#include "core/limits.h"
+#include "core/numbertext.h"
+#include "core/units.h"
+#include "io/scalafile.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace mensurio::cli {
@@ -25,24 +26,10 @@ namespace {
 
 Temperament scalaTemperament(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw BadArgument("--scl: kan '" + path + "' niet lezen");
-    std::string text;
-    text.resize(ScalaMaxBytes + 1);
-    file.read(&text[0], static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        throw BadArgument("--scl: kan '" + path + "' niet lezen");
-    text.resize(static_cast<size_t>(file.gcount()));
-    if (text.size() > ScalaMaxBytes)
-        throw BadArgument("--scl: '" + path + "' is groter dan 1 MB");
-    std::string name =
-        path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
-    try {
-        return parseScala(text, name);
-    } catch (const ScalaError& e) {
-        throw BadArgument("--scl: " + path + ": " + e.what());
-    }
+    ScalaFile file = loadScalaFile(path);
+    if (!file.ok())
+        throw BadArgument(scalaFileMessage(file.error, path, ScalaFileCaller::FretOptions));
+    return std::move(*file.scale);
 }
 
 std::vector<int> addedFrets(const std::string& text, int count)
@@ -72,16 +59,13 @@ TemplateInput fretInput(const Options& options)
         throw BadArgument("--length ontbreekt (de mensuur, bijvoorbeeld --length 648)");
     const long double length = parseArgNumber("--length", options.value("--length"));
     const std::string unit = options.value("--unit", "mm");
-    long double perUnit = 1;
-    if (unit == "cm")
-        perUnit = 10;
-    else if (unit == "inch")
-        perUnit = 25.4L;
-    else if (unit != "mm")
+    const std::optional<LengthUnit> lengthUnit = unitFromName(unit);
+    if (!lengthUnit)
         throw BadArgument("--unit: '" + unit + "' is geen eenheid (mm, cm of inch)");
-    in.scaleLengthMm = length * perUnit;
-    if (!(in.scaleLengthMm >= 10 && in.scaleLengthMm <= 2000))
-        throw BadArgument("--length: de mensuur moet tussen 10 en 2000 mm liggen");
+    in.scaleLengthMm = length * millimetresPer(*lengthUnit);
+    if (!(in.scaleLengthMm >= MinScaleLengthMm && in.scaleLengthMm <= MaxScaleLengthMm))
+        throw BadArgument("--length: de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') +
+                          " en " + formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
 
     if (options.has("--scl")) {
         if (options.has("--temperament"))
@@ -94,8 +78,9 @@ TemplateInput fretInput(const Options& options)
             throw BadArgument("--temperament: '" + id + "' is onbekend (kies uit " + temperamentIds() + ")");
         in.temperament = *t;
     }
-    in.fretCount =
-        options.has("--frets") ? parseArgInt("--frets", options.value("--frets"), 1, FretTotal) : FretTotal;
+    in.fretCount = options.has("--frets")
+                       ? parseArgInt("--frets", options.value("--frets"), MinFretCount, MaxFretCount)
+                       : MaxFretCount;
     in.diatonic = options.has("--diatonic");
     if (options.has("--add")) {
         if (!in.diatonic)

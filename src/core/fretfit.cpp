@@ -434,34 +434,6 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
 
 }  // namespace
 
-long double millimetresPer(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Centimetre: return 10.0L;
-    case LengthUnit::Inch: return 25.4L;
-    case LengthUnit::Millimetre: break;
-    }
-    return 1.0L;
-}
-
-const char* unitName(LengthUnit unit)
-{
-    switch (unit) {
-    case LengthUnit::Centimetre: return "cm";
-    case LengthUnit::Inch: return "inch";
-    case LengthUnit::Millimetre: break;
-    }
-    return "mm";
-}
-
-std::optional<LengthUnit> unitFromName(const std::string& name)
-{
-    for (LengthUnit u : {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch})
-        if (name == unitName(u))
-            return u;
-    return std::nullopt;
-}
-
 FitError::FitError(Kind kind, int measurement, int fret, int other, std::string subject)
     : std::runtime_error(fitErrorText(kind, measurement, fret, other, subject)), m_kind(kind),
       m_measurement(measurement), m_fret(fret), m_other(other), m_subject(std::move(subject))

@@ -18,6 +18,7 @@
 // less at any other). Every candidate within 4 s^2 of the best is tied.
 #pragma once
 #include "core/temperament.h"
+#include "core/units.h"
 
 #include <optional>
 #include <stdexcept>
@@ -70,14 +71,6 @@ private:
 // The Dutch message of a FitError; "Meting N: " leads when measurement > 0.
 std::string fitErrorText(FitError::Kind kind, int measurement, int fret, int other,
                          const std::string& subject);
-
-enum class LengthUnit { Millimetre, Centimetre, Inch };
-
-// Millimetres per unit.
-long double millimetresPer(LengthUnit unit);
-// "mm", "cm", "inch"; and back (nullopt for another text).
-const char* unitName(LengthUnit unit);
-std::optional<LengthUnit> unitFromName(const std::string& name);
 
 // One measured distance from the nut. fret 0 = unnumbered.
 struct Measurement {

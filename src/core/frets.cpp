@@ -2,6 +2,7 @@
 
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/units.h"
 
 #include <cmath>
 #include <cstring>
@@ -76,7 +77,7 @@ void FretCalculator::Calculate(long double L, int t)
         const double p = fp::toDouble(fretPosition(L, FretRatios[t][k], i));
         if (FretEnabled[i] == 1) {
             cm[count] = p;
-            inch[count] = fp::toDouble(static_cast<long double>(p) / 2.54L);
+            inch[count] = fp::toDouble(static_cast<long double>(p) / CmPerInch);
             marked[count] = DiatonicMode && DiatonicPattern[k] == 0;
             ++count;
         }

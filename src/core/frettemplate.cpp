@@ -32,15 +32,19 @@ std::string mm3(long double v, char sep) { return formatFixed(static_cast<double
 
 bool isPatternFret(int n) { return n >= 1 && n <= FretTotal && DiatonicPattern[(n - 1) % 12] == 1; }
 
+// The messages below name these bounds.
+static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000 && MinFretCount == 1 && MaxFretCount == 24 &&
+              MinBoardWidthMm == 5 && MaxBoardWidthMm == 300);
+
 std::string templateInputProblem(const TemplateInput& in)
 {
     const long double L = in.scaleLengthMm;
     if (!std::isfinite(L) || L < MinScaleLengthMm || L > MaxScaleLengthMm)
         return "De mensuur moet tussen 10 en 2000 mm liggen.";
-    if (in.fretCount < 1 || in.fretCount > FretTotal)
+    if (in.fretCount < MinFretCount || in.fretCount > MaxFretCount)
         return "Het aantal frets moet tussen 1 en 24 liggen.";
     for (double w : {in.nutWidthMm, in.lastFretWidthMm})
-        if (!std::isfinite(w) || w < 5 || w > 300)
+        if (!std::isfinite(w) || w < MinBoardWidthMm || w > MaxBoardWidthMm)
             return "De breedte van de toets moet tussen 5 en 300 mm liggen.";
     for (int n : in.addedFrets) {
         if (n < 1 || n > in.fretCount)

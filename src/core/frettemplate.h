@@ -6,16 +6,14 @@
 // bridge, y across the board with the centre line at y = 0 and y growing
 // downwards, as on paper and in SVG.
 #pragma once
+#include "core/limits.h"
 #include "core/temperament.h"
+#include "core/units.h"
 
 #include <string>
 #include <vector>
 
 namespace mensurio {
-
-// The scale lengths a template is drawn for and a measured board may give,
-// in mm.
-constexpr long double MinScaleLengthMm = 10, MaxScaleLengthMm = 2000;
 
 struct TemplateInput {
     long double scaleLengthMm = 648;
@@ -93,7 +91,7 @@ enum class Orientation { Portrait, Landscape };
 
 constexpr double TileOverlapMm = 10;
 constexpr double CalibrationRulerMm = 100;
-constexpr double CalibrationInchBarMm = 4 * 25.4;
+constexpr double CalibrationInchBarMm = 4 * MmPerInch;
 extern const char* const CalibrationLine;  // "Meet deze lijn: 100 mm. ..."
 
 // Where things go on every sheet, in mm from the paper's top left corner.

@@ -8,7 +8,6 @@ namespace mensurio {
 
 const double MaterialDensities[MaterialCount] = {7830, 940, 1350, 8437, 1791};
 const double BreakingStrengths[MaterialCount] = {22850, 3136, 3656, 7734, 3000};
-const double MmPerInch = 25.4;
 
 namespace {
 
@@ -18,7 +17,6 @@ using namespace fp;
 constexpr long double Gravity = 9.81L;  // kg-force to newtons
 constexpr long double Pi = 3.14L;       // pi as the calculator has always used it
 constexpr long double KgPerPound = 0.4536L;
-constexpr long double CmPerInch = 2.54L;
 
 struct CrossSection {
     double dm;  // diameter in metres

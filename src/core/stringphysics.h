@@ -3,6 +3,7 @@
 // evaluation order and the roundings to double fixed (see the .cpp).
 #pragma once
 #include "core/mathguard.h"
+#include "core/units.h"
 
 namespace mensurio {
 
@@ -10,7 +11,6 @@ constexpr int MaterialCount = 5;
 // Indexed by the string-type list: Staal, Nylon, Darm, Messing, Carbon.
 extern const double MaterialDensities[MaterialCount];  // kg/m3
 extern const double BreakingStrengths[MaterialCount];  // kg per cm2
-extern const double MmPerInch;                         // 25.4
 
 struct TensionResult {
     double tensionKg;       // T

@@ -2,6 +2,7 @@
 // string calculator's tension core, with totals, the diameter for a wanted
 // tension and the nearest gauge a string maker sells.
 #pragma once
+#include "core/limits.h"
 #include "core/stringphysics.h"
 
 #include <string>
@@ -9,22 +10,7 @@
 
 namespace mensurio {
 
-constexpr int MaxSetStrings = 24;
 constexpr double DefaultReferencePitchHz = 440;
-
-// What a set holds, the same for the table, the gauge chooser and set
-// files: each value lies within its limit (units as in messages).
-struct SetLimit {
-    double low, high;
-    const char* unit;
-};
-constexpr SetLimit ReferencePitchLimit{100, 1000, " Hz"};
-constexpr SetLimit SetLengthLimit{1, 500, " cm"};
-constexpr SetLimit FrequencyLimit{1, 20000, " Hz"};
-constexpr SetLimit DensityLimit{100, 30000, " kg/m³"};
-constexpr SetLimit DiameterMmLimit{0.01, 20, " mm"};
-constexpr SetLimit DiameterInchLimit{0.0005, 0.8, " inch"};
-constexpr int MaxCourseCount = 4;
 
 // A field as messages name it, by its file key: "Veld 'x'" for the set,
 // "Snaar 3, veld 'x'" for string index 2.

@@ -28,12 +28,22 @@ std::string reasonFor(int err)
 
 std::string readUserFile(const std::string& path, std::size_t limit, std::string& bytes)
 {
+    bool missing = false;
+    return readUserFile(path, limit, bytes, missing);
+}
+
+std::string readUserFile(const std::string& path, std::size_t limit, std::string& bytes, bool& missing)
+{
     bytes.clear();
-    if (path.empty())
+    missing = path.empty();
+    if (missing)
         return reasonFor(ENOENT);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return reasonFor(errno);
+    if (fd < 0) {
+        const int err = errno;
+        missing = err == ENOENT;
+        return reasonFor(err);
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;

@@ -12,5 +12,8 @@ namespace mensurio {
 // enough to refuse a file as too large). Returns "" on success, else the
 // reason, without a full stop.
 std::string readUserFile(const std::string& path, std::size_t limit, std::string& bytes);
+// The same; `missing` tells whether the file does not exist, for a caller
+// that treats that case apart.
+std::string readUserFile(const std::string& path, std::size_t limit, std::string& bytes, bool& missing);
 
 }  // namespace mensurio

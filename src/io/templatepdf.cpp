@@ -1,5 +1,7 @@
 #include "io/templatepdf.h"
 
+#include "core/units.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -107,16 +109,16 @@ void calibration(QPainter& p, const PageGeometry& g)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     for (int i = 0; i < 4; i += 2)
-        p.drawRect(QRectF(b.x + 25.4 * i, b.y, 25.4, b.h));
+        p.drawRect(QRectF(b.x + MmPerInch * i, b.y, MmPerInch, b.h));
     for (int e = 0; e <= 32; ++e) {
         const double len = e % 8 == 0 ? 3 : e % 4 == 0 ? 2 : 1;
-        const double x = qBound(b.x, b.x + 25.4 * e / 8 - 0.06, b.right() - 0.12);
+        const double x = qBound(b.x, b.x + MmPerInch * e / 8 - 0.06, b.right() - 0.12);
         p.drawRect(QRectF(x, b.bottom(), 0.12, len));
     }
     p.setPen(Qt::black);
     for (int i = 0; i <= 4; ++i)
-        drawText(p, i == 4 ? QStringLiteral("4 inch") : QString::number(i), b.x + 25.4 * i, b.bottom() + 5.6,
-                 2, false, i == 4 ? TextAnchor::Start : TextAnchor::Centre);
+        drawText(p, i == 4 ? QStringLiteral("4 inch") : QString::number(i), b.x + MmPerInch * i,
+                 b.bottom() + 5.6, 2, false, i == 4 ? TextAnchor::Start : TextAnchor::Centre);
     p.restore();
     drawText(p, QString::fromUtf8(CalibrationLine), g.content.x, g.calibrationTextY, 2.6);
 }
@@ -209,7 +211,7 @@ bool paintTemplateSheets(QPagedPaintDevice& device, const FretTemplate& t, const
     if (!p.begin(&device))
         return false;
     p.setRenderHint(QPainter::Antialiasing);
-    const double perMm = device.logicalDpiX() / 25.4;
+    const double perMm = device.logicalDpiX() / MmPerInch;
     bool first = true;
     for (const Tile& tile : tiling.tiles) {
         if (!first)

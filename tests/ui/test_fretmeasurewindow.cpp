@@ -356,6 +356,16 @@ void TestFretMeasureWindow::malformedScalaFileChangesNothing()
     QVERIFY(!w->openScalaFile(dir.filePath("weg.scl")));
     QVERIFY(dialogs.last().text.startsWith("weg.scl kan niet gelezen worden"));
     QCOMPARE(rankingNames(), before);
+    // A folder picked by mistake, and a file too large to be a scale.
+    QDir(dir.path()).mkdir("map.scl");
+    QVERIFY(!w->openScalaFile(dir.filePath("map.scl")));
+    QCOMPARE(dialogs.last().text, QString("map.scl kan niet gelezen worden: dit is een map, geen bestand."));
+    writeFile(dir, "groot.scl", QByteArray(2 << 20, '!'));
+    QVERIFY(!w->openScalaFile(dir.filePath("groot.scl")));
+    QCOMPARE(dialogs.last().text,
+             QString("groot.scl: het bestand is groter dan 1 MB en is geen schaalbestand."));
+    QCOMPARE(rankingNames(), before);
+    QVERIFY(w->extraCandidates().empty());
 }
 
 void TestFretMeasureWindow::handOverToTheTemplate()

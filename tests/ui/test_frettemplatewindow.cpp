@@ -2,6 +2,7 @@
 // window's state, its preview repaints on every change, printing lands in a
 // PDF at full size, and export writes the file the dialog names.
 #include "core/frettemplate.h"
+#include "core/limits.h"
 #include "core/numbertext.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
@@ -68,6 +69,8 @@ private slots:
     void takesFretWindowState_data();
     void takesFretWindowState();
     void unitSwitchKeepsTheLength();
+    void fieldsTakeTheSharedRanges_data();
+    void fieldsTakeTheSharedRanges();
     void previewRepaintsOnEveryChange_data();
     void previewRepaintsOnEveryChange();
     void printsToPdfAtFullSize();
@@ -167,6 +170,29 @@ void TestFretTemplateWindow::unitSwitchKeepsTheLength()
     QCOMPARE(length->value(), 25.51181);
     QVERIFY(std::fabs(double(w.drawing()->input.scaleLengthMm) - 648) < 0.001);
     QCOMPARE(length->text(), QStringLiteral("25,51181"));  // the program's separator
+}
+
+void TestFretTemplateWindow::fieldsTakeTheSharedRanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("scale length in mm") << "mensuur" << double(MinScaleLengthMm) << double(MaxScaleLengthMm);
+    QTest::newRow("fret count") << "aantalFrets" << double(MinFretCount) << double(MaxFretCount);
+    QTest::newRow("width at the nut") << "breedteTopkam" << MinBoardWidthMm << MaxBoardWidthMm;
+    QTest::newRow("width at the last fret") << "breedteLaatsteFret" << MinBoardWidthMm << MaxBoardWidthMm;
+}
+
+void TestFretTemplateWindow::fieldsTakeTheSharedRanges()
+{
+    // The same bounds as a template file and mensurio-cli template check.
+    QFETCH(QString, name);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    FretTemplateWindow w;
+    auto* box = child<QDoubleSpinBox>(w, name.toLatin1().constData());
+    QCOMPARE(box->minimum(), low);
+    QCOMPARE(box->maximum(), high);
 }
 
 void TestFretTemplateWindow::previewRepaintsOnEveryChange_data()
@@ -404,6 +430,12 @@ void TestFretTemplateWindow::scalaFileThroughDialog()
     QVERIFY2(m_dialogs.last().startsWith(QString::number(int(DialogKind::Error)) + "|vijfde.scl: Regel"),
              qPrintable(m_dialogs.last()));
     QCOMPARE(w.drawing()->frets[0].centsVsEqual, -10.0L);
+    // A file gone by the time it is opened: the reason, and nothing changes.
+    QVERIFY(QFile::remove(scl));
+    QTest::mouseClick(child<QPushButton>(w, "scalaBestand"), Qt::LeftButton);
+    QCOMPARE(m_dialogs.last(), QString::number(int(DialogKind::Error)) + "|Kan '" + scl +
+                                   "' niet openen: het bestand bestaat niet.");
+    QCOMPARE(combo->count(), known + 1);
 }
 
 void TestFretTemplateWindow::handOverFromMeasuring()

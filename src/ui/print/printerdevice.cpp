@@ -1,8 +1,7 @@
 #include "ui/print/printerdevice.h"
 
-#include "io/atomicfile.h"
+#include "ui/print/checkedprint.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -224,31 +223,7 @@ void printJob(QPrinter& printer, const QString& docName, const std::function<voi
         job(device);
         device.close();
     };
-    const QString target = printer.outputFileName();
-    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
-        run();
-        return;
-    }
-    // Qt's PDF writer reports success even when the disk is full, so the
-    // file is checked before it takes the place of the one asked for. The
-    // temporary name has no .pdf suffix, which leaves the format as it is.
-    struct RestoreName {
-        QPrinter& printer;
-        QString name;
-        ~RestoreName() { printer.setOutputFileName(name); }
-    } restore{printer, target};
-    try {
-        produceFileAtomically(
-            QFile::encodeName(target).toStdString(),
-            [&](const std::string& tempPath) {
-                printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(tempPath)));
-                run();
-            },
-            [](const std::string& tempPath) { return checkPdfComplete(tempPath); });
-    } catch (const WriteError& e) {
-        // What failed first, then the file and the reason.
-        throw WriteError(std::string("Afdrukken mislukt: ") + e.what());
-    }
+    printThroughCheckedFile(printer, run);
 }
 
 }  // namespace mensurio

@@ -2,9 +2,10 @@
 #include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
-#include "core/scala.h"
+#include "io/scalafile.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
+#include "ui/widgets/bardelegate.h"
 #include "ui/widgets/widgets.h"
 
 #include <QComboBox>
@@ -15,255 +16,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace mensurio {
-
-namespace {
-
-// Fixed point in the program's separator; a value that rounds to zero
-// shows no minus sign.
-QString fixed(long double v, int decimals)
-{
-    const std::string s = formatFixed(v, decimals, decimalSeparator());
-    if (s.find_first_of("123456789") == std::string::npos)
-        return QString::fromStdString(formatFixed(0, decimals, decimalSeparator()));
-    return QString::fromStdString(s);
-}
-
-enum BarRole { BarFraction = Qt::UserRole, BarStatus };
-enum Status { Winner, Tied, Other };
-
-const QColor WinnerColour(46, 139, 87);
-const QColor TiedColour(230, 150, 30);
-const QColor OtherColour(120, 140, 170);
-const QColor SeriesColours[3] = {QColor(30, 90, 180), QColor(220, 110, 20), QColor(40, 150, 70)};
-
-// The "Afwijking" column: a bar as long as the candidate's RMS deviation
-// relative to the largest, its number beside it.
-class BarDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem o(option);
-        initStyleOption(&o, index);
-        const QString text = o.text;
-        o.text.clear();
-        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-        const double fraction = index.data(BarFraction).toDouble();
-        const int status = index.data(BarStatus).toInt();
-        const QRect r = option.rect.adjusted(4, 4, -4, -4);
-        const int textWidth = option.fontMetrics.horizontalAdvance(QStringLiteral("0000,00"));
-        const int barSpace = std::max(0, r.width() - textWidth - 6);
-        const int bar = std::max(2, static_cast<int>(std::lround(fraction * barSpace)));
-        p->save();
-        p->fillRect(QRect(r.left(), r.top(), bar, r.height()), status == Winner ? WinnerColour
-                                                               : status == Tied ? TiedColour
-                                                                                : OtherColour);
-        p->setPen(option.palette.color(QPalette::Text));
-        p->drawText(QRect(r.left() + bar + 6, option.rect.top(), textWidth + 4, option.rect.height()),
-                    Qt::AlignVCenter | Qt::AlignLeft, text);
-        p->restore();
-    }
-};
-
-// A step of 1, 2 or 5 times a power of ten that divides `range` into about
-// four parts.
-double niceStep(double range)
-{
-    const double raw = range / 4;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10 * power;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-
-DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent)
-{
-    announceAs<DeviationPlot, QAccessible::Chart>();
-    setObjectName(QStringLiteral("afwijkingen"));
-    setAccessibleName(QStringLiteral("Afwijking per fret in cent, beste drie stemmingen"));
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Reached by Tab, so its description can be read out.
-    setFocusPolicy(Qt::TabFocus);
-}
-
-// Room by the text height: the legend above; the fret numbers and the
-// caption below, a line each.
-QRect DeviationPlot::plotArea() const
-{
-    const QFontMetrics fm = fontMetrics();
-    const std::vector<QRect> legend = legendRects();
-    const int top = (legend.empty() ? fm.height() + 6 : legend.back().bottom() + 1) + 6;
-    const int left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10;
-    const int below = 2 * fm.height() + 12;
-    return {left, top, width() - left - 12, height() - top - below};
-}
-
-std::vector<QRect> DeviationPlot::legendRects() const
-{
-    // Side by side after the "cent" caption, on a further line for names
-    // that do not fit.
-    const QFontMetrics fm = fontMetrics();
-    const int left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10, line = fm.height() + 6;
-    std::vector<QRect> rects;
-    int x = left, y = 0;
-    for (size_t i = 0; i < m_series.size() && i < 3; ++i) {
-        // A name longer than the plot is wide is cut short.
-        const int w = 16 + std::min(fm.horizontalAdvance(m_series[i].label), width() - left - 20);
-        if (x > left && x + w > width() - 4) {
-            x = left;
-            y += line;
-        }
-        rects.emplace_back(x, y, w, line);
-        x += w + 8;
-    }
-    return rects;
-}
-
-QRect DeviationPlot::fretCaptionRect() const
-{
-    const QFontMetrics fm = fontMetrics();
-    const QRect area = plotArea();
-    const int w = fm.horizontalAdvance(QStringLiteral("fret")) + 2;
-    return {area.right() - w, area.bottom() + 6 + fm.height(), w, fm.height()};
-}
-
-QSize DeviationPlot::minimumSizeHint() const
-{
-    // Eight fret numbers side by side under a grid of five lines.
-    const QFontMetrics fm = fontMetrics();
-    const int left = fm.horizontalAdvance(QStringLiteral("-00,0")) + 10;
-    return {left + 12 + 8 * (fm.horizontalAdvance(QStringLiteral("00")) + 12), 9 * fm.height() + 24};
-}
-
-QSize DeviationPlot::sizeHint() const { return minimumSizeHint().expandedTo({520, 230}); }
-
-void DeviationPlot::setSeries(std::vector<Series> series)
-{
-    m_series = std::move(series);
-    // Spoken: each series with its largest deviation.
-    QStringList parts;
-    for (const Series& s : m_series) {
-        double worst = 0;
-        int at = 0;
-        for (const auto& [fret, cents] : s.points)
-            if (std::fabs(cents) > std::fabs(worst)) {
-                worst = cents;
-                at = fret;
-            }
-        parts << QStringLiteral("%1: grootste afwijking %2 cent bij fret %3")
-                     .arg(s.label, fixed(worst, 1))
-                     .arg(at);
-    }
-    setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Geen uitslag")
-                                             : parts.join(QStringLiteral("; ")));
-    update();
-}
-
-void DeviationPlot::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics fm = fontMetrics();
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-    const QRect area = plotArea();
-    if (area.width() < 40 || area.height() < 40)
-        return;
-
-    double extent = 1;  // cents either side of zero
-    for (const Series& s : m_series)
-        for (const auto& pt : s.points)
-            extent = std::max(extent, std::fabs(pt.second));
-    const double step = niceStep(2 * extent);
-    extent = std::ceil(extent / step) * step;
-    auto xOf = [&](double fret) { return area.left() + (fret - 0.5) / 24.0 * area.width(); };
-    auto yOf = [&](double cents) { return area.center().y() - cents / extent * area.height() / 2.0; };
-
-    // Grid, zero line and axes.
-    p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
-    for (double c = -extent; c <= extent + step / 2; c += step) {
-        const double y = yOf(c);
-        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    }
-    p.setPen(palette().color(QPalette::Text));
-    for (double c = -extent; c <= extent + step / 2; c += step) {
-        const QString t = fixed(c, step < 1 ? 1 : 0);
-        p.drawText(QRectF(0, yOf(c) - fm.height() / 2.0, area.left() - 6, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, t);
-    }
-    p.setPen(QPen(palette().color(QPalette::Text), 1));
-    p.drawLine(QPointF(area.left(), yOf(0)), QPointF(area.right(), yOf(0)));
-    p.drawRect(area);
-    for (int fret = 1; fret <= 24; ++fret) {
-        const double x = xOf(fret);
-        p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
-        const double half = fm.horizontalAdvance(QStringLiteral("00")) / 2.0 + 4;
-        if (fret == 1 || fret % 3 == 0)
-            p.drawText(QRectF(x - half, area.bottom() + 4, 2 * half, fm.height()), Qt::AlignCenter,
-                       QString::number(fret));
-    }
-    p.drawText(fretCaptionRect(), Qt::AlignRight, QStringLiteral("fret"));
-    p.drawText(QRectF(2, 2, area.left(), fm.height()), Qt::AlignLeft, QStringLiteral("cent"));
-
-    // The series, each with its own colour and marker, and a legend.
-    const std::vector<QRect> legend = legendRects();
-    for (size_t i = 0; i < m_series.size() && i < 3; ++i) {
-        const Series& s = m_series[i];
-        const QColor colour = SeriesColours[i];
-        QPainterPath path;
-        for (size_t k = 0; k < s.points.size(); ++k) {
-            const QPointF pt(xOf(s.points[k].first), yOf(s.points[k].second));
-            if (k == 0)
-                path.moveTo(pt);
-            else
-                path.lineTo(pt);
-        }
-        p.setPen(QPen(colour, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        p.setBrush(colour);
-        auto marker = [&](QPointF c) {
-            if (i == 0)
-                p.drawEllipse(c, 3.5, 3.5);
-            else if (i == 1)
-                p.drawRect(QRectF(c.x() - 3, c.y() - 3, 6, 6));
-            else
-                p.drawPolygon(QPolygonF({c + QPointF(0, -4), c + QPointF(4, 3), c + QPointF(-4, 3)}));
-        };
-        for (const auto& pt : s.points)
-            marker(QPointF(xOf(pt.first), yOf(pt.second)));
-        const QRect& entry = legend[i];
-        marker(QPointF(entry.left() + 6, entry.center().y() + 1));
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(entry.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(s.label, Qt::ElideRight, entry.width() - 14));
-    }
-}
-
-// ---------------------------------------------------------------------------
 
 FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -286,7 +48,8 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
     m_unit->setAccessibleName(QStringLiteral("Eenheid"));
-    m_unit->addItems({QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("inch")});
+    for (int u = 0; u < LengthUnitCount; ++u)
+        m_unit->addItem(QString::fromLatin1(unitName(static_cast<LengthUnit>(u))));
     m_accuracy = new QLineEdit(QString::fromStdString(formatFixed(0.2L, 1, decimalSeparator())), this);
     m_accuracy->setObjectName(QStringLiteral("nauwkeurigheid"));
     m_accuracy->setAccessibleName(QStringLiteral("Nauwkeurigheid in millimeter"));
@@ -475,9 +238,9 @@ void FretMeasureWindow::showResult()
     auto labelOf = [](const Temperament& t) { return QString::fromStdString(t.label); };
     QString verdict;
     if (r.decided) {
-        verdict =
-            QStringLiteral("%1, mensuur %2 mm, topkam %3 mm")
-                .arg(labelOf(best.temperament), fixed(best.scaleLengthMm, 2), fixed(best.nutOffsetMm, 2));
+        verdict = QStringLiteral("%1, mensuur %2 mm, topkam %3 mm")
+                      .arg(labelOf(best.temperament), fixedText(best.scaleLengthMm, 2),
+                           fixedText(best.nutOffsetMm, 2));
     } else {
         QStringList names;
         for (const std::string& id : r.tied)
@@ -488,9 +251,10 @@ void FretMeasureWindow::showResult()
     }
     m_verdict->setText(verdict);
     QString detail =
-        r.decided ? QStringLiteral("Voorsprong op de tweede: %1 (nodig: meer dan 4).").arg(fixed(r.margin, 1))
-                  : QStringLiteral("Deze metingen onderscheiden hen niet bij ± %1 mm.")
-                        .arg(m_accuracy->text().trimmed());
+        r.decided
+            ? QStringLiteral("Voorsprong op de tweede: %1 (nodig: meer dan 4).").arg(fixedText(r.margin, 1))
+            : QStringLiteral("Deze metingen onderscheiden hen niet bij ± %1 mm.")
+                  .arg(m_accuracy->text().trimmed());
     if (m_unnumbered) {
         QStringList numbers;
         for (const FretDeviation& d : best.frets)
@@ -507,7 +271,9 @@ void FretMeasureWindow::showResult()
     for (int row = 0; row < static_cast<int>(r.ranking.size()); ++row) {
         const CandidateFit& f = r.ranking[static_cast<size_t>(row)];
         const bool tied = std::find(r.tied.begin(), r.tied.end(), f.temperament.id) != r.tied.end();
-        const int status = (r.decided && row == 0) ? Winner : tied ? Tied : Other;
+        const int status = (r.decided && row == 0) ? BarDelegate::Winner
+                           : tied                  ? BarDelegate::Tied
+                                                   : BarDelegate::Other;
         auto cell = [&](int column, const QString& text, bool number) {
             auto* item = new QTableWidgetItem(text);
             if (number)
@@ -516,13 +282,13 @@ void FretMeasureWindow::showResult()
             return item;
         };
         cell(0, labelOf(f.temperament), false)->setToolTip(QString::fromStdString(f.temperament.source));
-        auto* bar = cell(1, fixed(f.rankRmsMm, 3), false);
-        bar->setData(BarFraction, worst > 0 ? static_cast<double>(f.rankRmsMm) / worst : 0.0);
-        bar->setData(BarStatus, status);
-        cell(2, fixed(f.scaleLengthMm, 2), true);
-        cell(3, fixed(f.nutOffsetMm, 2), true);
-        cell(4, fixed(f.rmsCents, 2), true);
-        cell(5, fixed(f.maxCents, 2), true);
+        auto* bar = cell(1, fixedText(f.rankRmsMm, 3), false);
+        bar->setData(BarDelegate::FractionRole, worst > 0 ? static_cast<double>(f.rankRmsMm) / worst : 0.0);
+        bar->setData(BarDelegate::StatusRole, status);
+        cell(2, fixedText(f.scaleLengthMm, 2), true);
+        cell(3, fixedText(f.nutOffsetMm, 2), true);
+        cell(4, fixedText(f.rmsCents, 2), true);
+        cell(5, fixedText(f.maxCents, 2), true);
     }
 
     std::vector<DeviationPlot::Series> series;
@@ -562,20 +328,14 @@ void FretMeasureWindow::fitRanking()
 
 bool FretMeasureWindow::openScalaFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showErrorDialog(QStringLiteral("%1 kan niet gelezen worden: %2").arg(name, file.errorString()));
+    const ScalaFile file =
+        loadScalaFile(QFile::encodeName(path).toStdString(), QFileInfo(path).fileName().toStdString());
+    if (!file.ok()) {
+        showErrorDialog(QString::fromStdString(
+            scalaFileMessage(file.error, path.toStdString(), ScalaFileCaller::MeasureWindow)));
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(ScalaMaxBytes) + 1);
-    Temperament t;
-    try {
-        t = parseScala(bytes.toStdString(), name.toStdString());
-    } catch (const ScalaError& e) {
-        showErrorDialog(QStringLiteral("%1: %2").arg(name, QString::fromUtf8(e.what())));
-        return false;
-    }
+    const Temperament& t = *file.scale;
     auto same =
         std::find_if(m_extra.begin(), m_extra.end(), [&](const Temperament& x) { return x.id == t.id; });
     if (same != m_extra.end())

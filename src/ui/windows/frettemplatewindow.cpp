@@ -2,11 +2,13 @@
 #include "ui/help/helpviewer.h"
 
 #include "core/numbertext.h"
-#include "core/scala.h"
+#include "core/units.h"
 #include "io/atomicfile.h"
+#include "io/scalafile.h"
 #include "io/templatedxf.h"
 #include "io/templatepdf.h"
 #include "io/templatesvg.h"
+#include "ui/print/checkedprint.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
@@ -22,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,9 +37,10 @@ namespace mensurio {
 
 namespace {
 
-// mm per unit of the length box, in the order of the unit list.
-constexpr long double MmPerUnit[] = {1.0L, 10.0L, 25.4L};
-const char* const UnitNames[] = {"mm", "cm", "inch"};
+// mm per unit of the length box, in the order of its list.
+constexpr long double MmPerUnit[] = {millimetresPer(LengthUnit::Millimetre),
+                                     millimetresPer(LengthUnit::Centimetre),
+                                     millimetresPer(LengthUnit::Inch)};
 constexpr double MinLengthMm = static_cast<double>(MinScaleLengthMm),
                  MaxLengthMm = static_cast<double>(MaxScaleLengthMm);
 
@@ -66,74 +68,6 @@ QString signedText(long double v, int decimals)
 
 }  // namespace
 
-// --- Preview -----------------------------------------------------------------
-
-TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent)
-{
-    announceAs<TemplatePreview, QAccessible::Graphic>();
-    setObjectName(QStringLiteral("voorbeeld"));
-    setAccessibleName(QStringLiteral("Voorbeeld van de fretmal en de bladen"));
-    setFocusPolicy(Qt::TabFocus);
-    setMinimumSize(360, 160);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void TemplatePreview::show(const FretTemplate& drawing, const Tiling& tiling)
-{
-    m_drawing = drawing;
-    m_tiling = tiling;
-    update();
-}
-
-void TemplatePreview::clear()
-{
-    m_drawing.reset();
-    update();
-}
-
-void TemplatePreview::paintEvent(QPaintEvent*)
-{
-    ++m_paints;
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (hasFocus()) {
-        // Reached by Tab to be read out; the frame shows where the focus is.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-    if (!m_drawing || m_tiling.tiles.empty()) {
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Geen fretmal: controleer de invoer."));
-        return;
-    }
-    // Everything the sheets cover, fitted into the widget.
-    QRectF all;
-    for (const Tile& t : m_tiling.tiles)
-        all |= QRectF(t.drawing.x, t.drawing.y, t.drawing.w, t.drawing.h);
-    const double margin = 8;
-    const double scale = qMin((width() - 2 * margin) / all.width(), (height() - 2 * margin) / all.height());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(margin + (width() - 2 * margin - all.width() * scale) / 2 - all.left() * scale,
-                margin + (height() - 2 * margin - all.height() * scale) / 2 - all.top() * scale);
-    p.scale(scale, scale);
-
-    // Sheets first, lightly, so the overlaps show darker.
-    for (const Tile& t : m_tiling.tiles) {
-        const QRectF r(t.drawing.x, t.drawing.y, t.drawing.w, t.drawing.h);
-        p.fillRect(r, QColor(70, 120, 200, 28));
-        QPen pen(QColor(70, 120, 200), 0, Qt::DashLine);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.drawRect(r);
-        p.save();
-        p.translate(r.topLeft());
-        p.scale(1 / scale, 1 / scale);
-        p.drawText(QPointF(4, 14), QStringLiteral("blad %1").arg(t.page));
-        p.restore();
-    }
-    paintTemplateDrawing(p, *m_drawing, true);
-}
-
 // --- Window --------------------------------------------------------------------
 
 FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -150,8 +84,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
     m_unit->setAccessibleName(QStringLiteral("Eenheid van de mensuur"));
-    for (const char* u : UnitNames)
-        m_unit->addItem(QString::fromLatin1(u));
+    for (int u = 0; u < LengthUnitCount; ++u)
+        m_unit->addItem(QString::fromLatin1(unitName(static_cast<LengthUnit>(u))));
     // The list speaks its current unit; this caption tells what it is.
     auto* unitLabel = new QLabel(QStringLiteral("Een&heid:"), this);
     unitLabel->setBuddy(m_unit);
@@ -173,7 +107,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     temperamentRow->addWidget(m_temperament, 1);
     temperamentRow->addWidget(m_scala);
 
-    m_fretCount = numberBox(this, 1, FretTotal, 0, FretTotal, QStringLiteral("Aantal frets"), QString());
+    m_fretCount = numberBox(this, MinFretCount, MaxFretCount, 0, MaxFretCount, QStringLiteral("Aantal frets"),
+                            QString());
     m_fretCount->setObjectName(QStringLiteral("aantalFrets"));
 
     auto* fretting = new QGroupBox(QStringLiteral("Fretting"), this);
@@ -206,11 +141,11 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     }
     frettingLayout->addLayout(addedGrid);
 
-    m_nutWidth =
-        numberBox(this, 5, 300, 1, 52, QStringLiteral("Breedte bij de topkam in mm"), QStringLiteral(" mm"));
+    m_nutWidth = numberBox(this, MinBoardWidthMm, MaxBoardWidthMm, 1, 52,
+                           QStringLiteral("Breedte bij de topkam in mm"), QStringLiteral(" mm"));
     m_nutWidth->setObjectName(QStringLiteral("breedteTopkam"));
-    m_lastWidth = numberBox(this, 5, 300, 1, 60, QStringLiteral("Breedte bij de laatste fret in mm"),
-                            QStringLiteral(" mm"));
+    m_lastWidth = numberBox(this, MinBoardWidthMm, MaxBoardWidthMm, 1, 60,
+                            QStringLiteral("Breedte bij de laatste fret in mm"), QStringLiteral(" mm"));
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
     m_paper = new QComboBox(this);
@@ -377,19 +312,14 @@ void FretTemplateWindow::addTemperament(const Temperament& t)
 
 bool FretTemplateWindow::openScalaFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showErrorDialog(QStringLiteral("Kan '%1' niet openen: %2").arg(path, file.errorString()));
+    const ScalaFile file = loadScalaFile(QFile::encodeName(path).toStdString(),
+                                         QFileInfo(path).completeBaseName().toStdString());
+    if (!file.ok()) {
+        showErrorDialog(QString::fromStdString(
+            scalaFileMessage(file.error, path.toStdString(), ScalaFileCaller::TemplateWindow)));
         return false;
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(ScalaMaxBytes) + 1);
-    try {
-        addTemperament(parseScala(bytes.toStdString(), QFileInfo(path).completeBaseName().toStdString()));
-    } catch (const ScalaError& e) {
-        showErrorDialog(
-            QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(e.what())));
-        return false;
-    }
+    addTemperament(*file.scale);
     return true;
 }
 
@@ -438,7 +368,7 @@ void FretTemplateWindow::useLengthUnit(int unit)
                        static_cast<double>(MaxLengthMm / MmPerUnit[unit]));
     // Decimals enough to keep the length within 0.001 mm in every unit.
     m_length->setDecimals(unit == 0 ? 3 : unit == 1 ? 4 : 5);
-    m_length->setUnit(QLatin1Char(' ') + QLatin1String(UnitNames[unit]));
+    m_length->setUnit(QLatin1Char(' ') + QLatin1String(unitName(static_cast<LengthUnit>(unit))));
 }
 
 void FretTemplateWindow::modeChanged()
@@ -546,25 +476,7 @@ void FretTemplateWindow::printTemplate()
         if (!paintTemplateSheets(printer, *m_drawing, m_tiling, lines))
             throw WriteError("De printer kon niet worden gestart.");
     };
-    const QString target = printer.outputFileName();
-    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
-        guarded(print);
-        return;
-    }
-    // Printing to a PDF file: through a checked temporary file like every
-    // file the program writes, since Qt's PDF writer does not report a full disk.
-    try {
-        produceFileAtomically(
-            QFile::encodeName(target).toStdString(),
-            [&](const std::string& temp) {
-                printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(temp)));
-                print();
-            },
-            [](const std::string& temp) { return checkPdfComplete(temp); });
-    } catch (const WriteError& e) {
-        showErrorDialog(QStringLiteral("Afdrukken mislukt: ") + QString::fromStdString(e.what()));
-    }
-    printer.setOutputFileName(target);
+    guarded([&] { printThroughCheckedFile(printer, print); });
 }
 
 void FretTemplateWindow::exportTemplate()

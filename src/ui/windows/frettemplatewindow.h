@@ -5,6 +5,7 @@
 #pragma once
 #include "core/frets.h"
 #include "core/frettemplate.h"
+#include "ui/widgets/templatepreview.h"
 
 #include <QVector>
 #include <QWidget>
@@ -29,25 +30,6 @@ struct FretTemplateStart {
     int temperamentIndex = 0;  // into the temperament catalogue
     bool diatonic = false;
     std::array<bool, FretTotal> enabledFrets{};  // by fret index (fret 1 at 0)
-};
-
-// Paints the drawing scaled to fit, with the sheets it tiles over.
-class TemplatePreview : public QWidget {
-    Q_OBJECT
-public:
-    explicit TemplatePreview(QWidget* parent = nullptr);
-    void show(const FretTemplate& drawing, const Tiling& tiling);
-    void clear();
-    int paintCount() const { return m_paints; }
-    QSize sizeHint() const override { return {720, 220}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::optional<FretTemplate> m_drawing;
-    Tiling m_tiling;
-    int m_paints = 0;
 };
 
 class FretTemplateWindow : public QWidget {

@@ -1,0 +1,36 @@
+// The ranges Mensurio accepts, in one place: a window's field, a file and
+// mensurio-cli refuse the same values.
+#pragma once
+#include "core/frets.h"
+
+namespace mensurio {
+
+// --- Fret templates and measured boards --------------------------------------
+
+// The scale lengths a template is drawn for and a measured board may give,
+// in mm.
+constexpr long double MinScaleLengthMm = 10, MaxScaleLengthMm = 2000;
+// The board's width at the nut and at the last fret, in mm.
+constexpr double MinBoardWidthMm = 5, MaxBoardWidthMm = 300;
+// Frets on a template: 1 up to the fret window's 24.
+constexpr int MinFretCount = 1, MaxFretCount = FretTotal;
+
+// --- String sets ---------------------------------------------------------------
+
+constexpr int MaxSetStrings = 24;
+
+// What a set holds, the same for the table, the gauge chooser and set
+// files: each value lies within its limit (units as in messages).
+struct SetLimit {
+    double low, high;
+    const char* unit;
+};
+constexpr SetLimit ReferencePitchLimit{100, 1000, " Hz"};
+constexpr SetLimit SetLengthLimit{1, 500, " cm"};
+constexpr SetLimit FrequencyLimit{1, 20000, " Hz"};
+constexpr SetLimit DensityLimit{100, 30000, " kg/m³"};
+constexpr SetLimit DiameterMmLimit{0.01, 20, " mm"};
+constexpr SetLimit DiameterInchLimit{0.0005, 0.8, " inch"};
+constexpr int MaxCourseCount = 4;
+
+}  // namespace mensurio

@@ -1,0 +1,37 @@
+#include "ui/print/checkedprint.h"
+
+#include "io/atomicfile.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace mensurio {
+
+void printThroughCheckedFile(QPrinter& printer, const std::function<void()>& print)
+{
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+        print();
+        return;
+    }
+    // The temporary name has no .pdf suffix, which leaves the format as it is.
+    struct RestoreName {
+        QPrinter& printer;
+        QString name;
+        ~RestoreName() { printer.setOutputFileName(name); }
+    } restore{printer, target};
+    try {
+        produceFileAtomically(
+            QFile::encodeName(target).toStdString(),
+            [&](const std::string& tempPath) {
+                printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(tempPath)));
+                print();
+            },
+            [](const std::string& tempPath) { return checkPdfComplete(tempPath); });
+    } catch (const WriteError& e) {
+        // What failed first, then the file and the reason.
+        throw WriteError(std::string("Afdrukken mislukt: ") + e.what());
+    }
+}
+
+}  // namespace mensurio
