@@ -41,7 +41,7 @@ std::size_t tensionRequest(const Fields& x)
     const double f = freqOf(x);
     const double Lm = lengthOf(x);
     const long double rho = parseNumber(x.kgm, Sep);
-    const TensionResult r = SolveTension(f, Lm, diameterOf(x), rho, BreakingStrengths[x.material]);
+    const TensionResult r = solveTension(f, Lm, diameterOf(x), rho, BreakingStrengths[x.material]);
     return formatFixed(r.tensionKg, 3, Sep).size() + formatFixed(r.tensionLb, 3, Sep).size() +
            formatFixed(r.breakingKg, 3, Sep).size() + formatFixed(r.loadPercent, 1, Sep).size();
 }
@@ -52,7 +52,7 @@ std::size_t diameterRequest(const Fields& x)
     const double Lm = lengthOf(x);
     const long double T = parseNumber(x.Kg, Sep);
     const long double rho = parseNumber(x.kgm, Sep);
-    const DiameterResult r = SolveDiameter(f, Lm, T, rho);
+    const DiameterResult r = solveDiameter(f, Lm, T, rho);
     return formatFixed(r.mm, 2, Sep).size() + formatFixed(r.inch, 3, Sep).size();
 }
 
@@ -61,7 +61,7 @@ std::size_t frequencyRequest(const Fields& x)
     const double Lm = lengthOf(x);
     const long double T = parseNumber(x.Kg, Sep);
     const long double rho = parseNumber(x.kgm, Sep);
-    return formatFixed(SolveFrequency(Lm, diameterOf(x), T, rho), 3, Sep).size();
+    return formatFixed(solveFrequency(Lm, diameterOf(x), T, rho), 3, Sep).size();
 }
 
 std::size_t lengthRequest(const Fields& x)
@@ -69,7 +69,7 @@ std::size_t lengthRequest(const Fields& x)
     const double f = freqOf(x);
     const long double T = parseNumber(x.Kg, Sep);
     const long double rho = parseNumber(x.kgm, Sep);
-    const LengthResult r = SolveLength(f, diameterOf(x), T, rho);
+    const LengthResult r = solveLength(f, diameterOf(x), T, rho);
     return formatFixed(r.cm, 2, Sep).size() + formatFixed(r.inch, 3, Sep).size();
 }
 
@@ -78,7 +78,7 @@ std::size_t densityRequest(const Fields& x)
     const double f = freqOf(x);
     const double Lm = lengthOf(x);
     const long double T = parseNumber(x.Kg, Sep);
-    return formatFixed(SolveDensity(f, Lm, diameterOf(x), T), 3, Sep).size();
+    return formatFixed(solveDensity(f, Lm, diameterOf(x), T), 3, Sep).size();
 }
 
 // Pre-parsed inputs for timing the cores alone.
@@ -102,16 +102,16 @@ int main(int argc, char** argv)
         double (*solve)(const Inputs&);
     };
     static const Mode modes[] = {
-        {"Spanning/SolveTension", tensionRequest,
-         [](const Inputs& i) { return SolveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
-        {"Diameter/SolveDiameter", diameterRequest,
-         [](const Inputs& i) { return SolveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
-        {"Frequentie/SolveFrequency", frequencyRequest,
-         [](const Inputs& i) { return SolveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
-        {"Lengte/SolveLength", lengthRequest,
-         [](const Inputs& i) { return SolveLength(i.f, i.dmm, i.T, i.rho).cm; }},
-        {"Dichtheid/SolveDensity", densityRequest,
-         [](const Inputs& i) { return SolveDensity(i.f, i.Lm, i.dmm, i.T); }},
+        {"Spanning/solveTension", tensionRequest,
+         [](const Inputs& i) { return solveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
+        {"Diameter/solveDiameter", diameterRequest,
+         [](const Inputs& i) { return solveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
+        {"Frequentie/solveFrequency", frequencyRequest,
+         [](const Inputs& i) { return solveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
+        {"Lengte/solveLength", lengthRequest,
+         [](const Inputs& i) { return solveLength(i.f, i.dmm, i.T, i.rho).cm; }},
+        {"Dichtheid/solveDensity", densityRequest,
+         [](const Inputs& i) { return solveDensity(i.f, i.Lm, i.dmm, i.T); }},
     };
 
     for (const Mode& m : modes) {

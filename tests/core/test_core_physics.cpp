@@ -170,59 +170,59 @@ std::vector<ErrorCase> errorCases()
     using K = MathError::Kind;
     return {
         // Tension: all its zero cases fail only at the percentage.
-        {"tension: diameter 0", [=] { SolveTension(s.f, s.Lm, 0, s.rho, s.S); }, K::Invalid},
-        {"tension: diameter too small for a double", [=] { SolveTension(s.f, s.Lm, 1e-200L, s.rho, s.S); },
+        {"tension: diameter 0", [=] { solveTension(s.f, s.Lm, 0, s.rho, s.S); }, K::Invalid},
+        {"tension: diameter too small for a double", [=] { solveTension(s.f, s.Lm, 1e-200L, s.rho, s.S); },
          K::Invalid},
         {"tension: frequency squared beyond extended",
-         [=] { SolveTension(1e3000L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: tension beyond double", [=] { SolveTension(1e200L, s.Lm, s.dmm, s.rho, s.S); },
+         [=] { solveTension(1e3000L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: tension beyond double", [=] { solveTension(1e200L, s.Lm, s.dmm, s.rho, s.S); },
          K::Overflow},
-        {"tension: largest length", [=] { SolveTension(s.f, big, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: cross-section beyond double", [=] { SolveTension(s.f, s.Lm, 1e200L, s.rho, s.S); },
+        {"tension: largest length", [=] { solveTension(s.f, big, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: cross-section beyond double", [=] { solveTension(s.f, s.Lm, 1e200L, s.rho, s.S); },
          K::Overflow},
-        {"tension: breaking load beyond double", [=] { SolveTension(s.f, s.Lm, s.dmm, s.rho, big); },
+        {"tension: breaking load beyond double", [=] { solveTension(s.f, s.Lm, s.dmm, s.rho, big); },
          K::Overflow},
-        {"tension: percentage beyond double", [=] { SolveTension(1e156L, s.Lm, s.dmm, s.rho, s.S); },
+        {"tension: percentage beyond double", [=] { solveTension(1e156L, s.Lm, s.dmm, s.rho, s.S); },
          K::Overflow},
-        {"tension: percentage stage, 0 / 0", [] { LoadPercent(0, 0); }, K::Invalid},
-        {"tension: percentage stage, T / 0", [] { LoadPercent(1, 0); }, K::DivideByZero},
-        {"tension: infinite frequency", [=] { SolveTension(inf, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: NaN density", [=] { SolveTension(s.f, s.Lm, s.dmm, nan, s.S); }, K::Invalid},
+        {"tension: percentage stage, 0 / 0", [] { loadPercent(0, 0); }, K::Invalid},
+        {"tension: percentage stage, T / 0", [] { loadPercent(1, 0); }, K::DivideByZero},
+        {"tension: infinite frequency", [=] { solveTension(inf, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: NaN density", [=] { solveTension(s.f, s.Lm, s.dmm, nan, s.S); }, K::Invalid},
         // Diameter
-        {"diameter: length 0", [=] { SolveDiameter(s.f, 0, s.T, s.rho); }, K::DivideByZero},
-        {"diameter: frequency 0", [=] { SolveDiameter(0, s.Lm, s.T, s.rho); }, K::DivideByZero},
-        {"diameter: density 0", [=] { SolveDiameter(s.f, s.Lm, s.T, 0); }, K::DivideByZero},
-        {"diameter: length and tension 0", [=] { SolveDiameter(s.f, 0, 0, s.rho); }, K::Invalid},
-        {"diameter: negative tension", [=] { SolveDiameter(s.f, s.Lm, -s.T, s.rho); }, K::Invalid},
-        {"diameter: negative density", [=] { SolveDiameter(s.f, s.Lm, s.T, -s.rho); }, K::Invalid},
-        {"diameter: tension times 9.81 beyond extended", [=] { SolveDiameter(s.f, s.Lm, 1e4932L, s.rho); },
+        {"diameter: length 0", [=] { solveDiameter(s.f, 0, s.T, s.rho); }, K::DivideByZero},
+        {"diameter: frequency 0", [=] { solveDiameter(0, s.Lm, s.T, s.rho); }, K::DivideByZero},
+        {"diameter: density 0", [=] { solveDiameter(s.f, s.Lm, s.T, 0); }, K::DivideByZero},
+        {"diameter: length and tension 0", [=] { solveDiameter(s.f, 0, 0, s.rho); }, K::Invalid},
+        {"diameter: negative tension", [=] { solveDiameter(s.f, s.Lm, -s.T, s.rho); }, K::Invalid},
+        {"diameter: negative density", [=] { solveDiameter(s.f, s.Lm, s.T, -s.rho); }, K::Invalid},
+        {"diameter: tension times 9.81 beyond extended", [=] { solveDiameter(s.f, s.Lm, 1e4932L, s.rho); },
          K::Overflow},
-        {"diameter: cross-section beyond double", [=] { SolveDiameter(1e-10L, s.Lm, 1e300L, s.rho); },
+        {"diameter: cross-section beyond double", [=] { solveDiameter(1e-10L, s.Lm, 1e300L, s.rho); },
          K::Overflow},
         // Frequency
-        {"frequency: length 0", [=] { SolveFrequency(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
-        {"frequency: diameter 0", [=] { SolveFrequency(s.Lm, 0, s.T, s.rho); }, K::DivideByZero},
-        {"frequency: density 0", [=] { SolveFrequency(s.Lm, s.dmm, s.T, 0); }, K::DivideByZero},
-        {"frequency: density and tension 0", [=] { SolveFrequency(s.Lm, s.dmm, 0, 0); }, K::Invalid},
-        {"frequency: negative tension", [=] { SolveFrequency(s.Lm, s.dmm, -s.T, s.rho); }, K::Invalid},
-        {"frequency: negative density", [=] { SolveFrequency(s.Lm, s.dmm, s.T, -s.rho); }, K::Invalid},
-        {"frequency: result beyond double", [=] { SolveFrequency(s.Lm, s.dmm, 1e4000L, s.rho); },
+        {"frequency: length 0", [=] { solveFrequency(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
+        {"frequency: diameter 0", [=] { solveFrequency(s.Lm, 0, s.T, s.rho); }, K::DivideByZero},
+        {"frequency: density 0", [=] { solveFrequency(s.Lm, s.dmm, s.T, 0); }, K::DivideByZero},
+        {"frequency: density and tension 0", [=] { solveFrequency(s.Lm, s.dmm, 0, 0); }, K::Invalid},
+        {"frequency: negative tension", [=] { solveFrequency(s.Lm, s.dmm, -s.T, s.rho); }, K::Invalid},
+        {"frequency: negative density", [=] { solveFrequency(s.Lm, s.dmm, s.T, -s.rho); }, K::Invalid},
+        {"frequency: result beyond double", [=] { solveFrequency(s.Lm, s.dmm, 1e4000L, s.rho); },
          K::Overflow},
         // Length
-        {"length: frequency 0", [=] { SolveLength(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
-        {"length: diameter 0", [=] { SolveLength(s.f, 0, s.T, s.rho); }, K::DivideByZero},
-        {"length: density 0", [=] { SolveLength(s.f, s.dmm, s.T, 0); }, K::DivideByZero},
-        {"length: frequency and tension 0", [=] { SolveLength(0, s.dmm, 0, s.rho); }, K::Invalid},
-        {"length: negative density", [=] { SolveLength(s.f, s.dmm, s.T, -s.rho); }, K::Invalid},
-        {"length: cross-section underflows to 0", [=] { SolveLength(s.f, 1e-200L, s.T, s.rho); },
+        {"length: frequency 0", [=] { solveLength(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
+        {"length: diameter 0", [=] { solveLength(s.f, 0, s.T, s.rho); }, K::DivideByZero},
+        {"length: density 0", [=] { solveLength(s.f, s.dmm, s.T, 0); }, K::DivideByZero},
+        {"length: frequency and tension 0", [=] { solveLength(0, s.dmm, 0, s.rho); }, K::Invalid},
+        {"length: negative density", [=] { solveLength(s.f, s.dmm, s.T, -s.rho); }, K::Invalid},
+        {"length: cross-section underflows to 0", [=] { solveLength(s.f, 1e-200L, s.T, s.rho); },
          K::DivideByZero},
-        {"length: result beyond double", [=] { SolveLength(1e-400L, s.dmm, s.T, s.rho); }, K::Overflow},
+        {"length: result beyond double", [=] { solveLength(1e-400L, s.dmm, s.T, s.rho); }, K::Overflow},
         // Density
-        {"density: frequency 0", [=] { SolveDensity(0, s.Lm, s.dmm, s.T); }, K::DivideByZero},
-        {"density: length 0", [=] { SolveDensity(s.f, 0, s.dmm, s.T); }, K::DivideByZero},
-        {"density: diameter 0", [=] { SolveDensity(s.f, s.Lm, 0, s.T); }, K::DivideByZero},
-        {"density: diameter and tension 0", [=] { SolveDensity(s.f, s.Lm, 0, 0); }, K::Invalid},
-        {"density: result beyond double", [=] { SolveDensity(1e-10L, s.Lm, s.dmm, 1e300L); }, K::Overflow},
+        {"density: frequency 0", [=] { solveDensity(0, s.Lm, s.dmm, s.T); }, K::DivideByZero},
+        {"density: length 0", [=] { solveDensity(s.f, 0, s.dmm, s.T); }, K::DivideByZero},
+        {"density: diameter 0", [=] { solveDensity(s.f, s.Lm, 0, s.T); }, K::DivideByZero},
+        {"density: diameter and tension 0", [=] { solveDensity(s.f, s.Lm, 0, 0); }, K::Invalid},
+        {"density: result beyond double", [=] { solveDensity(1e-10L, s.Lm, s.dmm, 1e300L); }, K::Overflow},
     };
 }
 
@@ -305,19 +305,19 @@ class TestCorePhysics : public QObject {
 private slots:
     void materialTables();
 
-    void solveTension_data();
-    void solveTension();
+    void tensionCore_data();
+    void tensionCore();
     void tensionStages();
     void tensionAcceptsZeroAndNegatives();
 
-    void solveDiameter_data();
-    void solveDiameter();
-    void solveFrequency_data();
-    void solveFrequency();
-    void solveLength_data();
-    void solveLength();
-    void solveDensity_data();
-    void solveDensity();
+    void diameterCore_data();
+    void diameterCore();
+    void frequencyCore_data();
+    void frequencyCore();
+    void lengthCore_data();
+    void lengthCore();
+    void densityCore_data();
+    void densityCore();
 
     void arithmeticErrors_data();
     void arithmeticErrors();
@@ -342,16 +342,16 @@ void TestCorePhysics::materialTables()
     CHECK_TEXT(formatFixed(MaterialDensities[3], 3, ','), "8437,000");
 }
 
-void TestCorePhysics::solveTension_data()
+void TestCorePhysics::tensionCore_data()
 {
     addRows(int(std::size(kTensionCases)), [](int i) { return kTensionCases[i].name; });
 }
 
-void TestCorePhysics::solveTension()
+void TestCorePhysics::tensionCore()
 {
     QFETCH(int, row);
     const TensionCase& c = kTensionCases[row];
-    const TensionResult r = SolveTension(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
+    const TensionResult r = solveTension(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
                                          BreakingStrengths[c.material]);
     CHECK_EXACT(r.tensionKg, c.T);
     CHECK_EXACT(r.tensionLb, c.Tlb);
@@ -363,12 +363,12 @@ void TestCorePhysics::solveTension()
     CHECK_TEXT(formatFixed(r.loadPercent, 1, ','), c.pText);
 
     // The two stages give the same numbers.
-    const TensionLoad load = SolveTensionLoad(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
+    const TensionLoad load = solveTensionLoad(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
                                               BreakingStrengths[c.material]);
     CHECK_EXACT(load.tensionKg, c.T);
     CHECK_EXACT(load.tensionLb, c.Tlb);
     CHECK_EXACT(load.breakingKg, c.B);
-    CHECK_EXACT(LoadPercent(load.tensionKg, load.breakingKg), c.P);
+    CHECK_EXACT(loadPercent(load.tensionKg, load.breakingKg), c.P);
 }
 
 void TestCorePhysics::tensionStages()
@@ -376,14 +376,14 @@ void TestCorePhysics::tensionStages()
     // The window shows the tension, pounds and breaking load before the
     // percentage step fails.
     const Start s;
-    const TensionLoad load = SolveTensionLoad(s.f, s.Lm, 0, s.rho, s.S);
+    const TensionLoad load = solveTensionLoad(s.f, s.Lm, 0, s.rho, s.S);
     CHECK_EXACT(load.tensionKg, 0.0L);
     CHECK_EXACT(load.tensionLb, 0.0L);
     CHECK_EXACT(load.breakingKg, 0.0L);
     CHECK_TEXT(formatFixed(load.tensionKg, 3, ','), "0,000");
     CHECK_TEXT(formatFixed(load.breakingKg, 3, '.'), "0.000");
     try {
-        LoadPercent(load.tensionKg, load.breakingKg);
+        loadPercent(load.tensionKg, load.breakingKg);
         QFAIL("no error");
     } catch (const MathError& e) {
         QCOMPARE(e.kind(), MathError::Invalid);
@@ -391,10 +391,10 @@ void TestCorePhysics::tensionStages()
     }
 
     // A percentage too large for a double fails after the first stage too.
-    const TensionLoad big = SolveTensionLoad(1e156L, s.Lm, s.dmm, s.rho, s.S);
+    const TensionLoad big = solveTensionLoad(1e156L, s.Lm, s.dmm, s.rho, s.S);
     QVERIFY(big.tensionKg > 1e307 && big.breakingKg == kTensionCases[0].B);
     try {
-        LoadPercent(big.tensionKg, big.breakingKg);
+        loadPercent(big.tensionKg, big.breakingKg);
         QFAIL("no error");
     } catch (const MathError& e) {
         QCOMPARE(e.kind(), MathError::Overflow);
@@ -404,17 +404,17 @@ void TestCorePhysics::tensionStages()
 void TestCorePhysics::tensionAcceptsZeroAndNegatives()
 {
     const Start s;
-    const TensionResult zeroF = SolveTension(0, s.Lm, s.dmm, s.rho, s.S);
+    const TensionResult zeroF = solveTension(0, s.Lm, s.dmm, s.rho, s.S);
     CHECK_EXACT(zeroF.tensionKg, 0.0L);
     CHECK_EXACT(zeroF.loadPercent, 0.0L);
-    const TensionResult zeroL = SolveTension(s.f, 0, s.dmm, s.rho, s.S);
+    const TensionResult zeroL = solveTension(s.f, 0, s.dmm, s.rho, s.S);
     CHECK_EXACT(zeroL.tensionKg, 0.0L);
-    const TensionResult zeroRho = SolveTension(s.f, s.Lm, s.dmm, 0, s.S);
+    const TensionResult zeroRho = solveTension(s.f, s.Lm, s.dmm, 0, s.S);
     CHECK_EXACT(zeroRho.tensionKg, 0.0L);
     CHECK_EXACT(zeroRho.breakingKg, static_cast<long double>(kTensionCases[0].B));
 
     // Squared: a negative frequency, length or diameter changes nothing.
-    const TensionResult neg = SolveTension(-s.f, -s.Lm, -s.dmm, s.rho, s.S);
+    const TensionResult neg = solveTension(-s.f, -s.Lm, -s.dmm, s.rho, s.S);
     CHECK_EXACT(neg.tensionKg, kTensionCases[0].T);
     CHECK_EXACT(neg.tensionLb, kTensionCases[0].Tlb);
     CHECK_EXACT(neg.breakingKg, kTensionCases[0].B);
@@ -422,62 +422,62 @@ void TestCorePhysics::tensionAcceptsZeroAndNegatives()
     QVERIFY(neg.loadPercent <= 100);
 }
 
-void TestCorePhysics::solveDiameter_data()
+void TestCorePhysics::diameterCore_data()
 {
     addRows(int(std::size(kDiameterCases)), [](int i) { return kDiameterCases[i].name; });
 }
 
-void TestCorePhysics::solveDiameter()
+void TestCorePhysics::diameterCore()
 {
     QFETCH(int, row);
     const DiameterCase& c = kDiameterCases[row];
-    const DiameterResult r = SolveDiameter(freqIn(c.f), lengthIn(c.Lcm), c.T, c.rho);
+    const DiameterResult r = solveDiameter(freqIn(c.f), lengthIn(c.Lcm), c.T, c.rho);
     CHECK_EXACT(r.mm, c.mm);
     CHECK_EXACT(r.inch, c.inch);
     CHECK_TEXT(formatFixed(r.mm, 2, ','), c.mmText);
     CHECK_TEXT(formatFixed(r.inch, 3, ','), c.inchText);
 }
 
-void TestCorePhysics::solveFrequency_data()
+void TestCorePhysics::frequencyCore_data()
 {
     addRows(int(std::size(kFrequencyCases)), [](int i) { return kFrequencyCases[i].name; });
 }
 
-void TestCorePhysics::solveFrequency()
+void TestCorePhysics::frequencyCore()
 {
     QFETCH(int, row);
     const FrequencyCase& c = kFrequencyCases[row];
-    const double f = SolveFrequency(lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T, c.rho);
+    const double f = solveFrequency(lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T, c.rho);
     CHECK_EXACT(f, c.f);
     CHECK_TEXT(formatFixed(f, 3, ','), c.fText);
 }
 
-void TestCorePhysics::solveLength_data()
+void TestCorePhysics::lengthCore_data()
 {
     addRows(int(std::size(kLengthCases)), [](int i) { return kLengthCases[i].name; });
 }
 
-void TestCorePhysics::solveLength()
+void TestCorePhysics::lengthCore()
 {
     QFETCH(int, row);
     const LengthCase& c = kLengthCases[row];
-    const LengthResult r = SolveLength(freqIn(c.f), diameterIn(c.d, c.inch), c.T, c.rho);
+    const LengthResult r = solveLength(freqIn(c.f), diameterIn(c.d, c.inch), c.T, c.rho);
     CHECK_EXACT(r.cm, c.cm);
     CHECK_EXACT(r.inch, c.inch_);
     CHECK_TEXT(formatFixed(r.cm, 2, ','), c.cmText);
     CHECK_TEXT(formatFixed(r.inch, 3, ','), c.inchText);
 }
 
-void TestCorePhysics::solveDensity_data()
+void TestCorePhysics::densityCore_data()
 {
     addRows(int(std::size(kDensityCases)), [](int i) { return kDensityCases[i].name; });
 }
 
-void TestCorePhysics::solveDensity()
+void TestCorePhysics::densityCore()
 {
     QFETCH(int, row);
     const DensityCase& c = kDensityCases[row];
-    const double rho = SolveDensity(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T);
+    const double rho = solveDensity(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T);
     CHECK_EXACT(rho, c.rho);
     CHECK_TEXT(formatFixed(rho, 3, ','), c.rhoText);
 }
@@ -506,15 +506,15 @@ void TestCorePhysics::underflowIsSilent()
 {
     const Start s;
     // A density too small for a normal double comes out subnormal ...
-    const double sub = SolveDensity(s.f, s.Lm, s.dmm, 1e-320L);
+    const double sub = solveDensity(s.f, s.Lm, s.dmm, 1e-320L);
     QCOMPARE(std::fpclassify(sub), FP_SUBNORMAL);
     // ... and one below the subnormals as zero.
-    CHECK_EXACT(SolveDensity(s.f, s.Lm, s.dmm, 1e-4000L), 0.0L);
+    CHECK_EXACT(solveDensity(s.f, s.Lm, s.dmm, 1e-4000L), 0.0L);
     // A tiny tension that only extended precision holds: diameter 0.
-    CHECK_EXACT(SolveDiameter(s.f, s.Lm, 1e-4900L, s.rho).mm, 0.0L);
+    CHECK_EXACT(solveDiameter(s.f, s.Lm, 1e-4900L, s.rho).mm, 0.0L);
     // A cross-section that rounds to zero gives tension 0 (then only the
     // percentage fails, see the error table).
-    CHECK_EXACT(SolveTensionLoad(s.f, s.Lm, 1e-200L, s.rho, s.S).tensionKg, 0.0L);
+    CHECK_EXACT(solveTensionLoad(s.f, s.Lm, 1e-200L, s.rho, s.S).tensionKg, 0.0L);
 }
 
 void TestCorePhysics::guardedSteps_data()
@@ -564,7 +564,7 @@ void TestCorePhysics::noInputGivesInfOrNaN()
     auto run = [&](long double a, long double b, long double c, long double d, long double e) {
         ++calls;
         try {
-            const TensionResult t = SolveTension(a, b, c, d, e);
+            const TensionResult t = solveTension(a, b, c, d, e);
             if (!finite(t.tensionKg) || !finite(t.tensionLb) || !finite(t.breakingKg) ||
                 !finite(t.loadPercent))
                 return false;
@@ -572,27 +572,27 @@ void TestCorePhysics::noInputGivesInfOrNaN()
             ++errors;
         }
         try {
-            const DiameterResult r = SolveDiameter(a, b, c, d);
+            const DiameterResult r = solveDiameter(a, b, c, d);
             if (!finite(r.mm) || !finite(r.inch))
                 return false;
         } catch (const MathError&) {
             ++errors;
         }
         try {
-            if (!finite(SolveFrequency(a, b, c, d)))
+            if (!finite(solveFrequency(a, b, c, d)))
                 return false;
         } catch (const MathError&) {
             ++errors;
         }
         try {
-            const LengthResult r = SolveLength(a, b, c, d);
+            const LengthResult r = solveLength(a, b, c, d);
             if (!finite(r.cm) || !finite(r.inch))
                 return false;
         } catch (const MathError&) {
             ++errors;
         }
         try {
-            if (!finite(SolveDensity(a, b, c, d)))
+            if (!finite(solveDensity(a, b, c, d)))
                 return false;
         } catch (const MathError&) {
             ++errors;
