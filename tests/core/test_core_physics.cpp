@@ -5,6 +5,7 @@
 // its message, and the guarantee that no input gives inf, NaN or a crash.
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/numericfield.h"
 #include "core/stringphysics.h"
 
 #include "exactcheck.h"
@@ -153,6 +154,146 @@ const DensityCase kDensityCases[] = {
     {"negative tension", 329.56L, 64.8L, 0.011L, true, -8.945L, -0x1ea99b54a1145dp-40L, "-7849,607"},
     {"gut", 1179.37L, 15.5L, 0.0172L, true, 22.488L, 0x1583b9d5c3e661p-39L, "11015,452"},
     {"carbon", 593.43L, 25.9L, 0.0115L, true, 12.685L, 0x4cce05d06bce5p-36L, "19662,023"},
+};
+
+// The calculator in one call, from field texts as the window holds them
+// (start values unless the row says otherwise). The field of the computed
+// quantity is not read, so it may hold anything.
+struct Fields {
+    const char* frequency = "329,56";
+    const char* length = "64,8";
+    const char* tension = "8,945";
+    const char* density = "7830,000";
+    const char* diameter = "0,011";
+    DiameterUnit unit = DiameterUnit::Inch;
+    int material = 0;
+    char sep = ',';
+};
+
+StringCalcResult calculateFrom(SolveMode mode, const Fields& f)
+{
+    StringCalcInput in = readStringInput(mode, {f.frequency, f.length, f.tension, f.density}, f.sep);
+    in.diameter = readDiameter(f.diameter, f.sep);
+    in.diameterUnit = f.unit;
+    in.material = f.material;
+    return solveString(mode, in, f.sep);
+}
+
+Fields withField(const char* Fields::*field, const char* text)
+{
+    Fields f;
+    f.*field = text;
+    return f;
+}
+
+struct SolveCase {
+    const char* name;
+    SolveMode mode;
+    Fields fields;
+    long double value, second, breaking, percent;
+    const char *valueText, *secondText, *breakingText, *percentText;
+    bool overloaded;
+};
+const SolveCase kSolveCases[] = {
+    {"tension", SolveMode::Tension, withField(&Fields::tension, "Kg"), 0x11d8668519d059p-49L,
+     0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003",
+     "63,7", false},
+    {"tension, f 440 overloaded", SolveMode::Tension, withField(&Fields::frequency, "440"),
+     0x1fcf4d448f042dp-49L, 0x8c4135fc2ba270a1p-58L, 0x700552d77462dp-47L, 0xe32ba4cb19b17p-45L, "15,905",
+     "35,064", "14,003", "113,6", true},
+    {"tension, 0,2794 mm",
+     SolveMode::Tension,
+     {"329,56", "64,8", "", "7830,000", "0,2794", DiameterUnit::Mm},
+     0x11d8668519d059p-49L,
+     0x9d5db7ea28b6fcf7p-59L,
+     0x700552d77462dp-47L,
+     0x1fdc57f4486ba9p-47L,
+     "8,923",
+     "19,671",
+     "14,003",
+     "63,7",
+     false},
+    {"tension, density 940 still steel", SolveMode::Tension, withField(&Fields::density, "940"),
+     0x1123880f5c7853p-52L, 0x4b91607d85a7f9edp-61L, 0x700552d77462dp-47L, 0x1e996c56d4c1a3p-50L, "1,071",
+     "2,361", "14,003", "7,6", false},
+    // The held diameter and its unit are not used.
+    {"diameter",
+     SolveMode::Diameter,
+     {"329,56", "64,8", "8,945", "7830,000", "1e300", DiameterUnit::Mm},
+     0x11e76adb8cf183p-54L,
+     0xb47312b8f355cc6bp-70L,
+     0,
+     0,
+     "0,28",
+     "0,011",
+     "",
+     "",
+     false},
+    {"frequency", SolveMode::Frequency, withField(&Fields::frequency, "abc"), 0x527e3b271cfddp-42L, 0, 0, 0,
+     "329,972", "", "", "", false},
+    {"frequency, point separator",
+     SolveMode::Frequency,
+     {"", "64.8", "8.945", "7830.000", "0.011", DiameterUnit::Inch, 0, '.'},
+     0x527e3b271cfddp-42L,
+     0,
+     0,
+     0,
+     "329.972",
+     "",
+     "",
+     "",
+     false},
+    // 25,544: the unrounded 64,881 cm in inches, not 64,88 / 2,54.
+    {"length", SolveMode::Length, withField(&Fields::length, ""), 0x81c31d0245877p-45L,
+     0xcc599074758ebc79p-59L, 0, 0, "64,88", "25,544", "", "", false},
+    {"density", SolveMode::Density, withField(&Fields::density, "kg"), 0x1ea99b54a1145dp-40L, 0, 0, 0,
+     "7849,607", "", "", "", false},
+};
+
+// A refused request: the message the error dialog shows.
+struct RefusedCase {
+    const char* name;
+    SolveMode mode;
+    Fields fields;
+    const char* message;
+};
+const RefusedCase kRefusedCases[] = {
+    {"frequency text", SolveMode::Tension, withField(&Fields::frequency, "abc"),
+     "'abc' is geen geldige floating point waarde"},
+    {"empty tension", SolveMode::Density, withField(&Fields::tension, ""),
+     "'' is geen geldige floating point waarde"},
+    {"diameter text", SolveMode::Frequency, withField(&Fields::diameter, "0,0,1"),
+     "'0,0,1' is geen geldige floating point waarde"},
+    {"point in a comma locale", SolveMode::Length, withField(&Fields::density, "7830.000"),
+     "'7830.000' is geen geldige floating point waarde"},
+    // Read in order: the first bad field is the one reported.
+    {"frequency before length", SolveMode::Diameter, {"x", "y"}, "'x' is geen geldige floating point waarde"},
+    {"a frequency beyond double before a bad length",
+     SolveMode::Tension,
+     {"1e400", "y"},
+     "Floating point overflow"},
+    {"a length beyond double before a bad density",
+     SolveMode::Frequency,
+     {"", "1e400", "8,945", "z"},
+     "Floating point overflow"},
+    {"diameter beyond double", SolveMode::Tension, withField(&Fields::diameter, "1e400"),
+     "Floating point overflow"},
+    {"diameter in mm beyond double",
+     SolveMode::Length,
+     {"329,56", "", "8,945", "7830,000", "1e307", DiameterUnit::Inch},
+     "Floating point overflow"},
+    {"diameter: length 0", SolveMode::Diameter, withField(&Fields::length, "0"),
+     "Floating point division by zero"},
+    {"diameter: length and tension 0",
+     SolveMode::Diameter,
+     {"329,56", "0", "0"},
+     "Invalid floating point operation"},
+    {"frequency: negative tension", SolveMode::Frequency, withField(&Fields::tension, "-8,945"),
+     "Invalid floating point operation"},
+    {"length: diameter 0", SolveMode::Length, withField(&Fields::diameter, "0"),
+     "Floating point division by zero"},
+    {"density: frequency 0", SolveMode::Density, withField(&Fields::frequency, "0"),
+     "Floating point division by zero"},
 };
 
 struct ErrorCase {
@@ -318,6 +459,13 @@ private slots:
     void lengthCore();
     void densityCore_data();
     void densityCore();
+
+    void oneCall_data();
+    void oneCall();
+    void oneCallRefused_data();
+    void oneCallRefused();
+    void oneCallPercentageFailsLast();
+    void heldDiameter();
 
     void arithmeticErrors_data();
     void arithmeticErrors();
@@ -537,6 +685,75 @@ void TestCorePhysics::guardedSteps()
         QCOMPARE(int(e.kind()), c.kind);
         QCOMPARE(QByteArray(e.what()), QByteArray(messageOf(e.kind())));
     }
+}
+
+void TestCorePhysics::oneCall_data()
+{
+    addRows(int(std::size(kSolveCases)), [](int i) { return kSolveCases[i].name; });
+}
+
+void TestCorePhysics::oneCall()
+{
+    QFETCH(int, row);
+    const SolveCase& c = kSolveCases[row];
+    const StringCalcResult r = calculateFrom(c.mode, c.fields);
+    CHECK_EXACT(r.value, c.value);
+    CHECK_EXACT(r.secondValue, c.second);
+    CHECK_EXACT(r.breakingKg, c.breaking);
+    CHECK_EXACT(r.loadPercent, c.percent);
+    CHECK_TEXT(r.texts.value, c.valueText);
+    CHECK_TEXT(r.texts.secondValue, c.secondText);
+    CHECK_TEXT(r.texts.breakingLoad, c.breakingText);
+    CHECK_TEXT(r.texts.loadPercent, c.percentText);
+    QCOMPARE(r.overloaded, c.overloaded);
+    QVERIFY(!r.loadPercentError);
+}
+
+void TestCorePhysics::oneCallRefused_data()
+{
+    addRows(int(std::size(kRefusedCases)), [](int i) { return kRefusedCases[i].name; });
+}
+
+void TestCorePhysics::oneCallRefused()
+{
+    QFETCH(int, row);
+    const RefusedCase& c = kRefusedCases[row];
+    std::string message;
+    try {
+        calculateFrom(c.mode, c.fields);
+    } catch (const ConversionError& e) {
+        message = e.message();
+    } catch (const MathError& e) {
+        message = e.what();
+    }
+    CHECK_TEXT(message, c.message);
+}
+
+void TestCorePhysics::oneCallPercentageFailsLast()
+{
+    // A zero diameter: the tension, pounds and breaking load are shown, then
+    // the percentage step fails and its field is left alone.
+    const StringCalcResult r = calculateFrom(SolveMode::Tension, withField(&Fields::diameter, "0"));
+    QVERIFY(r.loadPercentError);
+    QCOMPARE(*r.loadPercentError, MathError::Invalid);
+    CHECK_TEXT(r.texts.value, "0,000");
+    CHECK_TEXT(r.texts.secondValue, "0,000");
+    CHECK_TEXT(r.texts.breakingLoad, "0,000");
+    CHECK_TEXT(r.texts.loadPercent, "");
+    QVERIFY(!r.overloaded);
+}
+
+void TestCorePhysics::heldDiameter()
+{
+    // The unit switch converts the value held at full precision, both ways.
+    const double inch = readDiameter("0,011", ',');
+    CHECK_EXACT(inch, static_cast<double>(0.011L));
+    const double mm = convertDiameter(inch, DiameterUnit::Mm);
+    CHECK_EXACT(mm, static_cast<double>(static_cast<long double>(inch) * MmPerInch));
+    CHECK_EXACT(convertDiameter(mm, DiameterUnit::Inch),
+                static_cast<double>(mm / static_cast<long double>(MmPerInch)));
+    CHECK_TEXT(formatFixed(mm, 3, ','), "0,279");
+    QVERIFY_THROWS_EXCEPTION(MathError, convertDiameter(DBL_MAX, DiameterUnit::Mm));
 }
 
 void TestCorePhysics::errorMessages()

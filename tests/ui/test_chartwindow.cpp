@@ -507,6 +507,56 @@ private slots:
         QCOMPARE(seams.beeps, 0);
     }
 
+    // The main window writes the picked numbers as the read-outs show them,
+    // on the far edges and in the point locale too.
+    void pickWritesTheReadOutsText_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<char>("sep");
+        QTest::addColumn<QString>("kg");
+        QTest::addColumn<QString>("cm");
+        QTest::newRow("top left") << QPoint(0, 0) << ',' << QStringLiteral("0,000")
+                                  << QStringLiteral("100,00");
+        QTest::newRow("bottom right")
+            << QPoint(479, 399) << ',' << QStringLiteral("11,975") << QStringLiteral("0,25");
+        QTest::newRow("between grid lines")
+            << QPoint(123, 201) << ',' << QStringLiteral("3,075") << QStringLiteral("49,75");
+        QTest::newRow("point locale")
+            << QPoint(123, 201) << '.' << QStringLiteral("3.075") << QStringLiteral("49.75");
+    }
+    void pickWritesTheReadOutsText()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(char, sep);
+        QFETCH(QString, kg);
+        QFETCH(QString, cm);
+        testing::freshWindows(sep);
+        seams.install();
+        showChart();
+        moveTo(at);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), kg);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->text(), cm);
+        click(Qt::MiddleButton, at);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), kg);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), cm);
+
+        // By the keyboard: Enter picks the tension, Shift+Enter the length.
+        control<NumericEdit>(mainWindow(), "Kg")->setText(QStringLiteral("1"));
+        control<NumericEdit>(mainWindow(), "lengte")->setText(QStringLiteral("1"));
+        auto* picture = control<ChartPicture>(chartWindow(), "Image1");
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Right);
+        const QString keyKg = sep == ',' ? QStringLiteral("0,025") : QStringLiteral("0.025");
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), keyKg);
+        QTest::keyClick(picture, Qt::Key_Return);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), keyKg);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), QStringLiteral("1"));
+        QTest::keyClick(picture, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(),
+                 sep == ',' ? QStringLiteral("100,00") : QStringLiteral("100.00"));
+        QVERIFY(seams.dialogs.isEmpty());
+    }
+
     void copyIntoDisabledLength()
     {
         // Length mode: the length field is the disabled one and still takes it.
