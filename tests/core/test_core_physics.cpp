@@ -186,6 +186,21 @@ Fields withField(const char* Fields::*field, const char* text)
     return f;
 }
 
+Fields inMm(const char* diameter)
+{
+    Fields f;
+    f.diameter = diameter;
+    f.unit = DiameterUnit::Mm;
+    return f;
+}
+
+Fields pointLocale()
+{
+    Fields f{"329.56", "64.8", "8.945", "7830.000", "0.011"};
+    f.sep = '.';
+    return f;
+}
+
 struct SolveCase {
     const char* name;
     SolveMode mode;
@@ -201,48 +216,18 @@ const SolveCase kSolveCases[] = {
     {"tension, f 440 overloaded", SolveMode::Tension, withField(&Fields::frequency, "440"),
      0x1fcf4d448f042dp-49L, 0x8c4135fc2ba270a1p-58L, 0x700552d77462dp-47L, 0xe32ba4cb19b17p-45L, "15,905",
      "35,064", "14,003", "113,6", true},
-    {"tension, 0,2794 mm",
-     SolveMode::Tension,
-     {"329,56", "64,8", "", "7830,000", "0,2794", DiameterUnit::Mm},
-     0x11d8668519d059p-49L,
-     0x9d5db7ea28b6fcf7p-59L,
-     0x700552d77462dp-47L,
-     0x1fdc57f4486ba9p-47L,
-     "8,923",
-     "19,671",
-     "14,003",
-     "63,7",
-     false},
+    {"tension, 0,2794 mm", SolveMode::Tension, inMm("0,2794"), 0x11d8668519d059p-49L, 0x9d5db7ea28b6fcf7p-59L,
+     0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003", "63,7", false},
     {"tension, density 940 still steel", SolveMode::Tension, withField(&Fields::density, "940"),
      0x1123880f5c7853p-52L, 0x4b91607d85a7f9edp-61L, 0x700552d77462dp-47L, 0x1e996c56d4c1a3p-50L, "1,071",
      "2,361", "14,003", "7,6", false},
     // The held diameter and its unit are not used.
-    {"diameter",
-     SolveMode::Diameter,
-     {"329,56", "64,8", "8,945", "7830,000", "1e300", DiameterUnit::Mm},
-     0x11e76adb8cf183p-54L,
-     0xb47312b8f355cc6bp-70L,
-     0,
-     0,
-     "0,28",
-     "0,011",
-     "",
-     "",
-     false},
+    {"diameter", SolveMode::Diameter, inMm("1e300"), 0x11e76adb8cf183p-54L, 0xb47312b8f355cc6bp-70L, 0, 0,
+     "0,28", "0,011", "", "", false},
     {"frequency", SolveMode::Frequency, withField(&Fields::frequency, "abc"), 0x527e3b271cfddp-42L, 0, 0, 0,
      "329,972", "", "", "", false},
-    {"frequency, point separator",
-     SolveMode::Frequency,
-     {"", "64.8", "8.945", "7830.000", "0.011", DiameterUnit::Inch, 0, '.'},
-     0x527e3b271cfddp-42L,
-     0,
-     0,
-     0,
-     "329.972",
-     "",
-     "",
-     "",
-     false},
+    {"frequency, point separator", SolveMode::Frequency, pointLocale(), 0x527e3b271cfddp-42L, 0, 0, 0,
+     "329.972", "", "", "", false},
     // 25,544: the unrounded 64,881 cm in inches, not 64,88 / 2,54.
     {"length", SolveMode::Length, withField(&Fields::length, ""), 0x81c31d0245877p-45L,
      0xcc599074758ebc79p-59L, 0, 0, "64,88", "25,544", "", "", false},
@@ -267,26 +252,19 @@ const RefusedCase kRefusedCases[] = {
     {"point in a comma locale", SolveMode::Length, withField(&Fields::density, "7830.000"),
      "'7830.000' is geen geldige floating point waarde"},
     // Read in order: the first bad field is the one reported.
-    {"frequency before length", SolveMode::Diameter, {"x", "y"}, "'x' is geen geldige floating point waarde"},
-    {"a frequency beyond double before a bad length",
-     SolveMode::Tension,
-     {"1e400", "y"},
+    {"frequency before length", SolveMode::Diameter, Fields{"x", "y"},
+     "'x' is geen geldige floating point waarde"},
+    {"a frequency beyond double before a bad length", SolveMode::Tension, Fields{"1e400", "y"},
      "Floating point overflow"},
-    {"a length beyond double before a bad density",
-     SolveMode::Frequency,
-     {"", "1e400", "8,945", "z"},
+    {"a length beyond double before a bad density", SolveMode::Frequency, Fields{"", "1e400", "8,945", "z"},
      "Floating point overflow"},
     {"diameter beyond double", SolveMode::Tension, withField(&Fields::diameter, "1e400"),
      "Floating point overflow"},
-    {"diameter in mm beyond double",
-     SolveMode::Length,
-     {"329,56", "", "8,945", "7830,000", "1e307", DiameterUnit::Inch},
+    {"diameter in mm beyond double", SolveMode::Length, withField(&Fields::diameter, "1e307"),
      "Floating point overflow"},
     {"diameter: length 0", SolveMode::Diameter, withField(&Fields::length, "0"),
      "Floating point division by zero"},
-    {"diameter: length and tension 0",
-     SolveMode::Diameter,
-     {"329,56", "0", "0"},
+    {"diameter: length and tension 0", SolveMode::Diameter, Fields{"329,56", "0", "0"},
      "Invalid floating point operation"},
     {"frequency: negative tension", SolveMode::Frequency, withField(&Fields::tension, "-8,945"),
      "Invalid floating point operation"},
