@@ -1,6 +1,7 @@
 // One calculation request of each mode as the main window runs it: parse the
-// fields the mode reads, solve, format the results; and the solve step alone.
-// per_call is the time of one request.
+// fields the mode reads, solve, format the results, by hand and through the
+// one call the window makes; and the solve step alone. per_call is the time
+// of one request.
 #include "core/numbertext.h"
 #include "core/numericfield.h"
 #include "core/stringphysics.h"
@@ -87,6 +88,15 @@ struct Inputs {
     long double T, rho, S;
 };
 
+std::size_t oneCallRequest(SolveMode mode, const Fields& x)
+{
+    StringCalcInput in = readStringInput(mode, {x.Frequentie, x.lengte, x.Kg, x.kgm}, Sep);
+    in.diameter = x.DiameterValue;
+    in.material = x.material;
+    const StringResults t = solveString(mode, in, Sep).texts;
+    return t.value.size() + t.secondValue.size() + t.breakingLoad.size() + t.loadPercent.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -98,19 +108,20 @@ int main(int argc, char** argv)
 
     struct Mode {
         const char* name;
+        SolveMode mode;
         std::size_t (*request)(const Fields&);
         double (*solve)(const Inputs&);
     };
     static const Mode modes[] = {
-        {"Spanning/solveTension", tensionRequest,
+        {"Spanning/solveTension", SolveMode::Tension, tensionRequest,
          [](const Inputs& i) { return solveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
-        {"Diameter/solveDiameter", diameterRequest,
+        {"Diameter/solveDiameter", SolveMode::Diameter, diameterRequest,
          [](const Inputs& i) { return solveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
-        {"Frequentie/solveFrequency", frequencyRequest,
+        {"Frequentie/solveFrequency", SolveMode::Frequency, frequencyRequest,
          [](const Inputs& i) { return solveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
-        {"Lengte/solveLength", lengthRequest,
+        {"Lengte/solveLength", SolveMode::Length, lengthRequest,
          [](const Inputs& i) { return solveLength(i.f, i.dmm, i.T, i.rho).cm; }},
-        {"Dichtheid/solveDensity", densityRequest,
+        {"Dichtheid/solveDensity", SolveMode::Density, densityRequest,
          [](const Inputs& i) { return solveDensity(i.f, i.Lm, i.dmm, i.T); }},
     };
 
@@ -122,6 +133,13 @@ int main(int argc, char** argv)
                     benchmark::DoNotOptimize(m.request(x));
             state.counters["per_call"] = perCall(kFields.size());
         });
+        benchmark::RegisterBenchmark((name + "/readStringInput+solveString").c_str(),
+                                     [&m](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             for (const Fields& x : kFields)
+                                                 benchmark::DoNotOptimize(oneCallRequest(m.mode, x));
+                                         state.counters["per_call"] = perCall(kFields.size());
+                                     });
         benchmark::RegisterBenchmark((name + "/solve_only").c_str(), [&m](benchmark::State& state) {
             for (auto _ : state)
                 for (const Inputs& i : inputs)
