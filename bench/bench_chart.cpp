@@ -3,6 +3,7 @@
 #include "benchmain.h"
 
 #include "core/chartgeometry.h"
+#include "ui/widgets/chartpicture.h"
 #include "ui/windows/chartwindow.h"
 
 int main(int argc, char* argv[])

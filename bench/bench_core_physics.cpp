@@ -1,6 +1,7 @@
 // One calculation request of each mode as the main window runs it: parse the
-// fields the mode reads, solve, format the results; and the solve step alone.
-// per_call is the time of one request.
+// fields the mode reads, solve, format the results, by hand and through the
+// one call the window makes; and the solve step alone. per_call is the time
+// of one request.
 #include "core/numbertext.h"
 #include "core/numericfield.h"
 #include "core/stringphysics.h"
@@ -41,7 +42,7 @@ std::size_t tensionRequest(const Fields& x)
     const double f = freqOf(x);
     const double Lm = lengthOf(x);
     const long double rho = parseNumber(x.kgm, Sep);
-    const TensionResult r = SolveTension(f, Lm, diameterOf(x), rho, BreakingStrengths[x.material]);
+    const TensionResult r = solveTension(f, Lm, diameterOf(x), rho, BreakingStrengths[x.material]);
     return formatFixed(r.tensionKg, 3, Sep).size() + formatFixed(r.tensionLb, 3, Sep).size() +
            formatFixed(r.breakingKg, 3, Sep).size() + formatFixed(r.loadPercent, 1, Sep).size();
 }
@@ -52,7 +53,7 @@ std::size_t diameterRequest(const Fields& x)
     const double Lm = lengthOf(x);
     const long double T = parseNumber(x.Kg, Sep);
     const long double rho = parseNumber(x.kgm, Sep);
-    const DiameterResult r = SolveDiameter(f, Lm, T, rho);
+    const DiameterResult r = solveDiameter(f, Lm, T, rho);
     return formatFixed(r.mm, 2, Sep).size() + formatFixed(r.inch, 3, Sep).size();
 }
 
@@ -61,7 +62,7 @@ std::size_t frequencyRequest(const Fields& x)
     const double Lm = lengthOf(x);
     const long double T = parseNumber(x.Kg, Sep);
     const long double rho = parseNumber(x.kgm, Sep);
-    return formatFixed(SolveFrequency(Lm, diameterOf(x), T, rho), 3, Sep).size();
+    return formatFixed(solveFrequency(Lm, diameterOf(x), T, rho), 3, Sep).size();
 }
 
 std::size_t lengthRequest(const Fields& x)
@@ -69,7 +70,7 @@ std::size_t lengthRequest(const Fields& x)
     const double f = freqOf(x);
     const long double T = parseNumber(x.Kg, Sep);
     const long double rho = parseNumber(x.kgm, Sep);
-    const LengthResult r = SolveLength(f, diameterOf(x), T, rho);
+    const LengthResult r = solveLength(f, diameterOf(x), T, rho);
     return formatFixed(r.cm, 2, Sep).size() + formatFixed(r.inch, 3, Sep).size();
 }
 
@@ -78,7 +79,7 @@ std::size_t densityRequest(const Fields& x)
     const double f = freqOf(x);
     const double Lm = lengthOf(x);
     const long double T = parseNumber(x.Kg, Sep);
-    return formatFixed(SolveDensity(f, Lm, diameterOf(x), T), 3, Sep).size();
+    return formatFixed(solveDensity(f, Lm, diameterOf(x), T), 3, Sep).size();
 }
 
 // Pre-parsed inputs for timing the cores alone.
@@ -86,6 +87,15 @@ struct Inputs {
     double f, Lm, dmm;
     long double T, rho, S;
 };
+
+std::size_t oneCallRequest(SolveMode mode, const Fields& x)
+{
+    StringCalcInput in = readStringInput(mode, {x.Frequentie, x.lengte, x.Kg, x.kgm}, Sep);
+    in.diameter = x.DiameterValue;
+    in.material = x.material;
+    const StringResults t = solveString(mode, in, Sep).texts;
+    return t.value.size() + t.secondValue.size() + t.breakingLoad.size() + t.loadPercent.size();
+}
 
 }  // namespace
 
@@ -98,20 +108,21 @@ int main(int argc, char** argv)
 
     struct Mode {
         const char* name;
+        SolveMode mode;
         std::size_t (*request)(const Fields&);
         double (*solve)(const Inputs&);
     };
     static const Mode modes[] = {
-        {"Spanning/SolveTension", tensionRequest,
-         [](const Inputs& i) { return SolveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
-        {"Diameter/SolveDiameter", diameterRequest,
-         [](const Inputs& i) { return SolveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
-        {"Frequentie/SolveFrequency", frequencyRequest,
-         [](const Inputs& i) { return SolveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
-        {"Lengte/SolveLength", lengthRequest,
-         [](const Inputs& i) { return SolveLength(i.f, i.dmm, i.T, i.rho).cm; }},
-        {"Dichtheid/SolveDensity", densityRequest,
-         [](const Inputs& i) { return SolveDensity(i.f, i.Lm, i.dmm, i.T); }},
+        {"Spanning/solveTension", SolveMode::Tension, tensionRequest,
+         [](const Inputs& i) { return solveTension(i.f, i.Lm, i.dmm, i.rho, i.S).loadPercent; }},
+        {"Diameter/solveDiameter", SolveMode::Diameter, diameterRequest,
+         [](const Inputs& i) { return solveDiameter(i.f, i.Lm, i.T, i.rho).mm; }},
+        {"Frequentie/solveFrequency", SolveMode::Frequency, frequencyRequest,
+         [](const Inputs& i) { return solveFrequency(i.Lm, i.dmm, i.T, i.rho); }},
+        {"Lengte/solveLength", SolveMode::Length, lengthRequest,
+         [](const Inputs& i) { return solveLength(i.f, i.dmm, i.T, i.rho).cm; }},
+        {"Dichtheid/solveDensity", SolveMode::Density, densityRequest,
+         [](const Inputs& i) { return solveDensity(i.f, i.Lm, i.dmm, i.T); }},
     };
 
     for (const Mode& m : modes) {
@@ -122,6 +133,13 @@ int main(int argc, char** argv)
                     benchmark::DoNotOptimize(m.request(x));
             state.counters["per_call"] = perCall(kFields.size());
         });
+        benchmark::RegisterBenchmark((name + "/readStringInput+solveString").c_str(),
+                                     [&m](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             for (const Fields& x : kFields)
+                                                 benchmark::DoNotOptimize(oneCallRequest(m.mode, x));
+                                         state.counters["per_call"] = perCall(kFields.size());
+                                     });
         benchmark::RegisterBenchmark((name + "/solve_only").c_str(), [&m](benchmark::State& state) {
             for (auto _ : state)
                 for (const Inputs& i : inputs)

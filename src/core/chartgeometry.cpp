@@ -30,16 +30,16 @@ const int PointClass[PointCount] = {0, 1, 2, 3, 3, 3, 4, 5};
 
 void ChartState::showAll()
 {
-    ClassShown.fill(true);
-    PointShown.fill(true);
+    classShown.fill(true);
+    pointShown.fill(true);
 }
 
 void ChartState::setClassShown(int c, bool shown)
 {
-    ClassShown.at(static_cast<size_t>(c)) = shown;
+    classShown.at(static_cast<size_t>(c)) = shown;
     for (int p = 0; p < PointCount; ++p)
         if (PointClass[p] == c)
-            PointShown[static_cast<size_t>(p)] = shown;
+            pointShown[static_cast<size_t>(p)] = shown;
 }
 
 int roundPixel(long double v)
@@ -52,20 +52,20 @@ int roundPixel(long double v)
     return static_cast<int>(n);
 }
 
-int GridStep(long double pixelsPerCm)
+int gridStep(long double pixelsPerCm)
 {
     const int s = roundPixel(pixelsPerCm);
     return s < 1 ? 1 : s;
 }
 
-int ClassLineEnd(int c, long double pixelsPerKg)
+int classLineEnd(int c, long double pixelsPerKg)
 {
     if (c < 0 || c >= ClassCount)
         throw std::out_of_range("no instrument class " + std::to_string(c));
     return roundPixel(ClassSlopes[c] * pixelsPerKg);
 }
 
-ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg)
+ChartPoint pointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg)
 {
     if (p < 0 || p >= PointCount)
         throw std::out_of_range("no reference point " + std::to_string(p));
@@ -83,13 +83,13 @@ ChartDrawing planChart(ChartState& state, int width, int height)
     // One grid line per step: the sizes bound the work and the memory.
     width = pictureSide(width);
     height = pictureSide(height);
-    state.ChartWidth = width;
-    state.ChartHeight = height;
-    state.ChartPixelsPerCm = static_cast<long double>(height) / 100;
-    state.ChartPixelsPerKg = static_cast<long double>(height) / 10;
+    state.width = width;
+    state.height = height;
+    state.pixelsPerCm = static_cast<long double>(height) / 100;
+    state.pixelsPerKg = static_cast<long double>(height) / 10;
 
     ChartDrawing d;
-    const int s = GridStep(state.ChartPixelsPerCm);
+    const int s = gridStep(state.pixelsPerCm);
     d.gridStep = s;
     d.horizontal.reserve(static_cast<size_t>(height / s) + 1);
     d.vertical.reserve(static_cast<size_t>(width / s) + 1);
@@ -99,7 +99,7 @@ ChartDrawing planChart(ChartState& state, int width, int height)
         const int y = height - i * s;
         line.thick = i % 10 == 0;
         if (line.thick && i / 10 < LinePositionCount)
-            state.CmLinePositions[static_cast<size_t>(i / 10)] = y;
+            state.cmLinePositions[static_cast<size_t>(i / 10)] = y;
         line.from = {0, y};
         line.to = {width, y};
         d.horizontal.push_back(line);
@@ -109,20 +109,20 @@ ChartDrawing planChart(ChartState& state, int width, int height)
         const int x = i * s;
         line.thick = i % 10 == 0;
         if (line.thick && i / 10 < LinePositionCount)
-            state.KgLinePositions[static_cast<size_t>(i / 10)] = x;
+            state.kgLinePositions[static_cast<size_t>(i / 10)] = x;
         line.from = {x, 0};
         line.to = {x, height};
         d.vertical.push_back(line);
     }
     for (int c = 0; c < ClassCount; ++c) {
-        if (!state.ClassShown[static_cast<size_t>(c)])
+        if (!state.classShown[static_cast<size_t>(c)])
             continue;
-        d.classLines.push_back({c, {0, height}, {ClassLineEnd(c, state.ChartPixelsPerKg), 0}});
+        d.classLines.push_back({c, {0, height}, {classLineEnd(c, state.pixelsPerKg), 0}});
     }
     for (int p = 0; p < PointCount; ++p) {
-        if (!state.PointShown[static_cast<size_t>(p)])
+        if (!state.pointShown[static_cast<size_t>(p)])
             continue;
-        d.points.push_back({p, PointPosition(p, height, state.ChartPixelsPerCm, state.ChartPixelsPerKg)});
+        d.points.push_back({p, pointPosition(p, height, state.pixelsPerCm, state.pixelsPerKg)});
     }
     return d;
 }

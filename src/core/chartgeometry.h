@@ -43,14 +43,14 @@ using LinePositions = std::array<int, LinePositionCount>;
 // The chart's state between drawings. Flags are changed by the class
 // buttons; the rest is set by each drawing.
 struct ChartState {
-    std::array<bool, ClassCount> ClassShown{};
-    std::array<bool, PointCount> PointShown{};
-    int ChartWidth = 0;
-    int ChartHeight = 0;
-    long double ChartPixelsPerCm = 0;  // H / 100
-    long double ChartPixelsPerKg = 0;  // H / 10
-    LinePositions CmLinePositions{};   // y of the k-th thick horizontal line
-    LinePositions KgLinePositions{};   // x of the k-th thick vertical line
+    std::array<bool, ClassCount> classShown{};
+    std::array<bool, PointCount> pointShown{};
+    int width = 0;
+    int height = 0;
+    long double pixelsPerCm = 0;      // H / 100
+    long double pixelsPerKg = 0;      // H / 10
+    LinePositions cmLinePositions{};  // y of the k-th thick horizontal line
+    LinePositions kgLinePositions{};  // x of the k-th thick vertical line
 
     void showAll();
     // Sets the class and every point it governs; another c throws
@@ -63,7 +63,7 @@ int roundPixel(long double v);
 
 // Grid spacing in whole pixels: pixelsPerCm rounded. A picture of 50 pixels
 // or less would round it to 0; it is kept at 1 so the grid stays finite.
-int GridStep(long double pixelsPerCm);
+int gridStep(long double pixelsPerCm);
 
 struct ChartPoint {
     int x = 0;
@@ -81,14 +81,14 @@ struct GridLine {
 // x where class c reaches 100 cm on the top edge. A class outside
 // 0..ClassCount-1 throws std::out_of_range, as does a point outside
 // 0..PointCount-1 below.
-int ClassLineEnd(int c, long double pixelsPerKg);
+int classLineEnd(int c, long double pixelsPerKg);
 // Centre of reference point p.
-ChartPoint PointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg);
+ChartPoint pointPosition(int p, int height, long double pixelsPerCm, long double pixelsPerKg);
 
 struct ClassLine {
     int cls = 0;
     ChartPoint from;  // the origin, (0, H)
-    ChartPoint to;    // (ClassLineEnd, 0)
+    ChartPoint to;    // (classLineEnd, 0)
 };
 
 struct PointMark {

@@ -4,6 +4,8 @@
 // accepted: texts are copied as they stand, an unknown mode gives the
 // heading only.
 #pragma once
+#include "core/stringphysics.h"
+
 #include <string>
 #include <vector>
 
@@ -26,17 +28,8 @@ using ReportLines = std::vector<ReportLine>;
 
 // ---- String report (main window, "Afdrukken") ----
 
-enum class DiameterUnit { Mm, Inch };
-
-// The output group's texts.
-struct StringResults {
-    std::string value;         // the computed quantity, in the mode's unit
-    std::string secondValue;   // pounds (mode 0) or inches (modes 1 and 3)
-    std::string breakingLoad;  // kg, mode 0
-    std::string loadPercent;   // mode 0
-};
-
-// The quantities of one string as the main window shows them, as text.
+// The quantities of one string as the main window shows them, as text: the
+// input fields and the texts of the results shown (StringCalcResult::texts).
 struct StringReportInput {
     int mode = 0;          // the computed quantity: 0 tension, 1 diameter, 2 frequency, 3 length, 4 density
     std::string tension;   // kg

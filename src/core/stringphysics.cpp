@@ -4,6 +4,9 @@
 // whose result is stored as a 64-bit double.
 #include "core/stringphysics.h"
 
+#include "core/numbertext.h"
+#include "core/numericfield.h"
+
 namespace mensurio {
 
 const double MaterialDensities[MaterialCount] = {7830, 940, 1350, 8437, 1791};
@@ -33,7 +36,7 @@ CrossSection crossSection(long double dmm)
 
 }  // namespace
 
-TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, long double rho, long double S)
+TensionLoad solveTensionLoad(long double f, long double Lm, long double dmm, long double rho, long double S)
 {
     const CrossSection c = crossSection(dmm);
     // f^2 * (Lm^2 * 4) * A * rho / 9.81, with Lm^2 * 4 first
@@ -50,23 +53,23 @@ TensionLoad SolveTensionLoad(long double f, long double Lm, long double dmm, lon
     return r;
 }
 
-double LoadPercent(double tensionKg, double breakingKg)
+double loadPercent(double tensionKg, double breakingKg)
 {
     return toDouble(mul(divide(tensionKg, breakingKg), 100));
 }
 
-TensionResult SolveTension(long double f, long double Lm, long double dmm, long double rho, long double S)
+TensionResult solveTension(long double f, long double Lm, long double dmm, long double rho, long double S)
 {
-    const TensionLoad load = SolveTensionLoad(f, Lm, dmm, rho, S);
+    const TensionLoad load = solveTensionLoad(f, Lm, dmm, rho, S);
     TensionResult r;
     r.tensionKg = load.tensionKg;
     r.tensionLb = load.tensionLb;
     r.breakingKg = load.breakingKg;
-    r.loadPercent = LoadPercent(load.tensionKg, load.breakingKg);
+    r.loadPercent = loadPercent(load.tensionKg, load.breakingKg);
     return r;
 }
 
-DiameterResult SolveDiameter(long double f, long double Lm, long double Tkg, long double rho)
+DiameterResult solveDiameter(long double f, long double Lm, long double Tkg, long double rho)
 {
     const long double F = mul(Tkg, Gravity);
     // divisor: Lm^2 * 4, then f^2 times that, then * rho
@@ -79,7 +82,7 @@ DiameterResult SolveDiameter(long double f, long double Lm, long double Tkg, lon
     return r;
 }
 
-double SolveFrequency(long double Lm, long double dmm, long double Tkg, long double rho)
+double solveFrequency(long double Lm, long double dmm, long double Tkg, long double rho)
 {
     const CrossSection c = crossSection(dmm);
     const long double F = mul(Tkg, Gravity);
@@ -88,7 +91,7 @@ double SolveFrequency(long double Lm, long double dmm, long double Tkg, long dou
     return toDouble(squareRoot(divide(F, divisor)));
 }
 
-LengthResult SolveLength(long double f, long double dmm, long double Tkg, long double rho)
+LengthResult solveLength(long double f, long double dmm, long double Tkg, long double rho)
 {
     const CrossSection c = crossSection(dmm);
     const long double F = mul(Tkg, Gravity);
@@ -101,7 +104,7 @@ LengthResult SolveLength(long double f, long double dmm, long double Tkg, long d
     return r;
 }
 
-double SolveDensity(long double f, long double Lm, long double dmm, long double Tkg)
+double solveDensity(long double f, long double Lm, long double dmm, long double Tkg)
 {
     const CrossSection c = crossSection(dmm);
     const long double F = mul(Tkg, Gravity);
@@ -109,6 +112,97 @@ double SolveDensity(long double f, long double Lm, long double dmm, long double 
     const long double L4 = mul(sqr(Lm), 4);
     const long double divisor = mul(mul(sqr(f), L4), c.A);
     return toDouble(divide(F, divisor));
+}
+
+// ---- The string calculator in one call ----
+
+double readDiameter(const std::string& text, char sep) { return toDouble(parseNumber(text, sep)); }
+
+double convertDiameter(double value, DiameterUnit to)
+{
+    return toDouble(to == DiameterUnit::Inch ? divide(value, MmPerInch) : mul(value, MmPerInch));
+}
+
+StringCalcInput readStringInput(SolveMode mode, const StringFieldTexts& texts, char sep)
+{
+    // Each field is converted before the next is parsed, so a frequency too
+    // large for a double is reported before a bad length text.
+    StringCalcInput in;
+    if (mode != SolveMode::Frequency)
+        in.frequencyHz = toDouble(parseNumber(texts.frequency, sep));
+    if (mode != SolveMode::Length)
+        in.lengthM = toDouble(divide(parseNumber(texts.length, sep), 100));
+    if (mode != SolveMode::Tension)
+        in.tensionKg = parseNumber(texts.tension, sep);
+    if (mode != SolveMode::Density)
+        in.densityKgM3 = parseNumber(texts.density, sep);
+    return in;
+}
+
+namespace {
+
+double diameterMm(const StringCalcInput& in)
+{
+    return in.diameterUnit == DiameterUnit::Inch ? toDouble(mul(in.diameter, MmPerInch)) : in.diameter;
+}
+
+double breakingStrength(int material)
+{
+    return material >= 0 && material < MaterialCount ? BreakingStrengths[material] : 0;
+}
+
+}  // namespace
+
+StringCalcResult solveString(SolveMode mode, const StringCalcInput& in, char sep)
+{
+    StringCalcResult r;
+    auto fixed = [sep](long double v, int decimals) { return formatFixed(v, decimals, sep); };
+    switch (mode) {
+    case SolveMode::Tension: {
+        const TensionLoad load = solveTensionLoad(in.frequencyHz, in.lengthM, diameterMm(in), in.densityKgM3,
+                                                  breakingStrength(in.material));
+        r.value = load.tensionKg;
+        r.secondValue = load.tensionLb;
+        r.breakingKg = load.breakingKg;
+        r.texts.value = fixed(load.tensionKg, 3);
+        r.texts.secondValue = fixed(load.tensionLb, 3);
+        r.texts.breakingLoad = fixed(load.breakingKg, 3);
+        try {
+            r.loadPercent = loadPercent(load.tensionKg, load.breakingKg);
+        } catch (const MathError& e) {
+            r.loadPercentError = e.kind();
+            break;
+        }
+        r.overloaded = r.loadPercent > 100;
+        r.texts.loadPercent = fixed(r.loadPercent, 1);
+        break;
+    }
+    case SolveMode::Diameter: {
+        const DiameterResult d = solveDiameter(in.frequencyHz, in.lengthM, in.tensionKg, in.densityKgM3);
+        r.value = d.mm;
+        r.secondValue = d.inch;
+        r.texts.value = fixed(d.mm, 2);
+        r.texts.secondValue = fixed(d.inch, 3);
+        break;
+    }
+    case SolveMode::Frequency:
+        r.value = solveFrequency(in.lengthM, diameterMm(in), in.tensionKg, in.densityKgM3);
+        r.texts.value = fixed(r.value, 3);
+        break;
+    case SolveMode::Length: {
+        const LengthResult l = solveLength(in.frequencyHz, diameterMm(in), in.tensionKg, in.densityKgM3);
+        r.value = l.cm;
+        r.secondValue = l.inch;
+        r.texts.value = fixed(l.cm, 2);
+        r.texts.secondValue = fixed(l.inch, 3);
+        break;
+    }
+    case SolveMode::Density:
+        r.value = solveDensity(in.frequencyHz, in.lengthM, diameterMm(in), in.tensionKg);
+        r.texts.value = fixed(r.value, 3);
+        break;
+    }
+    return r;
 }
 
 }  // namespace mensurio

@@ -1,4 +1,4 @@
-// Each string goes through SolveTensionLoad and LoadPercent with its inputs
+// Each string goes through solveTensionLoad and loadPercent with its inputs
 // converted exactly as the main window converts its fields, so a row shows
 // the same bits the main window would show for the same values.
 #include "core/stringset.h"
@@ -129,13 +129,13 @@ StringResult computeString(const SetString& s, const StringSet& set)
         r.frequencyHz = in.frequencyHz;
         const double S = in.material >= 0 ? BreakingStrengths[in.material] : 0;
         const TensionLoad load =
-            SolveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm, in.densityKgM3, S);
+            solveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm, in.densityKgM3, S);
         r.tensionKg = load.tensionKg;
         r.tensionLb = load.tensionLb;
         r.tensionN = fp::toDouble(tensionNewtonsExtended(in));
         if (in.material >= 0) {
             r.breakingKg = load.breakingKg;
-            r.loadPercent = LoadPercent(load.tensionKg, load.breakingKg);
+            r.loadPercent = loadPercent(load.tensionKg, load.breakingKg);
             r.hasBreakingLoad = true;
         }
     } catch (const MathError& e) {
@@ -232,7 +232,7 @@ GaugeResult solveGauge(const SetString& s, const StringSet& set, long double tar
     g.inch = s.inch;
     try {
         const StringInputs in = stringInputs(s, set);
-        const DiameterResult d = SolveDiameter(in.frequencyHz, in.lengthM, targetKg, in.densityKgM3);
+        const DiameterResult d = solveDiameter(in.frequencyHz, in.lengthM, targetKg, in.densityKgM3);
         g.exactMm = d.mm;
         g.exactInch = d.inch;
         const double exact = s.inch ? fp::toDouble(d.inch) : d.mm;

@@ -122,7 +122,7 @@ SetResult computeSet(const StringSet& set);
 
 struct GaugeResult {
     std::string error;   // empty when computed
-    double exactMm = 0;  // SolveDiameter
+    double exactMm = 0;  // solveDiameter
     long double exactInch = 0;
     bool inch = false;     // the gauge steps: 0.001 inch, else 0.01 mm
     double gauge = 0;      // the nearest gauge, in its unit

@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(colourBlue(GridColour), 40);
     }
 
-    void gridStep_data()
+    void gridSteps_data()
     {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("step");
@@ -52,21 +52,21 @@ private slots:
         QTest::newRow("50 kept at one pixel") << 50 << 1;
         QTest::newRow("10 kept at one pixel") << 10 << 1;
     }
-    void gridStep()
+    void gridSteps()
     {
         QFETCH(int, height);
         QFETCH(int, step);
-        QCOMPARE(GridStep(static_cast<long double>(height) / 100), step);
+        QCOMPARE(gridStep(static_cast<long double>(height) / 100), step);
     }
 
     void grid400()
     {
         ChartState s = allShown();
         const ChartDrawing d = planChart(s, 480, 400);
-        QCOMPARE(s.ChartWidth, 480);
-        QCOMPARE(s.ChartHeight, 400);
-        QCOMPARE(s.ChartPixelsPerCm, 4.0L);
-        QCOMPARE(s.ChartPixelsPerKg, 40.0L);
+        QCOMPARE(s.width, 480);
+        QCOMPARE(s.height, 400);
+        QCOMPARE(s.pixelsPerCm, 4.0L);
+        QCOMPARE(s.pixelsPerKg, 40.0L);
         QCOMPARE(d.gridStep, 4);
         QCOMPARE(int(d.horizontal.size()), 101);
         QCOMPARE(int(d.vertical.size()), 121);
@@ -83,22 +83,22 @@ private slots:
             QCOMPARE(l.thick, i % 10 == 0);
         }
         for (int k = 0; k <= 10; ++k)
-            QCOMPARE(s.CmLinePositions[size_t(k)], 400 - 40 * k);
+            QCOMPARE(s.cmLinePositions[size_t(k)], 400 - 40 * k);
         for (int k = 0; k <= 12; ++k)
-            QCOMPARE(s.KgLinePositions[size_t(k)], 40 * k);
+            QCOMPARE(s.kgLinePositions[size_t(k)], 40 * k);
         // Beyond the lines drawn the tables keep their zeros.
-        QCOMPARE(s.CmLinePositions[11], 0);
-        QCOMPARE(s.KgLinePositions[13], 0);
+        QCOMPARE(s.cmLinePositions[11], 0);
+        QCOMPARE(s.kgLinePositions[13], 0);
     }
 
     void positionTablesZeroBeforeDrawing()
     {
         const ChartState s;
         for (int k = 0; k < LinePositionCount; ++k) {
-            QCOMPARE(s.CmLinePositions[size_t(k)], 0);
-            QCOMPARE(s.KgLinePositions[size_t(k)], 0);
+            QCOMPARE(s.cmLinePositions[size_t(k)], 0);
+            QCOMPARE(s.kgLinePositions[size_t(k)], 0);
         }
-        QCOMPARE(s.ChartPixelsPerCm, 0.0L);
+        QCOMPARE(s.pixelsPerCm, 0.0L);
     }
 
     void height325()
@@ -109,12 +109,12 @@ private slots:
         QCOMPARE(d.gridStep, 3);
         QCOMPARE(int(d.horizontal.size()), 325 / 3 + 1);
         QCOMPARE(int(d.vertical.size()), 390 / 3 + 1);
-        QCOMPARE(s.CmLinePositions[9], 325 - 270);
-        QCOMPARE(s.KgLinePositions[10], 300);
+        QCOMPARE(s.cmLinePositions[9], 325 - 270);
+        QCOMPARE(s.kgLinePositions[10], 300);
         // The exact scale reads 83.08 cm at the line numbered 90.
-        QCOMPARE(formatFixed(pointerLength(s.CmLinePositions[9], s.ChartPixelsPerCm), 2, '.'),
+        QCOMPARE(formatFixed(pointerLength(s.cmLinePositions[9], s.pixelsPerCm), 2, '.'),
                  std::string("83.08"));
-        QCOMPARE(ClassLineEnd(0, s.ChartPixelsPerKg), 345);  // 10.62 * 32.5 = 345.15
+        QCOMPARE(classLineEnd(0, s.pixelsPerKg), 345);  // 10.62 * 32.5 = 345.15
     }
 
     void classLineEnds_data()
@@ -132,7 +132,7 @@ private slots:
     {
         QFETCH(int, cls);
         QFETCH(int, end);
-        QCOMPARE(ClassLineEnd(cls, 40.0L), end);
+        QCOMPARE(classLineEnd(cls, 40.0L), end);
         ChartState s = allShown();
         const ChartDrawing d = planChart(s, 480, 400);
         QCOMPARE(int(d.classLines.size()), ClassCount);
@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QString, label);
-        QCOMPARE(PointPosition(point, 400, 4.0L, 40.0L), (ChartPoint{x, y}));
+        QCOMPARE(pointPosition(point, 400, 4.0L, 40.0L), (ChartPoint{x, y}));
         QCOMPARE(QString::fromUtf8(PointLabels[point]), label);
         ChartState s = allShown();
         const ChartDrawing d = planChart(s, 480, 400);
@@ -218,7 +218,7 @@ private slots:
         ChartState s = allShown();
         for (int c = 0; c < ClassCount; ++c)
             s.setClassShown(c, false);
-        for (bool b : s.PointShown)
+        for (bool b : s.pointShown)
             QVERIFY(!b);
         const ChartDrawing d = planChart(s, 480, 400);
         QVERIFY(d.classLines.empty());
@@ -295,9 +295,8 @@ private slots:
         QFETCH(QString, cm);
         ChartState s = allShown();
         planChart(s, 480, 400);
-        QCOMPARE(QString::fromStdString(formatNumber("%.03f", pointerTension(x, s.ChartPixelsPerKg), sep)),
-                 kg);
-        QCOMPARE(QString::fromStdString(formatNumber("%.2f", pointerLength(y, s.ChartPixelsPerCm), sep)), cm);
+        QCOMPARE(QString::fromStdString(formatNumber("%.03f", pointerTension(x, s.pixelsPerKg), sep)), kg);
+        QCOMPARE(QString::fromStdString(formatNumber("%.2f", pointerLength(y, s.pixelsPerCm), sep)), cm);
     }
 
     void readoutsExtended()

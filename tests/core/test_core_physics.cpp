@@ -5,6 +5,7 @@
 // its message, and the guarantee that no input gives inf, NaN or a crash.
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/numericfield.h"
 #include "core/stringphysics.h"
 
 #include "exactcheck.h"
@@ -155,6 +156,124 @@ const DensityCase kDensityCases[] = {
     {"carbon", 593.43L, 25.9L, 0.0115L, true, 12.685L, 0x4cce05d06bce5p-36L, "19662,023"},
 };
 
+// The calculator in one call, from field texts as the window holds them
+// (start values unless the row says otherwise). The field of the computed
+// quantity is not read, so it may hold anything.
+struct Fields {
+    const char* frequency = "329,56";
+    const char* length = "64,8";
+    const char* tension = "8,945";
+    const char* density = "7830,000";
+    const char* diameter = "0,011";
+    DiameterUnit unit = DiameterUnit::Inch;
+    int material = 0;
+    char sep = ',';
+};
+
+StringCalcResult calculateFrom(SolveMode mode, const Fields& f)
+{
+    StringCalcInput in = readStringInput(mode, {f.frequency, f.length, f.tension, f.density}, f.sep);
+    in.diameter = readDiameter(f.diameter, f.sep);
+    in.diameterUnit = f.unit;
+    in.material = f.material;
+    return solveString(mode, in, f.sep);
+}
+
+Fields withField(const char* Fields::*field, const char* text)
+{
+    Fields f;
+    f.*field = text;
+    return f;
+}
+
+Fields inMm(const char* diameter)
+{
+    Fields f;
+    f.diameter = diameter;
+    f.unit = DiameterUnit::Mm;
+    return f;
+}
+
+Fields pointLocale()
+{
+    Fields f{"329.56", "64.8", "8.945", "7830.000", "0.011"};
+    f.sep = '.';
+    return f;
+}
+
+struct SolveCase {
+    const char* name;
+    SolveMode mode;
+    Fields fields;
+    long double value, second, breaking, percent;
+    const char *valueText, *secondText, *breakingText, *percentText;
+    bool overloaded;
+};
+const SolveCase kSolveCases[] = {
+    {"tension", SolveMode::Tension, withField(&Fields::tension, "Kg"), 0x11d8668519d059p-49L,
+     0x9d5db7ea28b6fcf7p-59L, 0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003",
+     "63,7", false},
+    {"tension, f 440 overloaded", SolveMode::Tension, withField(&Fields::frequency, "440"),
+     0x1fcf4d448f042dp-49L, 0x8c4135fc2ba270a1p-58L, 0x700552d77462dp-47L, 0xe32ba4cb19b17p-45L, "15,905",
+     "35,064", "14,003", "113,6", true},
+    {"tension, 0,2794 mm", SolveMode::Tension, inMm("0,2794"), 0x11d8668519d059p-49L, 0x9d5db7ea28b6fcf7p-59L,
+     0x700552d77462dp-47L, 0x1fdc57f4486ba9p-47L, "8,923", "19,671", "14,003", "63,7", false},
+    {"tension, density 940 still steel", SolveMode::Tension, withField(&Fields::density, "940"),
+     0x1123880f5c7853p-52L, 0x4b91607d85a7f9edp-61L, 0x700552d77462dp-47L, 0x1e996c56d4c1a3p-50L, "1,071",
+     "2,361", "14,003", "7,6", false},
+    // The held diameter and its unit are not used.
+    {"diameter", SolveMode::Diameter, inMm("1e300"), 0x11e76adb8cf183p-54L, 0xb47312b8f355cc6bp-70L, 0, 0,
+     "0,28", "0,011", "", "", false},
+    {"frequency", SolveMode::Frequency, withField(&Fields::frequency, "abc"), 0x527e3b271cfddp-42L, 0, 0, 0,
+     "329,972", "", "", "", false},
+    {"frequency, point separator", SolveMode::Frequency, pointLocale(), 0x527e3b271cfddp-42L, 0, 0, 0,
+     "329.972", "", "", "", false},
+    // 25,544: the unrounded 64,881 cm in inches, not 64,88 / 2,54.
+    {"length", SolveMode::Length, withField(&Fields::length, ""), 0x81c31d0245877p-45L,
+     0xcc599074758ebc79p-59L, 0, 0, "64,88", "25,544", "", "", false},
+    {"density", SolveMode::Density, withField(&Fields::density, "kg"), 0x1ea99b54a1145dp-40L, 0, 0, 0,
+     "7849,607", "", "", "", false},
+};
+
+// A refused request: the message the error dialog shows.
+struct RefusedCase {
+    const char* name;
+    SolveMode mode;
+    Fields fields;
+    const char* message;
+};
+const RefusedCase kRefusedCases[] = {
+    {"frequency text", SolveMode::Tension, withField(&Fields::frequency, "abc"),
+     "'abc' is geen geldige floating point waarde"},
+    {"empty tension", SolveMode::Density, withField(&Fields::tension, ""),
+     "'' is geen geldige floating point waarde"},
+    {"diameter text", SolveMode::Frequency, withField(&Fields::diameter, "0,0,1"),
+     "'0,0,1' is geen geldige floating point waarde"},
+    {"point in a comma locale", SolveMode::Length, withField(&Fields::density, "7830.000"),
+     "'7830.000' is geen geldige floating point waarde"},
+    // Read in order: the first bad field is the one reported.
+    {"frequency before length", SolveMode::Diameter, Fields{"x", "y"},
+     "'x' is geen geldige floating point waarde"},
+    {"a frequency beyond double before a bad length", SolveMode::Tension, Fields{"1e400", "y"},
+     "Floating point overflow"},
+    {"a length beyond double before a bad density", SolveMode::Frequency, Fields{"", "1e400", "8,945", "z"},
+     "Floating point overflow"},
+    {"diameter beyond double", SolveMode::Tension, withField(&Fields::diameter, "1e400"),
+     "Floating point overflow"},
+    {"diameter in mm beyond double", SolveMode::Length, withField(&Fields::diameter, "1e307"),
+     "Floating point overflow"},
+    {"diameter: length 0", SolveMode::Diameter, withField(&Fields::length, "0"),
+     "Floating point division by zero"},
+    {"diameter: length and tension 0", SolveMode::Diameter, Fields{"329,56", "0", "0"},
+     "Invalid floating point operation"},
+    {"frequency: negative tension", SolveMode::Frequency, withField(&Fields::tension, "-8,945"),
+     "Invalid floating point operation"},
+    {"length: diameter 0", SolveMode::Length, withField(&Fields::diameter, "0"),
+     "Floating point division by zero"},
+    {"density: frequency 0", SolveMode::Density, withField(&Fields::frequency, "0"),
+     "Floating point division by zero"},
+};
+
 struct ErrorCase {
     const char* name;
     std::function<void()> call;
@@ -170,59 +289,59 @@ std::vector<ErrorCase> errorCases()
     using K = MathError::Kind;
     return {
         // Tension: all its zero cases fail only at the percentage.
-        {"tension: diameter 0", [=] { SolveTension(s.f, s.Lm, 0, s.rho, s.S); }, K::Invalid},
-        {"tension: diameter too small for a double", [=] { SolveTension(s.f, s.Lm, 1e-200L, s.rho, s.S); },
+        {"tension: diameter 0", [=] { solveTension(s.f, s.Lm, 0, s.rho, s.S); }, K::Invalid},
+        {"tension: diameter too small for a double", [=] { solveTension(s.f, s.Lm, 1e-200L, s.rho, s.S); },
          K::Invalid},
         {"tension: frequency squared beyond extended",
-         [=] { SolveTension(1e3000L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: tension beyond double", [=] { SolveTension(1e200L, s.Lm, s.dmm, s.rho, s.S); },
+         [=] { solveTension(1e3000L, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: tension beyond double", [=] { solveTension(1e200L, s.Lm, s.dmm, s.rho, s.S); },
          K::Overflow},
-        {"tension: largest length", [=] { SolveTension(s.f, big, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: cross-section beyond double", [=] { SolveTension(s.f, s.Lm, 1e200L, s.rho, s.S); },
+        {"tension: largest length", [=] { solveTension(s.f, big, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: cross-section beyond double", [=] { solveTension(s.f, s.Lm, 1e200L, s.rho, s.S); },
          K::Overflow},
-        {"tension: breaking load beyond double", [=] { SolveTension(s.f, s.Lm, s.dmm, s.rho, big); },
+        {"tension: breaking load beyond double", [=] { solveTension(s.f, s.Lm, s.dmm, s.rho, big); },
          K::Overflow},
-        {"tension: percentage beyond double", [=] { SolveTension(1e156L, s.Lm, s.dmm, s.rho, s.S); },
+        {"tension: percentage beyond double", [=] { solveTension(1e156L, s.Lm, s.dmm, s.rho, s.S); },
          K::Overflow},
-        {"tension: percentage stage, 0 / 0", [] { LoadPercent(0, 0); }, K::Invalid},
-        {"tension: percentage stage, T / 0", [] { LoadPercent(1, 0); }, K::DivideByZero},
-        {"tension: infinite frequency", [=] { SolveTension(inf, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
-        {"tension: NaN density", [=] { SolveTension(s.f, s.Lm, s.dmm, nan, s.S); }, K::Invalid},
+        {"tension: percentage stage, 0 / 0", [] { loadPercent(0, 0); }, K::Invalid},
+        {"tension: percentage stage, T / 0", [] { loadPercent(1, 0); }, K::DivideByZero},
+        {"tension: infinite frequency", [=] { solveTension(inf, s.Lm, s.dmm, s.rho, s.S); }, K::Overflow},
+        {"tension: NaN density", [=] { solveTension(s.f, s.Lm, s.dmm, nan, s.S); }, K::Invalid},
         // Diameter
-        {"diameter: length 0", [=] { SolveDiameter(s.f, 0, s.T, s.rho); }, K::DivideByZero},
-        {"diameter: frequency 0", [=] { SolveDiameter(0, s.Lm, s.T, s.rho); }, K::DivideByZero},
-        {"diameter: density 0", [=] { SolveDiameter(s.f, s.Lm, s.T, 0); }, K::DivideByZero},
-        {"diameter: length and tension 0", [=] { SolveDiameter(s.f, 0, 0, s.rho); }, K::Invalid},
-        {"diameter: negative tension", [=] { SolveDiameter(s.f, s.Lm, -s.T, s.rho); }, K::Invalid},
-        {"diameter: negative density", [=] { SolveDiameter(s.f, s.Lm, s.T, -s.rho); }, K::Invalid},
-        {"diameter: tension times 9.81 beyond extended", [=] { SolveDiameter(s.f, s.Lm, 1e4932L, s.rho); },
+        {"diameter: length 0", [=] { solveDiameter(s.f, 0, s.T, s.rho); }, K::DivideByZero},
+        {"diameter: frequency 0", [=] { solveDiameter(0, s.Lm, s.T, s.rho); }, K::DivideByZero},
+        {"diameter: density 0", [=] { solveDiameter(s.f, s.Lm, s.T, 0); }, K::DivideByZero},
+        {"diameter: length and tension 0", [=] { solveDiameter(s.f, 0, 0, s.rho); }, K::Invalid},
+        {"diameter: negative tension", [=] { solveDiameter(s.f, s.Lm, -s.T, s.rho); }, K::Invalid},
+        {"diameter: negative density", [=] { solveDiameter(s.f, s.Lm, s.T, -s.rho); }, K::Invalid},
+        {"diameter: tension times 9.81 beyond extended", [=] { solveDiameter(s.f, s.Lm, 1e4932L, s.rho); },
          K::Overflow},
-        {"diameter: cross-section beyond double", [=] { SolveDiameter(1e-10L, s.Lm, 1e300L, s.rho); },
+        {"diameter: cross-section beyond double", [=] { solveDiameter(1e-10L, s.Lm, 1e300L, s.rho); },
          K::Overflow},
         // Frequency
-        {"frequency: length 0", [=] { SolveFrequency(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
-        {"frequency: diameter 0", [=] { SolveFrequency(s.Lm, 0, s.T, s.rho); }, K::DivideByZero},
-        {"frequency: density 0", [=] { SolveFrequency(s.Lm, s.dmm, s.T, 0); }, K::DivideByZero},
-        {"frequency: density and tension 0", [=] { SolveFrequency(s.Lm, s.dmm, 0, 0); }, K::Invalid},
-        {"frequency: negative tension", [=] { SolveFrequency(s.Lm, s.dmm, -s.T, s.rho); }, K::Invalid},
-        {"frequency: negative density", [=] { SolveFrequency(s.Lm, s.dmm, s.T, -s.rho); }, K::Invalid},
-        {"frequency: result beyond double", [=] { SolveFrequency(s.Lm, s.dmm, 1e4000L, s.rho); },
+        {"frequency: length 0", [=] { solveFrequency(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
+        {"frequency: diameter 0", [=] { solveFrequency(s.Lm, 0, s.T, s.rho); }, K::DivideByZero},
+        {"frequency: density 0", [=] { solveFrequency(s.Lm, s.dmm, s.T, 0); }, K::DivideByZero},
+        {"frequency: density and tension 0", [=] { solveFrequency(s.Lm, s.dmm, 0, 0); }, K::Invalid},
+        {"frequency: negative tension", [=] { solveFrequency(s.Lm, s.dmm, -s.T, s.rho); }, K::Invalid},
+        {"frequency: negative density", [=] { solveFrequency(s.Lm, s.dmm, s.T, -s.rho); }, K::Invalid},
+        {"frequency: result beyond double", [=] { solveFrequency(s.Lm, s.dmm, 1e4000L, s.rho); },
          K::Overflow},
         // Length
-        {"length: frequency 0", [=] { SolveLength(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
-        {"length: diameter 0", [=] { SolveLength(s.f, 0, s.T, s.rho); }, K::DivideByZero},
-        {"length: density 0", [=] { SolveLength(s.f, s.dmm, s.T, 0); }, K::DivideByZero},
-        {"length: frequency and tension 0", [=] { SolveLength(0, s.dmm, 0, s.rho); }, K::Invalid},
-        {"length: negative density", [=] { SolveLength(s.f, s.dmm, s.T, -s.rho); }, K::Invalid},
-        {"length: cross-section underflows to 0", [=] { SolveLength(s.f, 1e-200L, s.T, s.rho); },
+        {"length: frequency 0", [=] { solveLength(0, s.dmm, s.T, s.rho); }, K::DivideByZero},
+        {"length: diameter 0", [=] { solveLength(s.f, 0, s.T, s.rho); }, K::DivideByZero},
+        {"length: density 0", [=] { solveLength(s.f, s.dmm, s.T, 0); }, K::DivideByZero},
+        {"length: frequency and tension 0", [=] { solveLength(0, s.dmm, 0, s.rho); }, K::Invalid},
+        {"length: negative density", [=] { solveLength(s.f, s.dmm, s.T, -s.rho); }, K::Invalid},
+        {"length: cross-section underflows to 0", [=] { solveLength(s.f, 1e-200L, s.T, s.rho); },
          K::DivideByZero},
-        {"length: result beyond double", [=] { SolveLength(1e-400L, s.dmm, s.T, s.rho); }, K::Overflow},
+        {"length: result beyond double", [=] { solveLength(1e-400L, s.dmm, s.T, s.rho); }, K::Overflow},
         // Density
-        {"density: frequency 0", [=] { SolveDensity(0, s.Lm, s.dmm, s.T); }, K::DivideByZero},
-        {"density: length 0", [=] { SolveDensity(s.f, 0, s.dmm, s.T); }, K::DivideByZero},
-        {"density: diameter 0", [=] { SolveDensity(s.f, s.Lm, 0, s.T); }, K::DivideByZero},
-        {"density: diameter and tension 0", [=] { SolveDensity(s.f, s.Lm, 0, 0); }, K::Invalid},
-        {"density: result beyond double", [=] { SolveDensity(1e-10L, s.Lm, s.dmm, 1e300L); }, K::Overflow},
+        {"density: frequency 0", [=] { solveDensity(0, s.Lm, s.dmm, s.T); }, K::DivideByZero},
+        {"density: length 0", [=] { solveDensity(s.f, 0, s.dmm, s.T); }, K::DivideByZero},
+        {"density: diameter 0", [=] { solveDensity(s.f, s.Lm, 0, s.T); }, K::DivideByZero},
+        {"density: diameter and tension 0", [=] { solveDensity(s.f, s.Lm, 0, 0); }, K::Invalid},
+        {"density: result beyond double", [=] { solveDensity(1e-10L, s.Lm, s.dmm, 1e300L); }, K::Overflow},
     };
 }
 
@@ -305,19 +424,26 @@ class TestCorePhysics : public QObject {
 private slots:
     void materialTables();
 
-    void solveTension_data();
-    void solveTension();
+    void tensionCore_data();
+    void tensionCore();
     void tensionStages();
     void tensionAcceptsZeroAndNegatives();
 
-    void solveDiameter_data();
-    void solveDiameter();
-    void solveFrequency_data();
-    void solveFrequency();
-    void solveLength_data();
-    void solveLength();
-    void solveDensity_data();
-    void solveDensity();
+    void diameterCore_data();
+    void diameterCore();
+    void frequencyCore_data();
+    void frequencyCore();
+    void lengthCore_data();
+    void lengthCore();
+    void densityCore_data();
+    void densityCore();
+
+    void oneCall_data();
+    void oneCall();
+    void oneCallRefused_data();
+    void oneCallRefused();
+    void oneCallPercentageFailsLast();
+    void heldDiameter();
 
     void arithmeticErrors_data();
     void arithmeticErrors();
@@ -342,16 +468,16 @@ void TestCorePhysics::materialTables()
     CHECK_TEXT(formatFixed(MaterialDensities[3], 3, ','), "8437,000");
 }
 
-void TestCorePhysics::solveTension_data()
+void TestCorePhysics::tensionCore_data()
 {
     addRows(int(std::size(kTensionCases)), [](int i) { return kTensionCases[i].name; });
 }
 
-void TestCorePhysics::solveTension()
+void TestCorePhysics::tensionCore()
 {
     QFETCH(int, row);
     const TensionCase& c = kTensionCases[row];
-    const TensionResult r = SolveTension(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
+    const TensionResult r = solveTension(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
                                          BreakingStrengths[c.material]);
     CHECK_EXACT(r.tensionKg, c.T);
     CHECK_EXACT(r.tensionLb, c.Tlb);
@@ -363,12 +489,12 @@ void TestCorePhysics::solveTension()
     CHECK_TEXT(formatFixed(r.loadPercent, 1, ','), c.pText);
 
     // The two stages give the same numbers.
-    const TensionLoad load = SolveTensionLoad(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
+    const TensionLoad load = solveTensionLoad(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.rho,
                                               BreakingStrengths[c.material]);
     CHECK_EXACT(load.tensionKg, c.T);
     CHECK_EXACT(load.tensionLb, c.Tlb);
     CHECK_EXACT(load.breakingKg, c.B);
-    CHECK_EXACT(LoadPercent(load.tensionKg, load.breakingKg), c.P);
+    CHECK_EXACT(loadPercent(load.tensionKg, load.breakingKg), c.P);
 }
 
 void TestCorePhysics::tensionStages()
@@ -376,14 +502,14 @@ void TestCorePhysics::tensionStages()
     // The window shows the tension, pounds and breaking load before the
     // percentage step fails.
     const Start s;
-    const TensionLoad load = SolveTensionLoad(s.f, s.Lm, 0, s.rho, s.S);
+    const TensionLoad load = solveTensionLoad(s.f, s.Lm, 0, s.rho, s.S);
     CHECK_EXACT(load.tensionKg, 0.0L);
     CHECK_EXACT(load.tensionLb, 0.0L);
     CHECK_EXACT(load.breakingKg, 0.0L);
     CHECK_TEXT(formatFixed(load.tensionKg, 3, ','), "0,000");
     CHECK_TEXT(formatFixed(load.breakingKg, 3, '.'), "0.000");
     try {
-        LoadPercent(load.tensionKg, load.breakingKg);
+        loadPercent(load.tensionKg, load.breakingKg);
         QFAIL("no error");
     } catch (const MathError& e) {
         QCOMPARE(e.kind(), MathError::Invalid);
@@ -391,10 +517,10 @@ void TestCorePhysics::tensionStages()
     }
 
     // A percentage too large for a double fails after the first stage too.
-    const TensionLoad big = SolveTensionLoad(1e156L, s.Lm, s.dmm, s.rho, s.S);
+    const TensionLoad big = solveTensionLoad(1e156L, s.Lm, s.dmm, s.rho, s.S);
     QVERIFY(big.tensionKg > 1e307 && big.breakingKg == kTensionCases[0].B);
     try {
-        LoadPercent(big.tensionKg, big.breakingKg);
+        loadPercent(big.tensionKg, big.breakingKg);
         QFAIL("no error");
     } catch (const MathError& e) {
         QCOMPARE(e.kind(), MathError::Overflow);
@@ -404,17 +530,17 @@ void TestCorePhysics::tensionStages()
 void TestCorePhysics::tensionAcceptsZeroAndNegatives()
 {
     const Start s;
-    const TensionResult zeroF = SolveTension(0, s.Lm, s.dmm, s.rho, s.S);
+    const TensionResult zeroF = solveTension(0, s.Lm, s.dmm, s.rho, s.S);
     CHECK_EXACT(zeroF.tensionKg, 0.0L);
     CHECK_EXACT(zeroF.loadPercent, 0.0L);
-    const TensionResult zeroL = SolveTension(s.f, 0, s.dmm, s.rho, s.S);
+    const TensionResult zeroL = solveTension(s.f, 0, s.dmm, s.rho, s.S);
     CHECK_EXACT(zeroL.tensionKg, 0.0L);
-    const TensionResult zeroRho = SolveTension(s.f, s.Lm, s.dmm, 0, s.S);
+    const TensionResult zeroRho = solveTension(s.f, s.Lm, s.dmm, 0, s.S);
     CHECK_EXACT(zeroRho.tensionKg, 0.0L);
     CHECK_EXACT(zeroRho.breakingKg, static_cast<long double>(kTensionCases[0].B));
 
     // Squared: a negative frequency, length or diameter changes nothing.
-    const TensionResult neg = SolveTension(-s.f, -s.Lm, -s.dmm, s.rho, s.S);
+    const TensionResult neg = solveTension(-s.f, -s.Lm, -s.dmm, s.rho, s.S);
     CHECK_EXACT(neg.tensionKg, kTensionCases[0].T);
     CHECK_EXACT(neg.tensionLb, kTensionCases[0].Tlb);
     CHECK_EXACT(neg.breakingKg, kTensionCases[0].B);
@@ -422,62 +548,62 @@ void TestCorePhysics::tensionAcceptsZeroAndNegatives()
     QVERIFY(neg.loadPercent <= 100);
 }
 
-void TestCorePhysics::solveDiameter_data()
+void TestCorePhysics::diameterCore_data()
 {
     addRows(int(std::size(kDiameterCases)), [](int i) { return kDiameterCases[i].name; });
 }
 
-void TestCorePhysics::solveDiameter()
+void TestCorePhysics::diameterCore()
 {
     QFETCH(int, row);
     const DiameterCase& c = kDiameterCases[row];
-    const DiameterResult r = SolveDiameter(freqIn(c.f), lengthIn(c.Lcm), c.T, c.rho);
+    const DiameterResult r = solveDiameter(freqIn(c.f), lengthIn(c.Lcm), c.T, c.rho);
     CHECK_EXACT(r.mm, c.mm);
     CHECK_EXACT(r.inch, c.inch);
     CHECK_TEXT(formatFixed(r.mm, 2, ','), c.mmText);
     CHECK_TEXT(formatFixed(r.inch, 3, ','), c.inchText);
 }
 
-void TestCorePhysics::solveFrequency_data()
+void TestCorePhysics::frequencyCore_data()
 {
     addRows(int(std::size(kFrequencyCases)), [](int i) { return kFrequencyCases[i].name; });
 }
 
-void TestCorePhysics::solveFrequency()
+void TestCorePhysics::frequencyCore()
 {
     QFETCH(int, row);
     const FrequencyCase& c = kFrequencyCases[row];
-    const double f = SolveFrequency(lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T, c.rho);
+    const double f = solveFrequency(lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T, c.rho);
     CHECK_EXACT(f, c.f);
     CHECK_TEXT(formatFixed(f, 3, ','), c.fText);
 }
 
-void TestCorePhysics::solveLength_data()
+void TestCorePhysics::lengthCore_data()
 {
     addRows(int(std::size(kLengthCases)), [](int i) { return kLengthCases[i].name; });
 }
 
-void TestCorePhysics::solveLength()
+void TestCorePhysics::lengthCore()
 {
     QFETCH(int, row);
     const LengthCase& c = kLengthCases[row];
-    const LengthResult r = SolveLength(freqIn(c.f), diameterIn(c.d, c.inch), c.T, c.rho);
+    const LengthResult r = solveLength(freqIn(c.f), diameterIn(c.d, c.inch), c.T, c.rho);
     CHECK_EXACT(r.cm, c.cm);
     CHECK_EXACT(r.inch, c.inch_);
     CHECK_TEXT(formatFixed(r.cm, 2, ','), c.cmText);
     CHECK_TEXT(formatFixed(r.inch, 3, ','), c.inchText);
 }
 
-void TestCorePhysics::solveDensity_data()
+void TestCorePhysics::densityCore_data()
 {
     addRows(int(std::size(kDensityCases)), [](int i) { return kDensityCases[i].name; });
 }
 
-void TestCorePhysics::solveDensity()
+void TestCorePhysics::densityCore()
 {
     QFETCH(int, row);
     const DensityCase& c = kDensityCases[row];
-    const double rho = SolveDensity(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T);
+    const double rho = solveDensity(freqIn(c.f), lengthIn(c.Lcm), diameterIn(c.d, c.inch), c.T);
     CHECK_EXACT(rho, c.rho);
     CHECK_TEXT(formatFixed(rho, 3, ','), c.rhoText);
 }
@@ -506,15 +632,15 @@ void TestCorePhysics::underflowIsSilent()
 {
     const Start s;
     // A density too small for a normal double comes out subnormal ...
-    const double sub = SolveDensity(s.f, s.Lm, s.dmm, 1e-320L);
+    const double sub = solveDensity(s.f, s.Lm, s.dmm, 1e-320L);
     QCOMPARE(std::fpclassify(sub), FP_SUBNORMAL);
     // ... and one below the subnormals as zero.
-    CHECK_EXACT(SolveDensity(s.f, s.Lm, s.dmm, 1e-4000L), 0.0L);
+    CHECK_EXACT(solveDensity(s.f, s.Lm, s.dmm, 1e-4000L), 0.0L);
     // A tiny tension that only extended precision holds: diameter 0.
-    CHECK_EXACT(SolveDiameter(s.f, s.Lm, 1e-4900L, s.rho).mm, 0.0L);
+    CHECK_EXACT(solveDiameter(s.f, s.Lm, 1e-4900L, s.rho).mm, 0.0L);
     // A cross-section that rounds to zero gives tension 0 (then only the
     // percentage fails, see the error table).
-    CHECK_EXACT(SolveTensionLoad(s.f, s.Lm, 1e-200L, s.rho, s.S).tensionKg, 0.0L);
+    CHECK_EXACT(solveTensionLoad(s.f, s.Lm, 1e-200L, s.rho, s.S).tensionKg, 0.0L);
 }
 
 void TestCorePhysics::guardedSteps_data()
@@ -537,6 +663,75 @@ void TestCorePhysics::guardedSteps()
         QCOMPARE(int(e.kind()), c.kind);
         QCOMPARE(QByteArray(e.what()), QByteArray(messageOf(e.kind())));
     }
+}
+
+void TestCorePhysics::oneCall_data()
+{
+    addRows(int(std::size(kSolveCases)), [](int i) { return kSolveCases[i].name; });
+}
+
+void TestCorePhysics::oneCall()
+{
+    QFETCH(int, row);
+    const SolveCase& c = kSolveCases[row];
+    const StringCalcResult r = calculateFrom(c.mode, c.fields);
+    CHECK_EXACT(r.value, c.value);
+    CHECK_EXACT(r.secondValue, c.second);
+    CHECK_EXACT(r.breakingKg, c.breaking);
+    CHECK_EXACT(r.loadPercent, c.percent);
+    CHECK_TEXT(r.texts.value, c.valueText);
+    CHECK_TEXT(r.texts.secondValue, c.secondText);
+    CHECK_TEXT(r.texts.breakingLoad, c.breakingText);
+    CHECK_TEXT(r.texts.loadPercent, c.percentText);
+    QCOMPARE(r.overloaded, c.overloaded);
+    QVERIFY(!r.loadPercentError);
+}
+
+void TestCorePhysics::oneCallRefused_data()
+{
+    addRows(int(std::size(kRefusedCases)), [](int i) { return kRefusedCases[i].name; });
+}
+
+void TestCorePhysics::oneCallRefused()
+{
+    QFETCH(int, row);
+    const RefusedCase& c = kRefusedCases[row];
+    std::string message;
+    try {
+        calculateFrom(c.mode, c.fields);
+    } catch (const ConversionError& e) {
+        message = e.message();
+    } catch (const MathError& e) {
+        message = e.what();
+    }
+    CHECK_TEXT(message, c.message);
+}
+
+void TestCorePhysics::oneCallPercentageFailsLast()
+{
+    // A zero diameter: the tension, pounds and breaking load are shown, then
+    // the percentage step fails and its field is left alone.
+    const StringCalcResult r = calculateFrom(SolveMode::Tension, withField(&Fields::diameter, "0"));
+    QVERIFY(r.loadPercentError);
+    QCOMPARE(*r.loadPercentError, MathError::Invalid);
+    CHECK_TEXT(r.texts.value, "0,000");
+    CHECK_TEXT(r.texts.secondValue, "0,000");
+    CHECK_TEXT(r.texts.breakingLoad, "0,000");
+    CHECK_TEXT(r.texts.loadPercent, "");
+    QVERIFY(!r.overloaded);
+}
+
+void TestCorePhysics::heldDiameter()
+{
+    // The unit switch converts the value held at full precision, both ways.
+    const double inch = readDiameter("0,011", ',');
+    CHECK_EXACT(inch, static_cast<double>(0.011L));
+    const double mm = convertDiameter(inch, DiameterUnit::Mm);
+    CHECK_EXACT(mm, static_cast<double>(static_cast<long double>(inch) * MmPerInch));
+    CHECK_EXACT(convertDiameter(mm, DiameterUnit::Inch),
+                static_cast<double>(mm / static_cast<long double>(MmPerInch)));
+    CHECK_TEXT(formatFixed(mm, 3, ','), "0,279");
+    QVERIFY_THROWS_EXCEPTION(MathError, convertDiameter(DBL_MAX, DiameterUnit::Mm));
 }
 
 void TestCorePhysics::errorMessages()
@@ -564,7 +759,7 @@ void TestCorePhysics::noInputGivesInfOrNaN()
     auto run = [&](long double a, long double b, long double c, long double d, long double e) {
         ++calls;
         try {
-            const TensionResult t = SolveTension(a, b, c, d, e);
+            const TensionResult t = solveTension(a, b, c, d, e);
             if (!finite(t.tensionKg) || !finite(t.tensionLb) || !finite(t.breakingKg) ||
                 !finite(t.loadPercent))
                 return false;
@@ -572,27 +767,27 @@ void TestCorePhysics::noInputGivesInfOrNaN()
             ++errors;
         }
         try {
-            const DiameterResult r = SolveDiameter(a, b, c, d);
+            const DiameterResult r = solveDiameter(a, b, c, d);
             if (!finite(r.mm) || !finite(r.inch))
                 return false;
         } catch (const MathError&) {
             ++errors;
         }
         try {
-            if (!finite(SolveFrequency(a, b, c, d)))
+            if (!finite(solveFrequency(a, b, c, d)))
                 return false;
         } catch (const MathError&) {
             ++errors;
         }
         try {
-            const LengthResult r = SolveLength(a, b, c, d);
+            const LengthResult r = solveLength(a, b, c, d);
             if (!finite(r.cm) || !finite(r.inch))
                 return false;
         } catch (const MathError&) {
             ++errors;
         }
         try {
-            if (!finite(SolveDensity(a, b, c, d)))
+            if (!finite(solveDensity(a, b, c, d)))
                 return false;
         } catch (const MathError&) {
             ++errors;

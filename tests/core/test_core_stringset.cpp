@@ -30,12 +30,12 @@ TensionResult mainWindow(long double fieldHz, long double fieldCm, long double f
     const double Lm = fp::toDouble(fp::divide(fieldCm, 100));
     const double held = fp::toDouble(fieldDiameter);
     const double dmm = inch ? fp::toDouble(fp::mul(held, MmPerInch)) : held;
-    const TensionLoad load = SolveTensionLoad(f, Lm, dmm, fieldDensity, BreakingStrengths[material]);
+    const TensionLoad load = solveTensionLoad(f, Lm, dmm, fieldDensity, BreakingStrengths[material]);
     TensionResult r;
     r.tensionKg = load.tensionKg;
     r.tensionLb = load.tensionLb;
     r.breakingKg = load.breakingKg;
-    r.loadPercent = LoadPercent(load.tensionKg, load.breakingKg);
+    r.loadPercent = loadPercent(load.tensionKg, load.breakingKg);
     return r;
 }
 
@@ -396,7 +396,7 @@ void TestStringSet::inverse()
     // One target for all: the diameter core with the main window's inputs.
     const std::vector<GaugeResult> all = solveGauges(set, {7.5L});
     const StringInputs in = stringInputs(s, set);
-    const DiameterResult d = SolveDiameter(in.frequencyHz, in.lengthM, 7.5L, in.densityKgM3);
+    const DiameterResult d = solveDiameter(in.frequencyHz, in.lengthM, 7.5L, in.densityKgM3);
     CHECK_EXACT(all[0].exactMm, d.mm);
     CHECK_EXACT(all[0].exactInch, d.inch);
     double g = 0;

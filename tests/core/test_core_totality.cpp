@@ -72,9 +72,9 @@ private slots:
         ChartState s;
         s.showAll();
         const ChartDrawing d = planChart(s, width, height);
-        QCOMPARE(s.ChartWidth, drawnWidth);
-        QCOMPARE(s.ChartHeight, drawnHeight);
-        QCOMPARE(s.ChartPixelsPerCm, static_cast<long double>(drawnHeight) / 100);
+        QCOMPARE(s.width, drawnWidth);
+        QCOMPARE(s.height, drawnHeight);
+        QCOMPARE(s.pixelsPerCm, static_cast<long double>(drawnHeight) / 100);
         QVERIFY(d.horizontal.size() <= size_t(MaxChartSide) + 1);
         QVERIFY(d.vertical.size() <= size_t(MaxChartSide) + 1);
         for (const GridLine& g : d.horizontal)
@@ -116,10 +116,10 @@ private slots:
 
     void tableIndicesOutOfRange()
     {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ClassLineEnd(-1, 40));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ClassLineEnd(ClassCount, 40));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, PointPosition(INT_MIN, 400, 4, 40));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, PointPosition(PointCount, 400, 4, 40));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, classLineEnd(-1, 40));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, classLineEnd(ClassCount, 40));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, pointPosition(INT_MIN, 400, 4, 40));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, pointPosition(PointCount, 400, 4, 40));
         ChartState s;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.setClassShown(ClassCount, true));
         NoteTable t;
@@ -151,7 +151,7 @@ private slots:
         QFETCH(long long, rounded);
         QCOMPARE(roundPixel(value), pixel);
         QCOMPARE(roundHalfEven(value), rounded);
-        QCOMPARE(GridStep(value), pixel < 1 ? 1 : pixel);
+        QCOMPARE(gridStep(value), pixel < 1 ? 1 : pixel);
     }
 
     void mulDivAtTheEdges_data()

@@ -81,15 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             state.setClassShown(c, false);
 
     const ChartDrawing d = planChart(state, width, height);
-    const int W = state.ChartWidth;
-    const int H = state.ChartHeight;
+    const int W = state.width;
+    const int H = state.height;
     require(W >= 0 && W <= MaxChartSide && H >= 0 && H <= MaxChartSide);
     require(W == std::min(std::max(width, 0), MaxChartSide) &&
             H == std::min(std::max(height, 0), MaxChartSide));
-    require(state.ChartPixelsPerCm == static_cast<long double>(H) / 100);
-    require(state.ChartPixelsPerKg == static_cast<long double>(H) / 10);
+    require(state.pixelsPerCm == static_cast<long double>(H) / 100);
+    require(state.pixelsPerKg == static_cast<long double>(H) / 10);
     const int s = d.gridStep;
-    require(s >= 1 && s == GridStep(state.ChartPixelsPerCm));
+    require(s >= 1 && s == gridStep(state.pixelsPerCm));
 
     // Horizontal lines from the bottom up, vertical ones left to right, one
     // step apart, inside the picture, thick every tenth.
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(g.from.y == H - static_cast<int>(i) * s && g.from.y >= 0 && g.from.y <= H);
         require(g.thick == (i % 10 == 0));
         if (g.thick && i / 10 < LinePositionCount)
-            require(state.CmLinePositions[i / 10] == g.from.y);
+            require(state.cmLinePositions[i / 10] == g.from.y);
     }
     for (size_t i = 0; i < d.vertical.size(); ++i) {
         const GridLine& g = d.vertical[i];
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         require(g.from.x == static_cast<int>(i) * s && g.from.x <= W);
         require(g.thick == (i % 10 == 0));
         if (g.thick && i / 10 < LinePositionCount)
-            require(state.KgLinePositions[i / 10] == g.from.x);
+            require(state.kgLinePositions[i / 10] == g.from.x);
     }
 
     // The shown classes in order, each from the origin to the top edge, the
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Every reference string is shorter than a metre: its point lies between
     // the bottom and top edges, right of the origin.
     for (const PointMark& m : d.points) {
-        require(state.PointShown[static_cast<size_t>(m.point)]);
+        require(state.pointShown[static_cast<size_t>(m.point)]);
         require(m.centre.y >= 0 && m.centre.y <= H && m.centre.x >= 0);
     }
 
@@ -144,16 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int y = in.int32();
         if (H == 0)
             continue;  // no scale yet
-        const long double kg = pointerTension(x, state.ChartPixelsPerKg);
-        const long double cm = pointerLength(y, state.ChartPixelsPerCm);
+        const long double kg = pointerTension(x, state.pixelsPerKg);
+        const long double cm = pointerLength(y, state.pixelsPerCm);
         require(std::isfinite(kg) && std::isfinite(cm));
         // Back to the pixel it was read at.
-        require(roundPixel(kg * state.ChartPixelsPerKg) == x);
-        require(roundPixel((100 - cm) * state.ChartPixelsPerCm) == y);
+        require(roundPixel(kg * state.pixelsPerKg) == x);
+        require(roundPixel((100 - cm) * state.pixelsPerCm) == y);
         if (x < INT_MAX)
-            require(pointerTension(x + 1, state.ChartPixelsPerKg) > kg);
+            require(pointerTension(x + 1, state.pixelsPerKg) > kg);
         if (y < INT_MAX)
-            require(pointerLength(y + 1, state.ChartPixelsPerCm) < cm);
+            require(pointerLength(y + 1, state.pixelsPerCm) < cm);
     }
 
     // Lines between arbitrary points.

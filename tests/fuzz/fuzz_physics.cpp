@@ -41,34 +41,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
     }
     try {
-        const TensionResult r = SolveTension(v[0], v[1], v[2], v[3], v[4]);
+        const TensionResult r = solveTension(v[0], v[1], v[2], v[3], v[4]);
         if (!finite(r.tensionKg) || !finite(r.tensionLb) || !finite(r.breakingKg) || !finite(r.loadPercent))
             std::abort();
     } catch (const MathError& e) {
         checkError(e);
     }
     try {
-        const DiameterResult r = SolveDiameter(v[0], v[1], v[2], v[3]);
+        const DiameterResult r = solveDiameter(v[0], v[1], v[2], v[3]);
         if (!finite(r.mm) || !finite(r.inch))
             std::abort();
     } catch (const MathError& e) {
         checkError(e);
     }
     try {
-        if (!finite(SolveFrequency(v[0], v[1], v[2], v[3])))
+        if (!finite(solveFrequency(v[0], v[1], v[2], v[3])))
             std::abort();
     } catch (const MathError& e) {
         checkError(e);
     }
     try {
-        const LengthResult r = SolveLength(v[0], v[1], v[2], v[3]);
+        const LengthResult r = solveLength(v[0], v[1], v[2], v[3]);
         if (!finite(r.cm) || !finite(r.inch))
             std::abort();
     } catch (const MathError& e) {
         checkError(e);
     }
     try {
-        if (!finite(SolveDensity(v[0], v[1], v[2], v[3])))
+        if (!finite(solveDensity(v[0], v[1], v[2], v[3])))
             std::abort();
     } catch (const MathError& e) {
         checkError(e);

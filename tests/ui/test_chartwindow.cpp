@@ -51,7 +51,7 @@ int darkPixels(const QImage& img, const QRect& r)
 // Where the labels of the three points of class 3 are drawn.
 QRect pointBox(int p)
 {
-    const ChartPoint c = PointPosition(p, 400, 4.0L, 40.0L);
+    const ChartPoint c = pointPosition(p, 400, 4.0L, 40.0L);
     return QRect(c.x - 6, c.y - 7, 56, 17);
 }
 
@@ -151,11 +151,11 @@ private slots:
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->text().isEmpty());
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit2")->text().isEmpty());
         for (int c = 0; c < ClassCount; ++c)
-            QVERIFY(chartWindow()->state().ClassShown[size_t(c)]);
-        for (bool b : chartWindow()->state().PointShown)
+            QVERIFY(chartWindow()->state().classShown[size_t(c)]);
+        for (bool b : chartWindow()->state().pointShown)
             QVERIFY(b);
         // Nothing drawn before the first showing.
-        QCOMPARE(chartWindow()->state().ChartPixelsPerKg, 0.0L);
+        QCOMPARE(chartWindow()->state().pixelsPerKg, 0.0L);
     }
 
     void glyphButtons_data()
@@ -209,7 +209,7 @@ private slots:
             QTest::mouseClick(buttonOf(c), Qt::LeftButton);
         for (int c = 0; c < ClassCount; ++c)
             QVERIFY(!buttonOf(c)->isChecked());
-        for (bool b : chartWindow()->state().PointShown)
+        for (bool b : chartWindow()->state().pointShown)
             QVERIFY(!b);
         const QImage img = picture();
         QCOMPARE(img.size(), QSize(480, 400));
@@ -264,7 +264,7 @@ private slots:
         QFETCH(int, cls);
         showChart();
         // 100 pixels above the origin the six lines are far apart.
-        const ChartPoint end{ClassLineEnd(cls, 40.0L), 0};
+        const ChartPoint end{classLineEnd(cls, 40.0L), 0};
         int checked = 0;
         for (const ChartPoint& p : linePixels({0, 400}, end))
             if (p.y == 300) {
@@ -290,7 +290,7 @@ private slots:
         QFETCH(int, point);
         showChart();
         const QImage img = picture();
-        const ChartPoint c = PointPosition(point, 400, 4.0L, 40.0L);
+        const ChartPoint c = pointPosition(point, 400, 4.0L, 40.0L);
         // White inside, a black ring five pixels out.
         for (int d = -3; d <= 3; ++d) {
             QCOMPARE(img.pixel(c.x + d, c.y), White);
@@ -309,8 +309,8 @@ private slots:
     {
         // "Nylon" and "Staal" one line under the two guitar labels.
         showChart();
-        const ChartPoint g0 = PointPosition(0, 400, 4.0L, 40.0L);
-        const ChartPoint g1 = PointPosition(1, 400, 4.0L, 40.0L);
+        const ChartPoint g0 = pointPosition(0, 400, 4.0L, 40.0L);
+        const ChartPoint g1 = pointPosition(1, 400, 4.0L, 40.0L);
         QCOMPARE(g0.y, g1.y);
         QVERIFY(darkPixels(picture(), QRect(g1.x + 7, g1.y + 6, 30, 12)) > 20);
         QTest::mouseClick(control<QToolButton>(chartWindow(), "bluebutton"), Qt::LeftButton);
@@ -325,16 +325,16 @@ private slots:
             QVERIFY(darkPixels(before, pointBox(p)) > 20);
         QTest::mouseClick(control<QToolButton>(chartWindow(), "blackbutton"), Qt::LeftButton);
         QVERIFY(!control<QToolButton>(chartWindow(), "blackbutton")->isChecked());
-        QVERIFY(!chartWindow()->state().ClassShown[3]);
+        QVERIFY(!chartWindow()->state().classShown[3]);
         const QImage hidden = picture();
         for (int p = 3; p <= 5; ++p) {
-            QVERIFY(!chartWindow()->state().PointShown[size_t(p)]);
+            QVERIFY(!chartWindow()->state().pointShown[size_t(p)]);
             QCOMPARE(darkPixels(hidden, pointBox(p)), 0);
         }
         // The other points stay.
         for (int p : {0, 1, 2, 6, 7}) {
-            QVERIFY(chartWindow()->state().PointShown[size_t(p)]);
-            const ChartPoint c = PointPosition(p, 400, 4.0L, 40.0L);
+            QVERIFY(chartWindow()->state().pointShown[size_t(p)]);
+            const ChartPoint c = pointPosition(p, 400, 4.0L, 40.0L);
             QCOMPARE(hidden.pixel(c.x - 5, c.y), Black);
         }
         QTest::mouseClick(control<QToolButton>(chartWindow(), "blackbutton"), Qt::LeftButton);
@@ -377,7 +377,7 @@ private slots:
         const QRect img = control<ChartPicture>(chartWindow(), "Image1")->geometry();
         const ChartState& s = chartWindow()->state();
         for (int k = 0; k < 10; ++k) {
-            const int y = img.top() + s.CmLinePositions[size_t(k)] - h0 / 2;
+            const int y = img.top() + s.cmLinePositions[size_t(k)] - h0 / 2;
             const QRect left(img.left() - 4 * w0, y, w00, h0);
             const QRect right(img.right() + 1 + w00, y, w00, h0);
             QVERIFY2(darkPixels(win, left) > 3, qPrintable(QString::number(k)));
@@ -385,7 +385,7 @@ private slots:
         }
         const int top = control<QLabel>(chartWindow(), "Label11")->y();
         for (int k = 0; k <= 11; ++k) {
-            const QRect box(img.left() + s.KgLinePositions[size_t(k)] - w0, top, w00, h0);
+            const QRect box(img.left() + s.kgLinePositions[size_t(k)] - w0, top, w00, h0);
             QVERIFY2(darkPixels(win, box) > 3, qPrintable(QString::number(k)));
         }
         // Between the numbers the row stays empty.
@@ -507,6 +507,56 @@ private slots:
         QCOMPARE(seams.beeps, 0);
     }
 
+    // The main window writes the picked numbers as the read-outs show them,
+    // on the far edges and in the point locale too.
+    void pickWritesTheReadOutsText_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<char>("sep");
+        QTest::addColumn<QString>("kg");
+        QTest::addColumn<QString>("cm");
+        QTest::newRow("top left") << QPoint(0, 0) << ',' << QStringLiteral("0,000")
+                                  << QStringLiteral("100,00");
+        QTest::newRow("bottom right")
+            << QPoint(479, 399) << ',' << QStringLiteral("11,975") << QStringLiteral("0,25");
+        QTest::newRow("between grid lines")
+            << QPoint(123, 201) << ',' << QStringLiteral("3,075") << QStringLiteral("49,75");
+        QTest::newRow("point locale")
+            << QPoint(123, 201) << '.' << QStringLiteral("3.075") << QStringLiteral("49.75");
+    }
+    void pickWritesTheReadOutsText()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(char, sep);
+        QFETCH(QString, kg);
+        QFETCH(QString, cm);
+        testing::freshWindows(sep);
+        seams.install();
+        showChart();
+        moveTo(at);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), kg);
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->text(), cm);
+        click(Qt::MiddleButton, at);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), kg);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), cm);
+
+        // By the keyboard: Enter picks the tension, Shift+Enter the length.
+        control<NumericEdit>(mainWindow(), "Kg")->setText(QStringLiteral("1"));
+        control<NumericEdit>(mainWindow(), "lengte")->setText(QStringLiteral("1"));
+        auto* picture = control<ChartPicture>(chartWindow(), "Image1");
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Right);
+        const QString keyKg = sep == ',' ? QStringLiteral("0,025") : QStringLiteral("0.025");
+        QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), keyKg);
+        QTest::keyClick(picture, Qt::Key_Return);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "Kg")->text(), keyKg);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(), QStringLiteral("1"));
+        QTest::keyClick(picture, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(control<NumericEdit>(mainWindow(), "lengte")->text(),
+                 sep == ',' ? QStringLiteral("100,00") : QStringLiteral("100.00"));
+        QVERIFY(seams.dialogs.isEmpty());
+    }
+
     void copyIntoDisabledLength()
     {
         // Length mode: the length field is the disabled one and still takes it.
@@ -548,9 +598,9 @@ private slots:
         QVERIFY(!control<QToolButton>(chartWindow(), "blackbutton")->isChecked());
         QVERIFY(!control<QToolButton>(chartWindow(), "redbutton")->isChecked());
         QVERIFY(control<QToolButton>(chartWindow(), "bluebutton")->isChecked());
-        QVERIFY(!chartWindow()->state().ClassShown[0]);
-        QVERIFY(!chartWindow()->state().ClassShown[3]);
-        QVERIFY(!chartWindow()->state().PointShown[4]);
+        QVERIFY(!chartWindow()->state().classShown[0]);
+        QVERIFY(!chartWindow()->state().classShown[3]);
+        QVERIFY(!chartWindow()->state().pointShown[4]);
         QCOMPARE(control<QLineEdit>(chartWindow(), "Edit1")->text(), QStringLiteral("2,000"));
         QCOMPARE(control<QLineEdit>(chartWindow(), "Edit2")->text(), QStringLiteral("90,00"));
         chartWindow()->drawChart();

@@ -614,7 +614,7 @@ private slots:
         pressEnter(control<NumericEdit>(w, "cminchbox"));
         QCOMPARE(w->diameterValue(), 0.5);
         QVERIFY(control<NumericEdit>(w, "cminchbox")->modifiedMark());  // stays set
-        const auto load = mensurio::SolveTensionLoad(329.56, 0.648, 0.5 * 25.4L, 7830, 22850);
+        const auto load = mensurio::solveTensionLoad(329.56, 0.648, 0.5 * 25.4L, 7830, 22850);
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
         QVERIFY(control<QLineEdit>(w, "mm")->text() != QStringLiteral("8,923"));
         typeInto(control<NumericEdit>(w, "cminchbox"), "0,011");
@@ -964,7 +964,7 @@ private slots:
         clickItem(control<RadioGroup>(w, "Spanning"), index);
         QCOMPARE(control<NumericEdit>(w, "Kg")->text(), kg);
         const double f =
-            mensurio::SolveFrequency(0.648, startDiameterMm(), mensurio::TensionPresets[index], 7830);
+            mensurio::solveFrequency(0.648, startDiameterMm(), mensurio::TensionPresets[index], 7830);
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(f, 3, ',')));
         QCOMPARE(rec.dialogs, QStringList());
     }
@@ -989,7 +989,7 @@ private slots:
         clickItem(control<RadioGroup>(w, "Snaartype"), index);
         QCOMPARE(control<NumericEdit>(w, "kgm")->text(), density);
         const auto load =
-            mensurio::SolveTensionLoad(329.56, 0.648, startDiameterMm(), mensurio::MaterialDensities[index],
+            mensurio::solveTensionLoad(329.56, 0.648, startDiameterMm(), mensurio::MaterialDensities[index],
                                        mensurio::BreakingStrengths[index]);
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), q(mensurio::formatFixed(load.tensionKg, 3, ',')));
         QCOMPARE(control<QLineEdit>(w, "breekpuntbox")->text(),

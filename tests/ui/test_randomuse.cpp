@@ -669,12 +669,12 @@ void Run::calculate()
             const double Lm = metres();
             const long double rho = parseText(m.text[FKgm]);
             const double d = dmm();
-            const TensionLoad load = SolveTensionLoad(f, Lm, d, rho, BreakingStrengths[m.material]);
+            const TensionLoad load = solveTensionLoad(f, Lm, d, rho, BreakingStrengths[m.material]);
             m.outputs[0] = fixed(load.tensionKg, 3);
             m.outputs[1] = fixed(load.tensionLb, 3);
             m.outputs[2] = fixed(load.breakingKg, 3);
             partly = true;
-            const double P = LoadPercent(load.tensionKg, load.breakingKg);
+            const double P = loadPercent(load.tensionKg, load.breakingKg);
             partly = false;
             m.red = P > 100;
             m.outputs[3] = fixed(P, 1);
@@ -685,7 +685,7 @@ void Run::calculate()
             const double Lm = metres();
             const long double T = parseText(m.text[FKg]);
             const long double rho = parseText(m.text[FKgm]);
-            const DiameterResult r = SolveDiameter(f, Lm, T, rho);
+            const DiameterResult r = solveDiameter(f, Lm, T, rho);
             m.outputs[0] = fixed(r.mm, 2);
             m.outputs[1] = fixed(r.inch, 3);
             break;
@@ -695,7 +695,7 @@ void Run::calculate()
             const long double T = parseText(m.text[FKg]);
             const long double rho = parseText(m.text[FKgm]);
             const double d = dmm();
-            m.outputs[0] = fixed(SolveFrequency(Lm, d, T, rho), 3);
+            m.outputs[0] = fixed(solveFrequency(Lm, d, T, rho), 3);
             break;
         }
         case 3: {
@@ -703,7 +703,7 @@ void Run::calculate()
             const long double T = parseText(m.text[FKg]);
             const long double rho = parseText(m.text[FKgm]);
             const double d = dmm();
-            const LengthResult r = SolveLength(f, d, T, rho);
+            const LengthResult r = solveLength(f, d, T, rho);
             m.outputs[0] = fixed(r.cm, 2);
             m.outputs[1] = fixed(r.inch, 3);
             break;
@@ -713,7 +713,7 @@ void Run::calculate()
             const double Lm = metres();
             const long double T = parseText(m.text[FKg]);
             const double d = dmm();
-            m.outputs[0] = fixed(SolveDensity(f, Lm, d, T), 3);
+            m.outputs[0] = fixed(solveDensity(f, Lm, d, T), 3);
             break;
         }
         default: break;
@@ -815,8 +815,8 @@ void Run::expectFretPrint(int temperament)
 QString Run::readout(bool tension, int pixel) const
 {
     const ChartState& s = chartWindow()->state();
-    return tension ? fixed(pointerTension(pixel, s.ChartPixelsPerKg), 3)
-                   : fixed(pointerLength(pixel, s.ChartPixelsPerCm), 2);
+    return tension ? fixed(pointerTension(pixel, s.pixelsPerKg), 3)
+                   : fixed(pointerLength(pixel, s.pixelsPerCm), 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -1471,13 +1471,13 @@ void Run::checkChart()
 {
     const ChartState& s = chartWindow()->state();
     for (int c = 0; c < ClassCount; ++c)
-        if (s.ClassShown[static_cast<size_t>(c)] != testing::classButton(c)->isChecked())
+        if (s.classShown[static_cast<size_t>(c)] != testing::classButton(c)->isChecked())
             return fail(QStringLiteral("class %1 is %2 while its button is %3")
                             .arg(c)
-                            .arg(s.ClassShown[static_cast<size_t>(c)] ? "shown" : "hidden",
+                            .arg(s.classShown[static_cast<size_t>(c)] ? "shown" : "hidden",
                                  testing::classButton(c)->isChecked() ? "down" : "up"));
     for (int p = 0; p < PointCount; ++p)
-        if (s.PointShown[static_cast<size_t>(p)] != s.ClassShown[static_cast<size_t>(PointClass[p])])
+        if (s.pointShown[static_cast<size_t>(p)] != s.classShown[static_cast<size_t>(PointClass[p])])
             return fail(QStringLiteral("point %1 does not follow its class").arg(p));
     if (m_expect.readouts) {
         if (control<QLineEdit>(chartWindow(), "Edit1")->text() != m_expect.kgOut ||
@@ -1554,12 +1554,12 @@ void Run::checkPicture()
     }
     const int H = picture.height();
     const ChartPoint origin{0, H};
-    const ChartPoint top{ClassLineEnd(3, s.ChartPixelsPerKg), 0};
+    const ChartPoint top{classLineEnd(3, s.pixelsPerKg), 0};
     int black = 0;
     int probed = 0;
     for (const ChartPoint& p : linePixels(origin, top)) {
         // Between 10 and 30 cm: clear of every label and of the other lines.
-        if (p.y > H - 10 * s.ChartPixelsPerCm || p.y < H - 30 * s.ChartPixelsPerCm)
+        if (p.y > H - 10 * s.pixelsPerCm || p.y < H - 30 * s.pixelsPerCm)
             continue;
         ++probed;
         if ((picture.pixel(p.x, p.y) & 0xFFFFFF) == 0)
@@ -1567,7 +1567,7 @@ void Run::checkPicture()
     }
     pixels[3] = black == probed && probed > 0 ? 1 : black == 0 ? 0 : -1;
     for (int c = 0; c < ClassCount; ++c) {
-        const bool shownNow = s.ClassShown[static_cast<size_t>(c)];
+        const bool shownNow = s.classShown[static_cast<size_t>(c)];
         if (pixels[c] < 0 || (pixels[c] > 0) != shownNow)
             return fail(QStringLiteral("class %1 is %2 but its line %3 drawn")
                             .arg(c)

@@ -32,8 +32,8 @@ WindowSet::WindowSet()
     connect(m_main.get(), &MainWindow::fretWindowRequested, this, &WindowSet::showFretWindow);
     connect(m_main.get(), &MainWindow::chartRequested, this, &WindowSet::showChart);
     connect(m_main.get(), &MainWindow::aboutRequested, this, &WindowSet::showAbout);
-    connect(m_chart.get(), &ChartWindow::tensionPicked, m_main.get(), &MainWindow::setTensionText);
-    connect(m_chart.get(), &ChartWindow::lengthPicked, m_main.get(), &MainWindow::setLengthText);
+    connect(m_chart.get(), &ChartWindow::tensionPicked, m_main.get(), &MainWindow::setPickedTension);
+    connect(m_chart.get(), &ChartWindow::lengthPicked, m_main.get(), &MainWindow::setPickedLength);
     connect(m_main.get(), &MainWindow::fretTemplateRequested, this, &WindowSet::showFretTemplate);
     connect(m_main.get(), &MainWindow::stringSetRequested, this, &WindowSet::showStringSet);
     connect(m_main.get(), &MainWindow::fretMeasureRequested, this, &WindowSet::showFretMeasure);

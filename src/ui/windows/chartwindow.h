@@ -4,65 +4,17 @@
 #pragma once
 #include "core/chartgeometry.h"
 #include "ui/shell/formlayout.h"
+#include "ui/widgets/chartpicture.h"
 
-#include <QImage>
 #include <QWidget>
 
-#include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace mensurio {
-
-// The chart picture: a drawable image of the widget's own size.
-class ChartPicture : public QWidget {
-    Q_OBJECT
-public:
-    explicit ChartPicture(QWidget* parent = nullptr);
-    QImage& picture() { return m_picture; }
-    const QImage& picture() const { return m_picture; }
-    // Gives the picture the widget's size (blank when it changes).
-    void fitPicture();
-
-    // At a device pixel ratio above 1 the screen shows the drawing painted
-    // afresh at device resolution (lines and text sharp), not the picture
-    // magnified. The painter works in picture pixels; the picture itself
-    // stays the reference.
-    using DevicePainter = std::function<void(QPainter&)>;
-    void setDevicePainter(DevicePainter painter) { m_devicePainter = std::move(painter); }
-    QImage deviceImage(qreal ratio) const;
-    // After every drawing of the picture.
-    void pictureChanged();
-
-    // The keyboard's read-out cursor: arrows move it a pixel, with Ctrl one
-    // grid step; Enter presses there as the left button does,
-    // Shift+Enter as the right. It shows once an arrow has moved it.
-    QPoint cursorPoint() const { return m_cursor; }
-    void setGridStep(int pixels) { m_gridStep = pixels > 0 ? pixels : 1; }
-
-signals:
-    void pointerMoved(int x, int y);
-    void pressed(Qt::MouseButton button, int x, int y);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    QImage m_picture;
-    DevicePainter m_devicePainter;
-    mutable QImage m_deviceImage;
-    QPoint m_cursor{0, 0};
-    bool m_cursorShown = false;  // from the first arrow key until the focus leaves
-    int m_gridStep = 1;
-};
 
 class ChartWindow : public QWidget {
     Q_OBJECT
@@ -85,8 +37,9 @@ public:
     FormLayout& formLayout() { return m_layout; }
 
 signals:
-    void tensionPicked(const QString& kg);
-    void lengthPicked(const QString& cm);
+    // The read-out as it stands: none before the pointer was first read off.
+    void tensionPicked(std::optional<long double> kg);
+    void lengthPicked(std::optional<long double> cm);
 
 protected:
     bool event(QEvent* event) override;
@@ -95,15 +48,14 @@ protected:
 private:
     void createClassButtons();
     void toggleClass(int c);
-    // The drawing in picture pixels: exactly the reference pixels, or
-    // smooth for a device painter.
-    void paintDrawing(QPainter& p, bool exact) const;
     void paintAxisNumbers();
 
     FormLayout m_layout;
     ChartState m_state;
-    ChartDrawing m_drawing;
     bool m_drawn = false;
+    // The values the read-outs show, as read off.
+    std::optional<long double> m_readKg;
+    std::optional<long double> m_readCm;
 
     // Controls; their object names are the layout's names.
     QToolButton* m_classButtons[ClassCount] = {};  // redbutton, bluebutton, ... by class

@@ -1,7 +1,6 @@
 #include "ui/windows/mainwindow.h"
 
 #include "core/numbertext.h"
-#include "core/numericfield.h"
 #include "core/reportlines.h"
 #include "core/stringphysics.h"
 #include "ui/print/reports.h"
@@ -29,10 +28,9 @@ namespace mensurio {
 
 namespace {
 
-constexpr int ModeCount = 5;
-const char* const ModeCaptions[ModeCount] = {
+const char* const ModeCaptions[SolveModeCount] = {
     "Spanning :", "Diameter :", "Frequentie :", "Lengte :", "Dichtheid"};
-const char* const ModeUnits[ModeCount] = {"kg", "mm", "Hz", "cm", "kg/m3"};
+const char* const ModeUnits[SolveModeCount] = {"kg", "mm", "Hz", "cm", "kg/m3"};
 const char* const DiameterUnits[2] = {"mm", "Inch"};
 
 // The window's texts are written for a comma locale; they are brought into
@@ -49,8 +47,6 @@ QString fixed(long double value, int decimals)
 {
     return QString::fromStdString(formatFixed(value, decimals, decimalSeparator()));
 }
-
-long double parseField(const NumericEdit* field) { return parseNumber(field->text8(), decimalSeparator()); }
 
 QStringList toStringList(const std::vector<std::string>& items)
 {
@@ -345,97 +341,58 @@ void MainWindow::applyLayoutAndDefaults()
     const int preset = m_tensionPresetGroup->itemIndex();
     if (preset >= 0 && preset < PresetCount)
         m_tensionEdit->setText(QString::fromStdString(formatFixed(TensionPresets[preset], 3, sep)));
-    m_diameterValue = fp::toDouble(parseNumber(m_diameterEdit->text8(), sep));
+    m_diameterValue = readDiameter(m_diameterEdit->text8(), sep);
     m_notes.setUp();
     m_noteGroup->setItems(toStringList(m_notes.itemTexts(sep)));
 }
 
 // --- Calculation -------------------------------------------------------------
 
-namespace {
-
-// The diameter in millimetres, whatever unit the field is in.
-double diameterMm(double diameterValue, int unitIndex)
+std::optional<SolveMode> MainWindow::mode() const
 {
-    if (unitIndex == 1)
-        return fp::toDouble(fp::mul(diameterValue, MmPerInch));
-    return diameterValue;
+    const int m = m_modeGroup->itemIndex();
+    if (m < 0 || m >= SolveModeCount)
+        return std::nullopt;
+    return static_cast<SolveMode>(m);
 }
 
-}  // namespace
+StringCalcInput MainWindow::readInput(SolveMode mode) const
+{
+    const StringFieldTexts texts{m_frequencyEdit->text8(), m_lengthEdit->text8(), m_tensionEdit->text8(),
+                                 m_densityEdit->text8()};
+    StringCalcInput input = readStringInput(mode, texts, decimalSeparator());
+    input.diameter = m_diameterValue;
+    input.diameterUnit = m_diameterUnitGroup->itemIndex() == 1 ? DiameterUnit::Inch : DiameterUnit::Mm;
+    input.material = m_materialGroup->itemIndex();
+    return input;
+}
 
 void MainWindow::calculate()
 {
     if (m_diameterEdit->modifiedMark())
-        m_diameterValue = fp::toDouble(parseField(m_diameterEdit));
-    switch (m_modeGroup->itemIndex()) {
-    case 0: calculateTension(); break;
-    case 1: calculateDiameter(); break;
-    case 2: calculateFrequency(); break;
-    case 3: calculateLength(); break;
-    case 4: calculateDensity(); break;
-    default: break;
-    }
+        m_diameterValue = readDiameter(m_diameterEdit->text8(), decimalSeparator());
+    if (const std::optional<SolveMode> m = mode())
+        showResult(solveString(*m, readInput(*m), decimalSeparator()));
 }
 
-void MainWindow::calculateTension()
+void MainWindow::showResult(const StringCalcResult& result)
 {
-    const double f = fp::toDouble(parseField(m_frequencyEdit));
-    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
-    const long double rho = parseField(m_densityEdit);
-    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
-    const int material = m_materialGroup->itemIndex();
-    const double S = material >= 0 && material < MaterialCount ? BreakingStrengths[material] : 0;
-
-    // The tension is shown before the m_loadPercentEdit is computed: with a zero
-    // diameter only the m_loadPercentEdit fails.
-    const TensionLoad load = SolveTensionLoad(f, Lm, dmm, rho, S);
-    m_resultEdit->setText(fixed(load.tensionKg, 3));
-    m_secondResultEdit->setText(fixed(load.tensionLb, 3));
-    m_breakingLoadEdit->setText(fixed(load.breakingKg, 3));
-    const double P = LoadPercent(load.tensionKg, load.breakingKg);
-    setPercentageRed(P > 100);
-    m_loadPercentEdit->setText(fixed(P, 1));
-}
-
-void MainWindow::calculateDiameter()
-{
-    const double f = fp::toDouble(parseField(m_frequencyEdit));
-    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
-    const long double Tkg = parseField(m_tensionEdit);
-    const long double rho = parseField(m_densityEdit);
-    const DiameterResult d = SolveDiameter(f, Lm, Tkg, rho);
-    m_resultEdit->setText(fixed(d.mm, 2));
-    m_secondResultEdit->setText(fixed(d.inch, 3));
-}
-
-void MainWindow::calculateFrequency()
-{
-    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
-    const long double Tkg = parseField(m_tensionEdit);
-    const long double rho = parseField(m_densityEdit);
-    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
-    m_resultEdit->setText(fixed(SolveFrequency(Lm, dmm, Tkg, rho), 3));
-}
-
-void MainWindow::calculateLength()
-{
-    const double f = fp::toDouble(parseField(m_frequencyEdit));
-    const long double Tkg = parseField(m_tensionEdit);
-    const long double rho = parseField(m_densityEdit);
-    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
-    const LengthResult l = SolveLength(f, dmm, Tkg, rho);
-    m_resultEdit->setText(fixed(l.cm, 2));
-    m_secondResultEdit->setText(fixed(l.inch, 3));
-}
-
-void MainWindow::calculateDensity()
-{
-    const double f = fp::toDouble(parseField(m_frequencyEdit));
-    const double Lm = fp::toDouble(fp::divide(parseField(m_lengthEdit), 100));
-    const long double Tkg = parseField(m_tensionEdit);
-    const double dmm = diameterMm(m_diameterValue, m_diameterUnitGroup->itemIndex());
-    m_resultEdit->setText(fixed(SolveDensity(f, Lm, dmm, Tkg), 3));
+    const StringResults& texts = result.texts;
+    const auto write = [](QLineEdit* field, const std::string& text, std::string& shown) {
+        if (text.empty())
+            return;  // a field the mode does not write
+        field->setText(QString::fromStdString(text));
+        shown = text;
+    };
+    write(m_resultEdit, texts.value, m_shownResults.value);
+    write(m_secondResultEdit, texts.secondValue, m_shownResults.secondValue);
+    write(m_breakingLoadEdit, texts.breakingLoad, m_shownResults.breakingLoad);
+    // The percentage keeps its text and colour when its step fails.
+    if (result.loadPercentError)
+        fp::raise(*result.loadPercentError);
+    if (!texts.loadPercent.empty())
+        setPercentageRed(result.overloaded);
+    write(m_loadPercentEdit, texts.loadPercent, m_shownResults.loadPercent);
 }
 
 void MainWindow::setPercentageRed(bool red)
@@ -494,33 +451,38 @@ void MainWindow::selectTensionPreset()
 
 void MainWindow::selectMode()
 {
-    const int m = m_modeGroup->itemIndex();
-    if (m < 0 || m >= ModeCount)
+    const std::optional<SolveMode> selected = mode();
+    if (!selected)
         return;
+    const SolveMode m = *selected;
+    const bool tension = m == SolveMode::Tension;
     // The quantity being computed is the one whose field (and list) is off.
-    m_tensionPresetGroup->setEnabled(m != 0);
-    m_tensionEdit->setEnabled(m != 0);
+    m_tensionPresetGroup->setEnabled(!tension);
+    m_tensionEdit->setEnabled(!tension);
     for (QWidget* w :
          {static_cast<QWidget*>(m_breakingLoadEdit), static_cast<QWidget*>(m_breakingLoadUnitLabel),
           static_cast<QWidget*>(m_breakingLoadLabel), static_cast<QWidget*>(m_loadPercentEdit),
           static_cast<QWidget*>(m_loadPercentLabel)})
-        w->setVisible(m == 0);
-    m_diameterEdit->setEnabled(m != 1);
-    m_diameterUnitGroup->setEnabled(m != 1);
-    m_frequencyEdit->setEnabled(m != 2);
-    m_noteGroup->setEnabled(m != 2);
-    m_lengthEdit->setEnabled(m != 3);
-    m_materialGroup->setEnabled(m != 4);
-    m_densityEdit->setEnabled(m != 4);
-    m_secondResultEdit->setVisible(m != 2 && m != 4);
-    m_secondResultLabel->setVisible(m != 2 && m != 4);
-    setCaption(m_secondResultLabel, m == 0 ? QStringLiteral("Lbs") : QStringLiteral("Inch"));
-    setCaption(m_resultLabel, QString::fromLatin1(ModeCaptions[m]));
-    setCaption(m_resultUnitLabel, QString::fromLatin1(ModeUnits[m]));
+        w->setVisible(tension);
+    m_diameterEdit->setEnabled(m != SolveMode::Diameter);
+    m_diameterUnitGroup->setEnabled(m != SolveMode::Diameter);
+    m_frequencyEdit->setEnabled(m != SolveMode::Frequency);
+    m_noteGroup->setEnabled(m != SolveMode::Frequency);
+    m_lengthEdit->setEnabled(m != SolveMode::Length);
+    m_materialGroup->setEnabled(m != SolveMode::Density);
+    m_densityEdit->setEnabled(m != SolveMode::Density);
+    const bool second = m != SolveMode::Frequency && m != SolveMode::Density;
+    m_secondResultEdit->setVisible(second);
+    m_secondResultLabel->setVisible(second);
+    setCaption(m_secondResultLabel, tension ? QStringLiteral("Lbs") : QStringLiteral("Inch"));
+    const int index = static_cast<int>(m);
+    setCaption(m_resultLabel, QString::fromLatin1(ModeCaptions[index]));
+    setCaption(m_resultUnitLabel, QString::fromLatin1(ModeUnits[index]));
     m_resultEdit->clear();
     m_secondResultEdit->clear();
     m_loadPercentEdit->clear();
     m_breakingLoadEdit->clear();
+    m_shownResults = StringResults();
     updateAccessibleNames();
 }
 
@@ -533,10 +495,7 @@ void MainWindow::switchDiameterUnit()
     updateAccessibleNames();
     // Converts the value held, not the text: a diameter typed since the last
     // request is overwritten.
-    if (unit == 1)
-        m_diameterValue = fp::toDouble(fp::divide(m_diameterValue, MmPerInch));
-    else
-        m_diameterValue = fp::toDouble(fp::mul(m_diameterValue, MmPerInch));
+    m_diameterValue = convertDiameter(m_diameterValue, unit == 1 ? DiameterUnit::Inch : DiameterUnit::Mm);
     m_diameterEdit->setText(fixed(m_diameterValue, 3));
     // Later requests use the value at full precision, not the three decimals.
     m_diameterEdit->setModifiedMark(false);
@@ -553,9 +512,15 @@ void MainWindow::selectMaterial()
 
 // --- Values from elsewhere and the report ------------------------------------------
 
-void MainWindow::setTensionText(const QString& kg) { m_tensionEdit->setText(kg); }
+void MainWindow::setPickedTension(std::optional<long double> kg)
+{
+    m_tensionEdit->setText(kg ? fixed(*kg, 3) : QString());
+}
 
-void MainWindow::setLengthText(const QString& cm) { m_lengthEdit->setText(cm); }
+void MainWindow::setPickedLength(std::optional<long double> cm)
+{
+    m_lengthEdit->setText(cm ? fixed(*cm, 2) : QString());
+}
 
 void MainWindow::printReport()
 {
@@ -567,10 +532,7 @@ void MainWindow::printReport()
     input.frequency = m_frequencyEdit->text().toStdString();
     input.length = m_lengthEdit->text().toStdString();
     input.density = m_densityEdit->text().toStdString();
-    input.results.value = m_resultEdit->text().toStdString();
-    input.results.secondValue = m_secondResultEdit->text().toStdString();
-    input.results.breakingLoad = m_breakingLoadEdit->text().toStdString();
-    input.results.loadPercent = m_loadPercentEdit->text().toStdString();
+    input.results = m_shownResults;
     printStringReport(this, input);
 }
 

@@ -3,10 +3,12 @@
 // that says which quantity is computed, and the output group.
 #pragma once
 #include "core/pitch.h"
+#include "core/stringphysics.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -31,14 +33,9 @@ public:
     // after the failing one are then left undone).
     void applyLayoutAndDefaults();
 
-    // --- Calculation (each may throw ConversionError or MathError) ---------
-    // The calculation request: the computed quantity is the mode's.
+    // The calculation request: the computed quantity is the mode's. May
+    // throw ConversionError or MathError.
     void calculate();
-    void calculateTension();    // mode 0: tension, pounds, breaking load, percentage
-    void calculateDiameter();   // mode 1
-    void calculateFrequency();  // mode 2
-    void calculateLength();     // mode 3: vibrating length
-    void calculateDensity();    // mode 4
 
     // --- Picks and switches (each ends in a calculation) -------------------
     void selectNote();
@@ -64,10 +61,10 @@ public:
     static QPixmap arrowGlyph(bool up);
 
 public slots:
-    // A value picked elsewhere (the chart), written as it stands; the window
-    // calculates only on its own requests.
-    void setTensionText(const QString& kg);
-    void setLengthText(const QString& cm);
+    // A value picked on the chart, written as the chart shows it (empty when
+    // it had none yet); the window calculates only on its own requests.
+    void setPickedTension(std::optional<long double> kg);
+    void setPickedLength(std::optional<long double> cm);
 
 signals:
     // The window set shows the other windows.
@@ -90,10 +87,19 @@ private:
     void connectHandlers();
     void updateAccessibleNames();
     void setPercentageRed(bool red);
+    // The selected mode; none when the list has no selection.
+    std::optional<SolveMode> mode() const;
+    StringCalcInput readInput(SolveMode mode) const;
+    // Writes the texts the result holds, in the order the fields have always
+    // been written; a failed percentage step is thrown after the first three.
+    void showResult(const StringCalcResult& result);
     void writeSelectedNote();
     void afterOctaveShift(bool shifted);
 
     double m_diameterValue = 0;
+    // The output group's texts, kept from the results shown: the report
+    // prints these.
+    StringResults m_shownResults;
     NoteTable m_notes;
 
     std::unique_ptr<FormLayout> m_layout;
