@@ -4,6 +4,7 @@
 // pixel ratio.
 #include "benchmain.h"
 
+#include "ui/widgets/boardpicture.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/fretwindow.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
             state.counters["per_click"] = perCall(2);
         })->Unit(benchmark::kMicrosecond);
         // What a screen with a device pixel ratio adds to each board repaint.
-        auto* board = findControl<mensurio::ImageControl>(w, "Image1");
+        auto* board = findControl<mensurio::BoardPicture>(w, "Image1");
         for (const double ratio : {1.5, 2.0}) {
             benchmark::RegisterBenchmark(ratio == 2.0 ? "BoardDeviceImage/ratio_2"
                                                       : "BoardDeviceImage/ratio_1.5",
