@@ -1,7 +1,7 @@
 // The fret window's list recomputed and relisted (the work behind Enter in
-// the scale-length field), chromatic and diatonic, and a click on the board
-// (toggle a fret: redraw plus list), and the board drawn again at a device
-// pixel ratio.
+// the scale-length field), chromatic and diatonic, with the same numbers and
+// with new ones; a click on the board (toggle a fret: redraw plus list); and
+// the board drawn again at a device pixel ratio.
 #include "benchmain.h"
 
 #include "ui/widgets/boardpicture.h"
@@ -38,6 +38,20 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("ListFrets/diatonic_14_frets_7_rows", listIn(1))
             ->Unit(benchmark::kMicrosecond);
+        // Every listing with new numbers: the lists' text is laid out again.
+        auto* length = findControl<mensurio::NumericEdit>(w, "Edit1");
+        benchmark::RegisterBenchmark("ListFrets/chromatic_new_length", [w, mode,
+                                                                        length](benchmark::State& state) {
+            mode->setItemIndex(0);
+            w->resetAndListFrets();
+            bool other = false;
+            for (auto _ : state) {
+                other = !other;
+                length->setText(other ? QStringLiteral("65") : QStringLiteral("64,8"));
+                w->listFrets();
+            }
+            length->setText(QStringLiteral("64,8"));
+        })->Unit(benchmark::kMicrosecond);
         // A fret switched on and off again: two clicks per iteration.
         benchmark::RegisterBenchmark("BoardClick/redraw_and_list", [w](benchmark::State& state) {
             for (auto _ : state) {

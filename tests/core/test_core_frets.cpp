@@ -3,6 +3,7 @@
 #include "core/frets.h"
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/reportlines.h"
 
 #include <QtTest>
 
@@ -64,6 +65,12 @@ private slots:
     void boardFretsAndMarkers();
     void neverComputedBoardIsSafe();
     void hugeLengthsStayInRange();
+    void listingAndReport_data();
+    void listingAndReport();
+    void cursorStops();
+    void cursorMoves_data();
+    void cursorMoves();
+    void cursorPressButton();
 };
 
 void TestCoreFrets::tables()
@@ -460,6 +467,107 @@ void TestCoreFrets::hugeLengthsStayInRange()
         QCOMPARE(b.x, -64);
     QCOMPARE(pixelColumn(12.0L), 12);
     QCOMPARE(pixelColumn(std::nan("")), -64);
+}
+
+// One listing gives the positions, the marks and the lines; the report
+// prints exactly those lines.
+void TestCoreFrets::listingAndReport_data()
+{
+    QTest::addColumn<bool>("calculated");
+    QTest::addColumn<bool>("diatonic");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("marked");  // list position of the one marked entry, or -1
+    QTest::addColumn<QString>("temperament");
+    QTest::newRow("chromatic") << true << false << 0 << 24 << -1 << "Getempereerd";
+    QTest::newRow("diatonic, fret 3 added") << true << true << 2 << 15 << 1 << "Pythagoras ";
+    QTest::newRow("no selection prints the first") << true << false << -1 << 24 << -1 << "Getempereerd";
+    QTest::newRow("before any computation") << false << false << 4 << 0 << -1 << "Bermudo 2";
+}
+
+void TestCoreFrets::listingAndReport()
+{
+    QFETCH(bool, calculated);
+    QFETCH(bool, diatonic);
+    QFETCH(int, t);
+    QFETCH(int, count);
+    QFETCH(int, marked);
+    QFETCH(QString, temperament);
+    FretCalculator f;
+    if (calculated && diatonic)
+        f = computed(true, 64.8L, temperamentIndex(t), {2});
+    else if (calculated)
+        f = computed(false, 64.8L, temperamentIndex(t));
+    const FretListing listing = fretListing(f, ',');
+    QCOMPARE(int(listing.frets.size()), count);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(listing.frets[size_t(i)].cm, f.fretCm[i]);
+        QCOMPARE(listing.frets[size_t(i)].inch, f.fretInch[i]);
+        QCOMPARE(listing.frets[size_t(i)].marked, i == marked);
+    }
+    QVERIFY(listing.lines == fretListLines(f, ','));
+
+    const ReportLines report = fretReportLines(fretReportInput("64,8", diatonic, t, listing.lines));
+    QCOMPARE(report.size(), size_t(9) + listing.lines.centimetres.size());
+    QCOMPARE(QString::fromStdString(report[5].text), QStringLiteral("          ") + temperament);
+    for (size_t i = 0; i < listing.lines.centimetres.size(); ++i)
+        QCOMPARE(report[9 + i].text,
+                 std::string(10, ' ') + listing.lines.centimetres[i] + "       " + listing.lines.inches[i]);
+}
+
+void TestCoreFrets::cursorStops()
+{
+    const FretCalculator f = computed(true);
+    // Column 0 and just right of each of the 24 fret places, those of
+    // temperament 0 at 36, 71, ... 487 on a 502-pixel board.
+    const std::vector<int> stops = boardCursorStops(f, 0, 502);
+    QCOMPARE(stops.size(), size_t(25));
+    QCOMPARE(stops.front(), 0);
+    QCOMPARE(stops[1], 37);
+    QCOMPARE(stops[12], 326);
+    QCOMPARE(stops.back(), 488);
+    // A narrower board drops the stops beyond its right edge.
+    QCOMPARE(boardCursorStops(f, 0, 326).size(), size_t(12));
+    // Before any computation every place is 0, so its stop is column 1.
+    QCOMPARE(boardCursorStops(FretCalculator{}, 0, 502), (std::vector<int>{0, 1}));
+}
+
+void TestCoreFrets::cursorMoves_data()
+{
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("to");
+    const int home = int(CursorMove::Home), end = int(CursorMove::End), left = int(CursorMove::Left),
+              right = int(CursorMove::Right);
+    QTest::newRow("home") << home << 72 << 0;
+    QTest::newRow("end") << end << 0 << 488;
+    QTest::newRow("right from a stop") << right << 37 << 72;
+    QTest::newRow("right between stops") << right << 50 << 72;
+    QTest::newRow("right at the last") << right << 488 << 488;
+    QTest::newRow("left from a stop") << left << 72 << 37;
+    QTest::newRow("left between stops") << left << 50 << 37;
+    QTest::newRow("left at the first") << left << 0 << 0;
+}
+
+void TestCoreFrets::cursorMoves()
+{
+    QFETCH(int, move);
+    QFETCH(int, at);
+    QFETCH(int, to);
+    const std::vector<int> stops = boardCursorStops(computed(false), 0, 502);
+    QCOMPARE(movedCursor(stops, at, CursorMove(move)), to);
+    QCOMPARE(movedCursor({}, at, CursorMove(move)), 0);
+}
+
+void TestCoreFrets::cursorPressButton()
+{
+    // Fret 3's zone (above fret 2 at 71): left while fret 3 is off, right
+    // once it is on; a pattern fret's zone never removes.
+    FretCalculator f = computed(true);
+    QCOMPARE(mensurio::cursorPressButton(f, 0, 90), BoardButton::Left);
+    QVERIFY(boardClick(f, true, 0, BoardButton::Left, 90, false));
+    QCOMPARE(mensurio::cursorPressButton(f, 0, 90), BoardButton::Right);
+    QCOMPARE(mensurio::cursorPressButton(f, 0, 150), BoardButton::Left);
 }
 
 QTEST_APPLESS_MAIN(TestCoreFrets)

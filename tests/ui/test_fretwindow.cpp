@@ -127,6 +127,8 @@ private slots:
     void refusedLengthAtFirstActivation();
     void stopHidesAndKeepsState();
     void stateForOtherWindows();
+    void listsShowTheListing_data();
+    void listsShowTheListing();
 };
 
 void TestFretWindow::windowAndControls()
@@ -630,6 +632,56 @@ void TestFretWindow::stateForOtherWindows()
     QCOMPARE(s.temperamentIndex, 1);
     QVERIFY(s.diatonic);
     QCOMPARE(enabled(s), (QList<int>{2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24}));
+}
+
+// The lists show the window's listing, the one the report prints, after
+// every way of listing; every listing, also one with the same lines or a
+// refused length, takes the lists back to their start and drops a selection.
+void TestFretWindow::listsShowTheListing_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("activation") << "" << 12;
+    QTest::newRow("same length again") << "enter" << 12;
+    QTest::newRow("new length") << "30" << 12;
+    QTest::newRow("refused length") << "abc" << 12;
+    QTest::newRow("diatonic, fret 3 added") << "fret3" << 8;
+}
+
+void TestFretWindow::listsShowTheListing()
+{
+    QFETCH(QString, step);
+    QFETCH(int, rows);
+    QVERIFY(openFrets());
+    auto* memo1 = control<QPlainTextEdit>(fretWindow(), "Memo1");
+    auto* memo2 = control<QPlainTextEdit>(fretWindow(), "Memo2");
+    memo1->selectAll();
+    memo2->moveCursor(QTextCursor::End);
+    if (step == QLatin1String("fret3")) {
+        chooseDiatonic();
+        clickBoard(90);
+    } else if (!step.isEmpty()) {
+        if (step != QLatin1String("enter"))
+            typeLength(step);
+        QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Enter);
+    }
+    const mensurio::FretListing& listing = fretWindow()->listing();
+    QCOMPARE(int(listing.lines.centimetres.size()), rows);
+    QStringList cm;
+    QStringList inch;
+    for (size_t i = 0; i < listing.lines.centimetres.size(); ++i) {
+        cm << QString::fromStdString(listing.lines.centimetres[i]);
+        inch << QString::fromStdString(listing.lines.inches[i]);
+    }
+    QCOMPARE(lines(memo1), cm);
+    QCOMPARE(lines(memo2), inch);
+    QVERIFY(listing == mensurio::fretListing(fretWindow()->frets(), ','));
+    if (step.isEmpty())
+        return;  // listed before the selection was made
+    for (const QPlainTextEdit* memo : {memo1, memo2}) {
+        QVERIFY(!memo->textCursor().hasSelection());
+        QCOMPARE(memo->textCursor().position(), 0);
+    }
 }
 
 QTEST_MAIN(TestFretWindow)
