@@ -331,8 +331,8 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     const double cm = given ? static_cast<double>(*start.scaleLengthCm) : 0;
     m_unit->setCurrentIndex(1);
     useLengthUnit(1);
-    m_length->setValue(given && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm
-                                                                                 : static_cast<double>(mm / 10));
+    m_length->setValue(
+        given && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm : static_cast<double>(mm / 10));
     const int count = static_cast<int>(temperamentCatalogue().size());
     m_temperament->setCurrentIndex(
         start.temperamentIndex >= 0 && start.temperamentIndex < count ? start.temperamentIndex : 0);

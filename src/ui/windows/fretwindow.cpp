@@ -15,15 +15,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtMath>
 
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace mensurio {
