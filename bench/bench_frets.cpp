@@ -38,22 +38,10 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("ListFrets/diatonic_14_frets_7_rows", listIn(1))
             ->Unit(benchmark::kMicrosecond);
-        // Every listing with new numbers: the lists' text is laid out again.
-        auto* length = findControl<mensurio::NumericEdit>(w, "Edit1");
-        benchmark::RegisterBenchmark("ListFrets/chromatic_new_length", [w, mode,
-                                                                        length](benchmark::State& state) {
-            mode->setItemIndex(0);
-            w->resetAndListFrets();
-            bool other = false;
-            for (auto _ : state) {
-                other = !other;
-                length->setText(other ? QStringLiteral("65") : QStringLiteral("64,8"));
-                w->listFrets();
-            }
-            length->setText(QStringLiteral("64,8"));
-        })->Unit(benchmark::kMicrosecond);
         // A fret switched on and off again: two clicks per iteration.
-        benchmark::RegisterBenchmark("BoardClick/redraw_and_list", [w](benchmark::State& state) {
+        benchmark::RegisterBenchmark("BoardClick/redraw_and_list", [w, mode](benchmark::State& state) {
+            mode->setItemIndex(1);  // clicks switch frets in diatonic mode only
+            w->resetAndListFrets();
             for (auto _ : state) {
                 w->boardPressed(Qt::LeftButton, 90, 20);
                 w->boardPressed(Qt::RightButton, 90, 20);
@@ -71,5 +59,19 @@ int main(int argc, char** argv)
                                          })
                 ->Unit(benchmark::kMicrosecond);
         }
+        // Every listing with new numbers: the lists' text is laid out again.
+        auto* length = findControl<mensurio::NumericEdit>(w, "Edit1");
+        benchmark::RegisterBenchmark("ListFrets/chromatic_new_length", [w, mode,
+                                                                        length](benchmark::State& state) {
+            mode->setItemIndex(0);
+            w->resetAndListFrets();
+            bool other = false;
+            for (auto _ : state) {
+                other = !other;
+                length->setText(other ? QStringLiteral("65") : QStringLiteral("64,8"));
+                w->listFrets();
+            }
+            length->setText(QStringLiteral("64,8"));
+        })->Unit(benchmark::kMicrosecond);
     });
 }
