@@ -1,9 +1,10 @@
 // The fret window's list recomputed and relisted (the work behind Enter in
-// the scale-length field), chromatic and diatonic, and a click on the board
-// (toggle a fret: redraw plus list), and the board drawn again at a device
-// pixel ratio.
+// the scale-length field), chromatic and diatonic, with the same numbers and
+// with new ones; a click on the board (toggle a fret: redraw plus list); and
+// the board drawn again at a device pixel ratio.
 #include "benchmain.h"
 
+#include "ui/widgets/boardpicture.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/fretwindow.h"
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("ListFrets/diatonic_14_frets_7_rows", listIn(1))
             ->Unit(benchmark::kMicrosecond);
         // A fret switched on and off again: two clicks per iteration.
-        benchmark::RegisterBenchmark("BoardClick/redraw_and_list", [w](benchmark::State& state) {
+        benchmark::RegisterBenchmark("BoardClick/redraw_and_list", [w, mode](benchmark::State& state) {
+            mode->setItemIndex(1);  // clicks switch frets in diatonic mode only
+            w->resetAndListFrets();
             for (auto _ : state) {
                 w->boardPressed(Qt::LeftButton, 90, 20);
                 w->boardPressed(Qt::RightButton, 90, 20);
@@ -46,7 +49,7 @@ int main(int argc, char** argv)
             state.counters["per_click"] = perCall(2);
         })->Unit(benchmark::kMicrosecond);
         // What a screen with a device pixel ratio adds to each board repaint.
-        auto* board = findControl<mensurio::ImageControl>(w, "Image1");
+        auto* board = findControl<mensurio::BoardPicture>(w, "Image1");
         for (const double ratio : {1.5, 2.0}) {
             benchmark::RegisterBenchmark(ratio == 2.0 ? "BoardDeviceImage/ratio_2"
                                                       : "BoardDeviceImage/ratio_1.5",
@@ -56,5 +59,19 @@ int main(int argc, char** argv)
                                          })
                 ->Unit(benchmark::kMicrosecond);
         }
+        // Every listing with new numbers: the lists' text is laid out again.
+        auto* length = findControl<mensurio::NumericEdit>(w, "Edit1");
+        benchmark::RegisterBenchmark("ListFrets/chromatic_new_length", [w, mode,
+                                                                        length](benchmark::State& state) {
+            mode->setItemIndex(0);
+            w->resetAndListFrets();
+            bool other = false;
+            for (auto _ : state) {
+                other = !other;
+                length->setText(other ? QStringLiteral("65") : QStringLiteral("64,8"));
+                w->listFrets();
+            }
+            length->setText(QStringLiteral("64,8"));
+        })->Unit(benchmark::kMicrosecond);
     });
 }

@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "core/units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -42,20 +43,20 @@ long double fretPosition(long double L, double ratio, int i)
     return firstOctave / 2 + L / 2;
 }
 
-void FretCalculator::Initfrets(bool diatonic)
+void FretCalculator::initFrets(bool diatonic)
 {
-    DiatonicMode = diatonic;
+    diatonicMode = diatonic;
     for (int k = 0; k < 12; ++k) {
         const std::int32_t on = diatonic ? DiatonicPattern[k] : 1;
-        FretEnabled[k] = on;
-        FretEnabled[k + 12] = on;
+        fretEnabled[k] = on;
+        fretEnabled[k + 12] = on;
     }
     for (int t = 0; t < TemperamentCount; ++t)
         for (int k = 0; k < 12; ++k)
-            FretRatios[t][k] = fp::toDouble(std::exp2(static_cast<long double>(CentsTable[t][k]) / 1200.0L));
+            fretRatios[t][k] = fp::toDouble(std::exp2(static_cast<long double>(CentsTable[t][k]) / 1200.0L));
 }
 
-void FretCalculator::Calculate(long double L, int t)
+void FretCalculator::calculate(long double L, int t)
 {
     t = temperamentIndex(t);
     // Computed aside and committed at the end, so that an overflow leaves the
@@ -64,30 +65,30 @@ void FretCalculator::Calculate(long double L, int t)
     double inch[FretTotal];
     bool marked[FretTotal];
     double pixels[TemperamentCount][FretTotal];
-    std::memcpy(pixels, FretPixels, sizeof pixels);
+    std::memcpy(pixels, fretPixels, sizeof pixels);
     std::int32_t count = 0;
     for (int i = 0; i < FretTotal; ++i) {
         const int k = i % 12;
-        if (!DefaultsDrawn) {
+        if (!defaultsDrawn) {
             for (int u = 0; u < TemperamentCount; ++u) {
-                const long double x = fretPosition(L, FretRatios[u][k], i) * BoardPixelsPerCm;
+                const long double x = fretPosition(L, fretRatios[u][k], i) * boardPixelsPerCm;
                 pixels[u][i] = fp::toDouble(std::nearbyint(fp::checked(x)));  // halves to even
             }
         }
-        const double p = fp::toDouble(fretPosition(L, FretRatios[t][k], i));
-        if (FretEnabled[i] == 1) {
+        const double p = fp::toDouble(fretPosition(L, fretRatios[t][k], i));
+        if (fretEnabled[i] == 1) {
             cm[count] = p;
             inch[count] = fp::toDouble(static_cast<long double>(p) / CmPerInch);
-            marked[count] = DiatonicMode && DiatonicPattern[k] == 0;
+            marked[count] = diatonicMode && DiatonicPattern[k] == 0;
             ++count;
         }
     }
     // Entries past the new count keep what earlier lists left there.
-    std::memcpy(FretCm, cm, sizeof(double) * static_cast<size_t>(count));
-    std::memcpy(FretInch, inch, sizeof(double) * static_cast<size_t>(count));
-    std::memcpy(FretMarked, marked, sizeof(bool) * static_cast<size_t>(count));
-    std::memcpy(FretPixels, pixels, sizeof pixels);
-    FretCount = count;
+    std::memcpy(fretCm, cm, sizeof(double) * static_cast<size_t>(count));
+    std::memcpy(fretInch, inch, sizeof(double) * static_cast<size_t>(count));
+    std::memcpy(fretMarked, marked, sizeof(bool) * static_cast<size_t>(count));
+    std::memcpy(fretPixels, pixels, sizeof pixels);
+    fretCount = count;
 }
 
 double boardPixelsPerCm(int boardWidth)
@@ -100,7 +101,7 @@ double boardPixelsPerCm(int boardWidth)
 
 static int listCount(const FretCalculator& f)
 {
-    return f.FretCount < 0 ? 0 : (f.FretCount > FretTotal ? FretTotal : f.FretCount);
+    return f.fretCount < 0 ? 0 : (f.fretCount > FretTotal ? FretTotal : f.fretCount);
 }
 
 int fretListRows(int count)
@@ -126,16 +127,16 @@ std::string listLine(const FretCalculator& f, int row, char sep, Unit unit)
     if (row < 0 || row >= rows)
         throw std::out_of_range("fret list row out of range");
     const bool cmUnit = unit == Unit::Centimetre;
-    const double* values = cmUnit ? f.FretCm : f.FretInch;
+    const double* values = cmUnit ? f.fretCm : f.fretInch;
     const int decimals = cmUnit ? 2 : 3;
 
     std::string line = entry(row + 1, values[row], decimals, sep);
-    line += f.FretMarked[row] ? "*   " : "    ";
+    line += f.fretMarked[row] ? "*   " : "    ";
     const int right = rows + row;
     if (right < n) {
         line += entry(right + 1, values[right], decimals, sep);
         // The inch list has no blank after an unmarked right entry.
-        line += f.FretMarked[right] ? "*" : (cmUnit ? " " : "");
+        line += f.fretMarked[right] ? "*" : (cmUnit ? " " : "");
     } else if (cmUnit) {
         // Stands in for the missing right entry, so the centimetre column
         // keeps its width on an odd last row.
@@ -166,6 +167,17 @@ FretListLines fretListLines(const FretCalculator& f, char sep)
     return lines;
 }
 
+FretListing fretListing(const FretCalculator& f, char sep)
+{
+    FretListing listing;
+    const int n = listCount(f);
+    listing.frets.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        listing.frets.push_back({f.fretCm[i], f.fretInch[i], f.fretMarked[i]});
+    listing.lines = fretListLines(f, sep);
+    return listing;
+}
+
 // --- The drawn board -----------------------------------------------------------
 
 int pixelColumn(long double x)
@@ -185,9 +197,9 @@ std::vector<DefaultMarker> defaultMarkers(const FretCalculator& f)
     const int n = listCount(f);
     int k = 0;
     for (int j = 0; j < FretTotal && k < n; ++j) {
-        if (f.FretEnabled[j] != 1)
+        if (f.fretEnabled[j] != 1)
             continue;
-        const long double x = std::nearbyint(static_cast<long double>(f.FretCm[k]) * f.BoardPixelsPerCm);
+        const long double x = std::nearbyint(static_cast<long double>(f.fretCm[k]) * f.boardPixelsPerCm);
         markers.push_back({pixelColumn(x), j == 11 || j == 23});
         ++k;
     }
@@ -202,8 +214,8 @@ std::vector<BoardFret> boardFrets(const FretCalculator& f, int t, bool diatonic)
         return frets;
     t = temperamentIndex(t);
     for (int j = 0; j < FretTotal; ++j)
-        if (f.FretEnabled[j] == 1)
-            frets.push_back({pixelColumn(f.FretPixels[t][j]), diatonic && DiatonicPattern[j % 12] == 0});
+        if (f.fretEnabled[j] == 1)
+            frets.push_back({pixelColumn(f.fretPixels[t][j]), diatonic && DiatonicPattern[j % 12] == 0});
     return frets;
 }
 
@@ -212,7 +224,7 @@ int clickDegree(const FretCalculator& f, int t, int x)
     t = temperamentIndex(t);
     int d = 0;
     for (int j = 0; j < FretTotal; ++j)
-        if (x > f.FretPixels[t][j])
+        if (x > f.fretPixels[t][j])
             d = (j + DiatonicPattern[j % 12]) % 12;
     return d;
 }
@@ -222,18 +234,60 @@ bool boardClick(FretCalculator& f, bool diatonic, int t, BoardButton button, int
     if (!diatonic)
         return false;
     const int d = clickDegree(f, t, x);
-    if (button == BoardButton::Left && f.FretEnabled[d] == 0) {
-        f.FretEnabled[d] = 1;
+    if (button == BoardButton::Left && f.fretEnabled[d] == 0) {
+        f.fretEnabled[d] = 1;
         if (octave)
-            f.FretEnabled[d + 12] = 1;
+            f.fretEnabled[d + 12] = 1;
         return true;
     }
-    if (button == BoardButton::Right && f.FretEnabled[d] == 1 && DiatonicPattern[d] == 0) {
-        f.FretEnabled[d] = 0;
-        f.FretEnabled[d + 12] = 0;
+    if (button == BoardButton::Right && f.fretEnabled[d] == 1 && DiatonicPattern[d] == 0) {
+        f.fretEnabled[d] = 0;
+        f.fretEnabled[d + 12] = 0;
         return true;
     }
     return false;
+}
+
+// --- The board by keyboard -------------------------------------------------------
+
+std::vector<int> boardCursorStops(const FretCalculator& f, int t, int width)
+{
+    std::vector<int> stops{0};
+    t = temperamentIndex(t);
+    for (int j = 0; j < FretTotal; ++j) {
+        const int x = pixelColumn(f.fretPixels[t][j]) + 1;
+        if (x > 0 && x < width)
+            stops.push_back(x);
+    }
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+    return stops;
+}
+
+int movedCursor(const std::vector<int>& stops, int at, CursorMove move)
+{
+    if (stops.empty())
+        return 0;
+    switch (move) {
+    case CursorMove::Home: return stops.front();
+    case CursorMove::End: return stops.back();
+    case CursorMove::Right: {
+        const auto next = std::upper_bound(stops.begin(), stops.end(), at);
+        return next == stops.end() ? stops.back() : *next;
+    }
+    case CursorMove::Left: {
+        const auto here = std::lower_bound(stops.begin(), stops.end(), at);
+        return here == stops.begin() ? stops.front() : *std::prev(here);
+    }
+    }
+    return stops.front();
+}
+
+BoardButton cursorPressButton(const FretCalculator& f, int t, int x)
+{
+    const int d = clickDegree(f, t, x);
+    const bool removable = f.fretEnabled[d] == 1 && DiatonicPattern[d] == 0;
+    return removable ? BoardButton::Right : BoardButton::Left;
 }
 
 }  // namespace mensurio

@@ -1,6 +1,7 @@
 // Fret arithmetic: temperaments, fret positions, the fret list with its marks,
 // the pixel table of the drawn fingerboard, the text lines of the two lists
-// and the click zones of the board. Plain numbers in and out; no widgets.
+// and the click zones and keyboard stops of the board. Plain numbers in and
+// out; no widgets.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -26,33 +27,33 @@ int temperamentIndex(int selected);
 // `ratio` is the frequency ratio of the fret's degree. The second octave
 // divides the half of the string beyond fret 12 like the first octave.
 // Plain IEEE arithmetic: a zero ratio or an infinite length gives an infinite
-// or NaN position, which Calculate turns into a MathError.
+// or NaN position, which calculate turns into a MathError.
 long double fretPosition(long double L, double ratio, int i);
 
 // The state of the fret calculator: its tables and the last fret list.
 struct FretCalculator {
-    double FretRatios[TemperamentCount][12] = {};
-    std::int32_t FretEnabled[FretTotal] = {};
-    bool DiatonicMode = false;
-    std::int32_t FretCount = 0;  // valid entries of the list below
-    double FretCm[FretTotal] = {};
-    double FretInch[FretTotal] = {};
-    bool FretMarked[FretTotal] = {};                      // by list position: an added diatonic fret
-    double FretPixels[TemperamentCount][FretTotal] = {};  // whole numbers
-    double BoardPixelsPerCm = 0;
-    bool DefaultsDrawn = false;  // once true the pixel table is frozen
+    double fretRatios[TemperamentCount][12] = {};
+    std::int32_t fretEnabled[FretTotal] = {};
+    bool diatonicMode = false;
+    std::int32_t fretCount = 0;  // valid entries of the list below
+    double fretCm[FretTotal] = {};
+    double fretInch[FretTotal] = {};
+    bool fretMarked[FretTotal] = {};                      // by list position: an added diatonic fret
+    double fretPixels[TemperamentCount][FretTotal] = {};  // whole numbers
+    double boardPixelsPerCm = 0;
+    bool defaultsDrawn = false;  // once true the pixel table is frozen
 
     // Resets the fret selection for the mode and recomputes the ratios.
-    void Initfrets(bool diatonic);
+    void initFrets(bool diatonic);
 
     // Fills the fret list for scale length L (cm) and temperament t and,
-    // while DefaultsDrawn is false, the pixel table. Either everything is
+    // while defaultsDrawn is false, the pixel table. Either everything is
     // updated or, on an arithmetic error (MathError: a value too large for a
     // double), nothing is.
-    void Calculate(long double L, int t);
+    void calculate(long double L, int t);
 
     // True once a computation has filled the list (and so the pixel table).
-    bool hasResults() const { return FretCount > 0; }
+    bool hasResults() const { return fretCount > 0; }
 };
 
 // Board pixels per cm for a board image `boardWidth` pixels wide: fret 24 of
@@ -72,8 +73,34 @@ std::string inchLine(const FretCalculator& f, int row, char sep);
 struct FretListLines {
     std::vector<std::string> centimetres;
     std::vector<std::string> inches;
+
+    bool operator==(const FretListLines& o) const
+    {
+        return centimetres == o.centimetres && inches == o.inches;
+    }
+    bool operator!=(const FretListLines& o) const { return !(*this == o); }
 };
 FretListLines fretListLines(const FretCalculator& f, char sep);
+
+// One entry of the fret list, by list position.
+struct ListedFret {
+    double cm = 0;
+    double inch = 0;
+    bool marked = false;  // an added diatonic fret
+
+    bool operator==(const ListedFret& o) const { return cm == o.cm && inch == o.inch && marked == o.marked; }
+};
+
+// The fret list as the window shows it and the report prints it: the
+// positions with their marks and the lines of the two lists made from them.
+struct FretListing {
+    std::vector<ListedFret> frets;
+    FretListLines lines;
+
+    bool operator==(const FretListing& o) const { return frets == o.frets && lines == o.lines; }
+    bool operator!=(const FretListing& o) const { return !(*this == o); }
+};
+FretListing fretListing(const FretCalculator& f, char sep);
 
 // --- The drawn board -----------------------------------------------------------
 
@@ -113,5 +140,20 @@ int clickDegree(const FretCalculator& f, int t, int x);
 // right button switches an added fret off together with its octave.
 // Returns true when a fret was switched (the board and lists need redoing).
 bool boardClick(FretCalculator& f, bool diatonic, int t, BoardButton button, int x, bool octave);
+
+// --- The board by keyboard -------------------------------------------------------
+
+// The columns the keyboard cursor stops at on a board `width` pixels wide:
+// one in every zone a click can fall in, left of the first fret line and
+// just right of each line, in ascending order. Always holds column 0.
+std::vector<int> boardCursorStops(const FretCalculator& f, int t, int width);
+
+enum class CursorMove { Home, End, Left, Right };
+// The stop the cursor at column `at` moves to (stops as above).
+int movedCursor(const std::vector<int>& stops, int at, CursorMove move);
+
+// The button a keyboard press at column x stands for: the right one where the
+// zone's fret is on and may go, else the left one.
+BoardButton cursorPressButton(const FretCalculator& f, int t, int x);
 
 }  // namespace mensurio

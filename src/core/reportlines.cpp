@@ -119,6 +119,18 @@ ReportLines fretReportLines(const FretReportInput& in)
     return lines;
 }
 
+FretReportInput fretReportInput(const std::string& lengthText, bool diatonic, int temperament,
+                                const FretListLines& lines)
+{
+    FretReportInput input;
+    input.lengthText = lengthText;
+    input.diatonic = diatonic;
+    input.temperament = TemperamentNames[temperamentIndex(temperament)];
+    input.centimetreLines = lines.centimetres;
+    input.inchLines = lines.inches;
+    return input;
+}
+
 std::vector<std::string> textLines(const std::string& plainText)
 {
     std::vector<std::string> lines;

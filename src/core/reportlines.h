@@ -4,6 +4,7 @@
 // accepted: texts are copied as they stand, an unknown mode gives the
 // heading only.
 #pragma once
+#include "core/frets.h"
 #include "core/stringphysics.h"
 
 #include <string>
@@ -59,6 +60,12 @@ struct FretReportInput {
 // temperament, the column header and one row per centimetre line beside the
 // inch line of the same index (empty where the inch list is shorter).
 ReportLines fretReportLines(const FretReportInput& input);
+
+// The fret table of the list the fret window shows: its scale length field as
+// it stands, the mode of the list, the temperament by index (a negative one,
+// no selection, prints the first) and the list's lines.
+FretReportInput fretReportInput(const std::string& lengthText, bool diatonic, int temperament,
+                                const FretListLines& lines);
 
 // The lines of a text list's plain text as the list counts them: none for an
 // empty text, and no extra empty line after a final line break.

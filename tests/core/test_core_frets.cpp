@@ -3,6 +3,7 @@
 #include "core/frets.h"
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/reportlines.h"
 
 #include <QtTest>
 
@@ -19,11 +20,11 @@ FretCalculator computed(bool diatonic, long double L = 64.8L, int t = 0,
                         std::initializer_list<int> added = {}, int boardWidth = 502)
 {
     FretCalculator f;
-    f.BoardPixelsPerCm = boardPixelsPerCm(boardWidth);
-    f.Initfrets(diatonic);
+    f.boardPixelsPerCm = boardPixelsPerCm(boardWidth);
+    f.initFrets(diatonic);
     for (int i : added)
-        f.FretEnabled[i] = 1;
-    f.Calculate(L, t);
+        f.fretEnabled[i] = 1;
+    f.calculate(L, t);
     return f;
 }
 
@@ -34,7 +35,7 @@ QStringList columnsOf(const FretCalculator& f, int t)
 {
     QStringList xs;
     for (int i = 0; i < FretTotal; ++i)
-        xs << QString::number(f.FretPixels[t][i]);
+        xs << QString::number(f.fretPixels[t][i]);
     return xs;
 }
 
@@ -64,6 +65,12 @@ private slots:
     void boardFretsAndMarkers();
     void neverComputedBoardIsSafe();
     void hugeLengthsStayInRange();
+    void listingAndReport_data();
+    void listingAndReport();
+    void cursorStops();
+    void cursorMoves_data();
+    void cursorMoves();
+    void cursorPressButton();
 };
 
 void TestCoreFrets::tables()
@@ -84,10 +91,10 @@ void TestCoreFrets::tables()
     QCOMPARE(temperamentIndex(9), 4);
 
     FretCalculator f;
-    f.Initfrets(false);
+    f.initFrets(false);
     for (int t = 0; t < TemperamentCount; ++t)
-        QCOMPARE(f.FretRatios[t][11], 2.0);  // the octave is exact
-    QCOMPARE(f.FretRatios[0][6], static_cast<double>(std::exp2(700.0L / 1200.0L)));
+        QCOMPARE(f.fretRatios[t][11], 2.0);  // the octave is exact
+    QCOMPARE(f.fretRatios[0][6], static_cast<double>(std::exp2(700.0L / 1200.0L)));
 }
 
 void TestCoreFrets::chromaticPositions_data()
@@ -130,25 +137,25 @@ void TestCoreFrets::chromaticPositions()
     QFETCH(QString, cm);
     QFETCH(QString, inch);
     const FretCalculator f = computed(false, 64.8L, t);
-    QCOMPARE(f.FretCount, 24);
+    QCOMPARE(f.fretCount, 24);
     // Chromatic: list position and fret index coincide.
-    QCOMPARE(cm2(f.FretCm[fret - 1]), cm);
+    QCOMPARE(cm2(f.fretCm[fret - 1]), cm);
     if (!inch.isEmpty())
-        QCOMPARE(in3(f.FretInch[fret - 1]), inch);
-    QCOMPARE(f.FretInch[fret - 1], static_cast<double>(f.FretCm[fret - 1] / 2.54L));
+        QCOMPARE(in3(f.fretInch[fret - 1]), inch);
+    QCOMPARE(f.fretInch[fret - 1], static_cast<double>(f.fretCm[fret - 1] / 2.54L));
 }
 
 void TestCoreFrets::diatonicDefaultList()
 {
     const FretCalculator f = computed(true);
-    QVERIFY(f.DiatonicMode);
-    QCOMPARE(f.FretCount, 14);
+    QVERIFY(f.diatonicMode);
+    QCOMPARE(f.fretCount, 14);
     const QStringList expected = {"7.07",  "13.37", "16.25", "21.55", "26.27", "28.43", "32.40",
                                   "35.93", "39.08", "40.53", "43.18", "45.53", "46.62", "48.60"};
     QStringList got;
-    for (int i = 0; i < f.FretCount; ++i) {
-        got << cm2(f.FretCm[i]);
-        QVERIFY(!f.FretMarked[i]);
+    for (int i = 0; i < f.fretCount; ++i) {
+        got << cm2(f.fretCm[i]);
+        QVERIFY(!f.fretMarked[i]);
     }
     QCOMPARE(got, expected);
 }
@@ -156,54 +163,54 @@ void TestCoreFrets::diatonicDefaultList()
 void TestCoreFrets::addedFretIsMarked()
 {
     const FretCalculator f = computed(true, 64.8L, 0, {2});
-    QCOMPARE(f.FretCount, 15);
-    for (int i = 0; i < f.FretCount; ++i)
-        QCOMPARE(f.FretMarked[i], i == 1);
-    QCOMPARE(cm2(f.FretCm[1]), QStringLiteral("10.31"));
-    QCOMPARE(in3(f.FretInch[1]), QStringLiteral("4.059"));
+    QCOMPARE(f.fretCount, 15);
+    for (int i = 0; i < f.fretCount; ++i)
+        QCOMPARE(f.fretMarked[i], i == 1);
+    QCOMPARE(cm2(f.fretCm[1]), QStringLiteral("10.31"));
+    QCOMPARE(in3(f.fretInch[1]), QStringLiteral("4.059"));
 
     // Fret 3 with its octave: fret 15 follows fret 14 in the list.
     const FretCalculator g = computed(true, 64.8L, 0, {2, 14});
-    QCOMPARE(g.FretCount, 16);
-    for (int i = 0; i < g.FretCount; ++i)
-        QCOMPARE(g.FretMarked[i], i == 1 || i == 9);
-    QCOMPARE(cm2(g.FretCm[9]), QStringLiteral("37.55"));
+    QCOMPARE(g.fretCount, 16);
+    for (int i = 0; i < g.fretCount; ++i)
+        QCOMPARE(g.fretMarked[i], i == 1 || i == 9);
+    QCOMPARE(cm2(g.fretCm[9]), QStringLiteral("37.55"));
 }
 
 void TestCoreFrets::chromaticNeverMarks()
 {
     for (int t = 0; t < TemperamentCount; ++t) {
         const FretCalculator f = computed(false, 64.8L, t);
-        QCOMPARE(f.FretCount, 24);
+        QCOMPARE(f.fretCount, 24);
         for (int i = 0; i < 24; ++i)
-            QVERIFY(!f.FretMarked[i]);
+            QVERIFY(!f.fretMarked[i]);
     }
 }
 
 void TestCoreFrets::zeroAndNegativeLengths()
 {
     const FretCalculator zero = computed(false, 0.0L);
-    QCOMPARE(zero.FretCount, 24);
+    QCOMPARE(zero.fretCount, 24);
     for (int i = 0; i < 24; ++i) {
-        QCOMPARE(zero.FretCm[i], 0.0);
-        QCOMPARE(zero.FretInch[i], 0.0);
-        QCOMPARE(zero.FretPixels[0][i], 0.0);
+        QCOMPARE(zero.fretCm[i], 0.0);
+        QCOMPARE(zero.fretInch[i], 0.0);
+        QCOMPARE(zero.fretPixels[0][i], 0.0);
     }
     const FretCalculator negative = computed(false, -64.8L);
-    QCOMPARE(cm2(negative.FretCm[0]), QStringLiteral("-3.64"));
-    QCOMPARE(cm2(negative.FretCm[23]), QStringLiteral("-48.60"));
+    QCOMPARE(cm2(negative.fretCm[0]), QStringLiteral("-3.64"));
+    QCOMPARE(cm2(negative.fretCm[23]), QStringLiteral("-48.60"));
 }
 
 void TestCoreFrets::initfretsForgetsClickedFrets()
 {
     FretCalculator f = computed(true, 64.8L, 0, {2, 14});
-    f.Initfrets(true);
+    f.initFrets(true);
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(f.FretEnabled[i], DiatonicPattern[i % 12]);
-    f.Initfrets(false);
-    QVERIFY(!f.DiatonicMode);
+        QCOMPARE(f.fretEnabled[i], DiatonicPattern[i % 12]);
+    f.initFrets(false);
+    QVERIFY(!f.diatonicMode);
     for (int i = 0; i < 24; ++i)
-        QCOMPARE(f.FretEnabled[i], 1);
+        QCOMPARE(f.fretEnabled[i], 1);
 }
 
 void TestCoreFrets::pixelTable()
@@ -214,7 +221,7 @@ void TestCoreFrets::pixelTable()
                                   "263", "285", "305", "325", "343", "360", "376", "392",
                                   "406", "420", "433", "445", "456", "467", "477", "487"};
     QCOMPARE(columnsOf(f, 0), expected);
-    QCOMPARE(f.FretPixels[2][0], 41.0);  // Pythagoras' wide first semitone
+    QCOMPARE(f.fretPixels[2][0], 41.0);  // Pythagoras' wide first semitone
     // Every temperament is filled, whatever temperament was listed.
     const FretCalculator g = computed(true, 64.8L, 3);
     QCOMPARE(columnsOf(g, 0), expected);
@@ -225,32 +232,32 @@ void TestCoreFrets::pixelTableFrozenOnceDefaultsDrawn()
 {
     FretCalculator f = computed(false);
     const QStringList before = columnsOf(f, 0);
-    f.DefaultsDrawn = true;
-    f.Calculate(30.0L, 0);
+    f.defaultsDrawn = true;
+    f.calculate(30.0L, 0);
     QCOMPARE(columnsOf(f, 0), before);
-    QCOMPARE(cm2(f.FretCm[11]), QStringLiteral("15.00"));
-    f.DefaultsDrawn = false;
-    f.Calculate(30.0L, 0);
-    QCOMPARE(f.FretPixels[0][23], 225.0);  // 22.5 cm at 487/48.6 pixels per cm
+    QCOMPARE(cm2(f.fretCm[11]), QStringLiteral("15.00"));
+    f.defaultsDrawn = false;
+    f.calculate(30.0L, 0);
+    QCOMPARE(f.fretPixels[0][23], 225.0);  // 22.5 cm at 487/48.6 pixels per cm
 }
 
 void TestCoreFrets::overflowLeavesStateUnchanged()
 {
     FretCalculator f = computed(true, 64.8L, 0, {2});
     FretCalculator before = f;
-    f.Initfrets(false);
-    before.Initfrets(false);
+    f.initFrets(false);
+    before.initFrets(false);
     bool raised = false;
     try {
-        f.Calculate(1e400L, 0);
+        f.calculate(1e400L, 0);
     } catch (const MathError& e) {
         raised = e.kind() == MathError::Overflow;
     }
     QVERIFY(raised);
-    QCOMPARE(f.FretCount, 15);
-    QVERIFY(std::memcmp(f.FretCm, before.FretCm, sizeof f.FretCm) == 0);
-    QVERIFY(std::memcmp(f.FretMarked, before.FretMarked, sizeof f.FretMarked) == 0);
-    QVERIFY(std::memcmp(f.FretPixels, before.FretPixels, sizeof f.FretPixels) == 0);
+    QCOMPARE(f.fretCount, 15);
+    QVERIFY(std::memcmp(f.fretCm, before.fretCm, sizeof f.fretCm) == 0);
+    QVERIFY(std::memcmp(f.fretMarked, before.fretMarked, sizeof f.fretMarked) == 0);
+    QVERIFY(std::memcmp(f.fretPixels, before.fretPixels, sizeof f.fretPixels) == 0);
 }
 
 void TestCoreFrets::listLines_data()
@@ -310,7 +317,7 @@ void TestCoreFrets::listLines()
     QCOMPARE(centimetreLine(f, row, s), cm);
     QCOMPARE(inchLine(f, row, s), inch);
     const FretListLines all = fretListLines(f, s);
-    QCOMPARE(all.centimetres.size(), size_t(fretListRows(f.FretCount)));
+    QCOMPARE(all.centimetres.size(), size_t(fretListRows(f.fretCount)));
     QCOMPARE(all.centimetres[size_t(row)], cm);
     QCOMPARE(all.inches[size_t(row)], inch);
     if (length < 1000)
@@ -404,13 +411,13 @@ void TestCoreFrets::boardClicks()
     QFETCH(QList<int>, after);
     FretCalculator f = computed(true);
     if (!diatonic)
-        f.Initfrets(false);
+        f.initFrets(false);
     for (int i : before)
-        f.FretEnabled[i] = 1;
+        f.fretEnabled[i] = 1;
     QCOMPARE(boardClick(f, diatonic, 0, BoardButton(button), x, octave), changed);
     for (int i = 0; i < 24; ++i) {
         const int expected = !diatonic || DiatonicPattern[i % 12] == 1 || after.contains(i) ? 1 : 0;
-        QCOMPARE(f.FretEnabled[i], expected);
+        QCOMPARE(f.fretEnabled[i], expected);
     }
 }
 
@@ -420,7 +427,7 @@ void TestCoreFrets::boardFretsAndMarkers()
     const std::vector<DefaultMarker> markers = defaultMarkers(f);
     QCOMPARE(markers.size(), size_t(24));
     for (int j = 0; j < 24; ++j) {
-        QCOMPARE(double(markers[size_t(j)].x), f.FretPixels[0][j]);
+        QCOMPARE(double(markers[size_t(j)].x), f.fretPixels[0][j]);
         QCOMPARE(markers[size_t(j)].octave, j == 11 || j == 23);
     }
     QCOMPARE(boardFrets(f, 0, false).size(), size_t(24));
@@ -428,8 +435,8 @@ void TestCoreFrets::boardFretsAndMarkers()
     const FretCalculator d = computed(true, 64.8L, 0, {2});
     const std::vector<BoardFret> frets = boardFrets(d, 2, true);
     QCOMPARE(frets.size(), size_t(15));
-    QCOMPARE(frets[0].x, int(d.FretPixels[2][1]));
-    QCOMPARE(frets[1].x, int(d.FretPixels[2][2]));
+    QCOMPARE(frets[0].x, int(d.fretPixels[2][1]));
+    QCOMPARE(frets[1].x, int(d.fretPixels[2][2]));
     for (size_t i = 0; i < frets.size(); ++i)
         QCOMPARE(frets[i].added, i == 1);
 }
@@ -437,20 +444,20 @@ void TestCoreFrets::boardFretsAndMarkers()
 void TestCoreFrets::neverComputedBoardIsSafe()
 {
     FretCalculator f;
-    f.BoardPixelsPerCm = boardPixelsPerCm(502);
-    f.Initfrets(true);
+    f.boardPixelsPerCm = boardPixelsPerCm(502);
+    f.initFrets(true);
     QVERIFY(boardFrets(f, 0, true).empty());
     QVERIFY(defaultMarkers(f).empty());
     QCOMPARE(mensurio::clickDegree(f, -1, 10), 0);
     QVERIFY(boardClick(f, true, 7, BoardButton::Left, 10, true));
-    QCOMPARE(f.FretEnabled[0], 1);
-    QCOMPARE(f.FretEnabled[12], 1);
+    QCOMPARE(f.fretEnabled[0], 1);
+    QCOMPARE(f.fretEnabled[12], 1);
 }
 
 void TestCoreFrets::hugeLengthsStayInRange()
 {
     const FretCalculator f = computed(false, 1e300L);
-    QCOMPARE(f.FretCount, 24);
+    QCOMPARE(f.fretCount, 24);
     for (const BoardFret& b : boardFrets(f, 0, false))
         QCOMPARE(b.x, 1 << 20);
     for (const DefaultMarker& m : defaultMarkers(f))
@@ -460,6 +467,107 @@ void TestCoreFrets::hugeLengthsStayInRange()
         QCOMPARE(b.x, -64);
     QCOMPARE(pixelColumn(12.0L), 12);
     QCOMPARE(pixelColumn(std::nan("")), -64);
+}
+
+// One listing gives the positions, the marks and the lines; the report
+// prints exactly those lines.
+void TestCoreFrets::listingAndReport_data()
+{
+    QTest::addColumn<bool>("calculated");
+    QTest::addColumn<bool>("diatonic");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("marked");  // list position of the one marked entry, or -1
+    QTest::addColumn<QString>("temperament");
+    QTest::newRow("chromatic") << true << false << 0 << 24 << -1 << "Getempereerd";
+    QTest::newRow("diatonic, fret 3 added") << true << true << 2 << 15 << 1 << "Pythagoras ";
+    QTest::newRow("no selection prints the first") << true << false << -1 << 24 << -1 << "Getempereerd";
+    QTest::newRow("before any computation") << false << false << 4 << 0 << -1 << "Bermudo 2";
+}
+
+void TestCoreFrets::listingAndReport()
+{
+    QFETCH(bool, calculated);
+    QFETCH(bool, diatonic);
+    QFETCH(int, t);
+    QFETCH(int, count);
+    QFETCH(int, marked);
+    QFETCH(QString, temperament);
+    FretCalculator f;
+    if (calculated && diatonic)
+        f = computed(true, 64.8L, temperamentIndex(t), {2});
+    else if (calculated)
+        f = computed(false, 64.8L, temperamentIndex(t));
+    const FretListing listing = fretListing(f, ',');
+    QCOMPARE(int(listing.frets.size()), count);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(listing.frets[size_t(i)].cm, f.fretCm[i]);
+        QCOMPARE(listing.frets[size_t(i)].inch, f.fretInch[i]);
+        QCOMPARE(listing.frets[size_t(i)].marked, i == marked);
+    }
+    QVERIFY(listing.lines == fretListLines(f, ','));
+
+    const ReportLines report = fretReportLines(fretReportInput("64,8", diatonic, t, listing.lines));
+    QCOMPARE(report.size(), size_t(9) + listing.lines.centimetres.size());
+    QCOMPARE(QString::fromStdString(report[5].text), QStringLiteral("          ") + temperament);
+    for (size_t i = 0; i < listing.lines.centimetres.size(); ++i)
+        QCOMPARE(report[9 + i].text,
+                 std::string(10, ' ') + listing.lines.centimetres[i] + "       " + listing.lines.inches[i]);
+}
+
+void TestCoreFrets::cursorStops()
+{
+    const FretCalculator f = computed(true);
+    // Column 0 and just right of each of the 24 fret places, those of
+    // temperament 0 at 36, 71, ... 487 on a 502-pixel board.
+    const std::vector<int> stops = boardCursorStops(f, 0, 502);
+    QCOMPARE(stops.size(), size_t(25));
+    QCOMPARE(stops.front(), 0);
+    QCOMPARE(stops[1], 37);
+    QCOMPARE(stops[12], 326);
+    QCOMPARE(stops.back(), 488);
+    // A narrower board drops the stops beyond its right edge.
+    QCOMPARE(boardCursorStops(f, 0, 326).size(), size_t(12));
+    // Before any computation every place is 0, so its stop is column 1.
+    QCOMPARE(boardCursorStops(FretCalculator{}, 0, 502), (std::vector<int>{0, 1}));
+}
+
+void TestCoreFrets::cursorMoves_data()
+{
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("to");
+    const int home = int(CursorMove::Home), end = int(CursorMove::End), left = int(CursorMove::Left),
+              right = int(CursorMove::Right);
+    QTest::newRow("home") << home << 72 << 0;
+    QTest::newRow("end") << end << 0 << 488;
+    QTest::newRow("right from a stop") << right << 37 << 72;
+    QTest::newRow("right between stops") << right << 50 << 72;
+    QTest::newRow("right at the last") << right << 488 << 488;
+    QTest::newRow("left from a stop") << left << 72 << 37;
+    QTest::newRow("left between stops") << left << 50 << 37;
+    QTest::newRow("left at the first") << left << 0 << 0;
+}
+
+void TestCoreFrets::cursorMoves()
+{
+    QFETCH(int, move);
+    QFETCH(int, at);
+    QFETCH(int, to);
+    const std::vector<int> stops = boardCursorStops(computed(false), 0, 502);
+    QCOMPARE(movedCursor(stops, at, CursorMove(move)), to);
+    QCOMPARE(movedCursor({}, at, CursorMove(move)), 0);
+}
+
+void TestCoreFrets::cursorPressButton()
+{
+    // Fret 3's zone (above fret 2 at 71): left while fret 3 is off, right
+    // once it is on; a pattern fret's zone never removes.
+    FretCalculator f = computed(true);
+    QCOMPARE(mensurio::cursorPressButton(f, 0, 90), BoardButton::Left);
+    QVERIFY(boardClick(f, true, 0, BoardButton::Left, 90, false));
+    QCOMPARE(mensurio::cursorPressButton(f, 0, 90), BoardButton::Right);
+    QCOMPARE(mensurio::cursorPressButton(f, 0, 150), BoardButton::Left);
 }
 
 QTEST_APPLESS_MAIN(TestCoreFrets)

@@ -73,29 +73,29 @@ void TestCoreFretTemplate::positionsFollowFretList()
 
     // The fret window's list for the same state, in cm.
     FretCalculator f;
-    f.BoardPixelsPerCm = boardPixelsPerCm(502);
-    f.Initfrets(diatonic);
+    f.boardPixelsPerCm = boardPixelsPerCm(502);
+    f.initFrets(diatonic);
     for (int n : added)
-        f.FretEnabled[n - 1] = 1;
-    f.Calculate(64.8L, t);
+        f.fretEnabled[n - 1] = 1;
+    f.calculate(64.8L, t);
 
     const FretTemplate tp = computeFretTemplate(input(t, diatonic, {added.begin(), added.end()}, count), ',');
     int k = 0;  // list position in the fret window's list
     for (int n = 1; n <= FretTotal; ++n) {
-        if (f.FretEnabled[n - 1] != 1)
+        if (f.fretEnabled[n - 1] != 1)
             continue;
         if (n <= count) {
             QVERIFY2(size_t(k) < tp.frets.size(), qPrintable(QString("fret %1 missing").arg(n)));
             const TemplateFret& r = tp.frets[size_t(k)];
             QCOMPARE(r.fret, n);
-            QVERIFY(std::fabs(static_cast<double>(r.mm) - f.FretCm[k] * 10) < 1e-9);
+            QVERIFY(std::fabs(static_cast<double>(r.mm) - f.fretCm[k] * 10) < 1e-9);
             QCOMPARE(r.mm, fretDistance(648, fretWindowTemperament(t), n));
-            QCOMPARE(r.added, f.FretMarked[k]);
+            QCOMPARE(r.added, f.fretMarked[k]);
         }
         ++k;
     }
     QCOMPARE(tp.frets.size(),
-             size_t(std::count_if(f.FretEnabled, f.FretEnabled + count, [](int e) { return e == 1; })));
+             size_t(std::count_if(f.fretEnabled, f.fretEnabled + count, [](int e) { return e == 1; })));
     // Distances from the previous fret add up to the positions.
     long double sum = 0;
     for (const TemplateFret& r : tp.frets) {

@@ -35,18 +35,18 @@ bool sameBytes(const T& a, const T& b)
 
 bool sameState(const FretCalculator& a, const FretCalculator& b)
 {
-    return sameBytes(a.FretRatios, b.FretRatios) && sameBytes(a.FretEnabled, b.FretEnabled) &&
-           a.DiatonicMode == b.DiatonicMode && a.FretCount == b.FretCount && sameBytes(a.FretCm, b.FretCm) &&
-           sameBytes(a.FretInch, b.FretInch) && sameBytes(a.FretMarked, b.FretMarked) &&
-           sameBytes(a.FretPixels, b.FretPixels) && sameBytes(a.BoardPixelsPerCm, b.BoardPixelsPerCm) &&
-           a.DefaultsDrawn == b.DefaultsDrawn;
+    return sameBytes(a.fretRatios, b.fretRatios) && sameBytes(a.fretEnabled, b.fretEnabled) &&
+           a.diatonicMode == b.diatonicMode && a.fretCount == b.fretCount && sameBytes(a.fretCm, b.fretCm) &&
+           sameBytes(a.fretInch, b.fretInch) && sameBytes(a.fretMarked, b.fretMarked) &&
+           sameBytes(a.fretPixels, b.fretPixels) && sameBytes(a.boardPixelsPerCm, b.boardPixelsPerCm) &&
+           a.defaultsDrawn == b.defaultsDrawn;
 }
 
 int enabledCount(const FretCalculator& f)
 {
     int n = 0;
     for (int j = 0; j < FretTotal; ++j)
-        n += f.FretEnabled[j] == 1;
+        n += f.fretEnabled[j] == 1;
     return n;
 }
 
@@ -89,7 +89,7 @@ bool valueColumn(const std::string& column, int decimals, char sep)
 void checkLines(const FretCalculator& f, char sep)
 {
     const FretListLines lines = fretListLines(f, sep);
-    const int n = f.FretCount;
+    const int n = f.fretCount;
     const int rows = fretListRows(n);
     require(rows == n / 2 + n % 2);
     require(static_cast<int>(lines.centimetres.size()) == rows);
@@ -98,7 +98,7 @@ void checkLines(const FretCalculator& f, char sep)
         const int right = rows + row;
         for (int unit = 0; unit < 2; ++unit) {
             const bool cm = unit == 0;
-            const double* values = cm ? f.FretCm : f.FretInch;
+            const double* values = cm ? f.fretCm : f.fretInch;
             const int decimals = cm ? 2 : 3;
             const double fits = cm ? 999 : 99;  // seven characters with a minus
             const std::string& line =
@@ -107,11 +107,11 @@ void checkLines(const FretCalculator& f, char sep)
             if (!(std::fabs(values[row]) < fits) || (right < n && !(std::fabs(values[right]) < fits)))
                 continue;
             require(valueColumn(line.substr(4, 7), decimals, sep));
-            require(line.compare(11, 4, f.FretMarked[row] ? "*   " : "    ") == 0);
+            require(line.compare(11, 4, f.fretMarked[row] ? "*   " : "    ") == 0);
             if (right < n) {
                 require(line.compare(15, 4, label(right + 1)) == 0);
                 require(valueColumn(line.substr(19, 7), decimals, sep));
-                const std::string end = f.FretMarked[right] ? "*" : (cm ? " " : "");
+                const std::string end = f.fretMarked[right] ? "*" : (cm ? " " : "");
                 require(line.size() == 26 + end.size() && line.compare(26, std::string::npos, end) == 0);
             } else {
                 require(line.size() == (cm ? 27u : 15u));
@@ -131,7 +131,7 @@ void checkBoard(const FretCalculator& f, int t, bool diatonic, bool increasing)
     require(static_cast<int>(frets.size()) == enabledCount(f));
     int k = 0;
     for (int j = 0; j < FretTotal; ++j) {
-        if (f.FretEnabled[j] != 1)
+        if (f.fretEnabled[j] != 1)
             continue;
         const BoardFret& b = frets[static_cast<size_t>(k++)];
         require(b.x >= -64 && b.x <= (1 << 20));
@@ -141,7 +141,7 @@ void checkBoard(const FretCalculator& f, int t, bool diatonic, bool increasing)
         require(frets[i].x >= frets[i - 1].x);
 
     const std::vector<DefaultMarker> markers = defaultMarkers(f);
-    require(static_cast<int>(markers.size()) == f.FretCount);
+    require(static_cast<int>(markers.size()) == f.fretCount);
     for (const DefaultMarker& m : markers)
         require(m.x >= -64 && m.x <= (1 << 20));
 }
@@ -167,12 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(temperamentIndex(t) >= 0 && temperamentIndex(t) < TemperamentCount);
 
     FretCalculator f;
-    f.BoardPixelsPerCm = ppc;
-    f.Initfrets(diatonic);
+    f.boardPixelsPerCm = ppc;
+    f.initFrets(diatonic);
     for (int round = 0; round < 2; ++round) {
         const FretCalculator before = f;
         try {
-            f.Calculate(L, t);
+            f.calculate(L, t);
         } catch (const MathError&) {
             require(sameState(before, f));
             if (!std::isfinite(L))
@@ -181,27 +181,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         require(std::isfinite(L));
-        require(f.FretCount == enabledCount(f));
+        require(f.fretCount == enabledCount(f));
         const int u = temperamentIndex(t);
         // Positions run along the string in the direction of L; inches follow.
-        require(monotone(f.FretCm, f.FretCount, L >= 0));
-        for (int i = 0; i < f.FretCount; ++i) {
-            require(std::isfinite(f.FretCm[i]) && std::isfinite(f.FretInch[i]));
-            require(f.FretInch[i] == static_cast<double>(static_cast<long double>(f.FretCm[i]) / 2.54L));
-            require(!f.FretMarked[i] || diatonic);
+        require(monotone(f.fretCm, f.fretCount, L >= 0));
+        for (int i = 0; i < f.fretCount; ++i) {
+            require(std::isfinite(f.fretCm[i]) && std::isfinite(f.fretInch[i]));
+            require(f.fretInch[i] == static_cast<double>(static_cast<long double>(f.fretCm[i]) / 2.54L));
+            require(!f.fretMarked[i] || diatonic);
         }
         // Whole-number columns, monotone in each temperament while filled.
         const bool increasing = L * ppc >= 0;
-        if (!before.DefaultsDrawn)
+        if (!before.defaultsDrawn)
             for (int v = 0; v < TemperamentCount; ++v) {
                 for (int i = 0; i < FretTotal; ++i)
-                    require(f.FretPixels[v][i] == std::nearbyint(f.FretPixels[v][i]));
-                require(monotone(f.FretPixels[v], FretTotal, increasing));
+                    require(f.fretPixels[v][i] == std::nearbyint(f.fretPixels[v][i]));
+                require(monotone(f.fretPixels[v], FretTotal, increasing));
             }
         checkLines(f, sep);
-        checkBoard(f, u, diatonic, increasing && !before.DefaultsDrawn);
+        checkBoard(f, u, diatonic, increasing && !before.defaultsDrawn);
         if (freeze)
-            f.DefaultsDrawn = true;
+            f.defaultsDrawn = true;
 
         // Clicks: only optional frets change, and only in diatonic mode.
         const int clicks = in.byte() % 8;
@@ -218,12 +218,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 require(!switched);
             require(switched == !sameState(beforeClick, f));
             for (int j = 0; j < FretTotal; ++j) {
-                require(f.FretEnabled[j] == 0 || f.FretEnabled[j] == 1);
+                require(f.fretEnabled[j] == 0 || f.fretEnabled[j] == 1);
                 // The default pattern stays whatever is clicked.
                 if (diatonic && DiatonicPattern[j % 12] == 1)
-                    require(f.FretEnabled[j] == 1);
+                    require(f.fretEnabled[j] == 1);
                 if (!diatonic)
-                    require(f.FretEnabled[j] == 1);
+                    require(f.fretEnabled[j] == 1);
             }
         }
         L = (modes & 16) ? in.extended() : static_cast<long double>(in.real());

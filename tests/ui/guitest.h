@@ -197,10 +197,10 @@ inline bool typeIntoCell(QTableWidget* t, int row, int column, const QString& te
 
 // The names every window test uses, in one place.
 using mensurio::AboutBox;
+using mensurio::BoardPicture;
 using mensurio::ChartPicture;
 using mensurio::ChartWindow;
 using mensurio::FretWindow;
-using mensurio::ImageControl;
 using mensurio::MainWindow;
 using mensurio::NumericEdit;
 using mensurio::RadioGroup;

@@ -303,7 +303,7 @@ private slots:
                 const bool operable =
                     qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
                     qobject_cast<QComboBox*>(c) || qobject_cast<ChartPicture*>(c) ||
-                    (qobject_cast<ImageControl*>(c) && c->objectName() == QLatin1String("Image1")) ||
+                    (qobject_cast<BoardPicture*>(c) && c->objectName() == QLatin1String("Image1")) ||
                     qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
                     qobject_cast<QTableWidget*>(c) || qobject_cast<mensurio::TemplatePreview*>(c) ||
                     qobject_cast<mensurio::TensionBars*>(c) || qobject_cast<mensurio::DeviationPlot*>(c);
@@ -429,35 +429,35 @@ private slots:
             freshWindows();
             QVERIFY(activate(fretWindow()));
             QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(1), Qt::LeftButton);
-            auto* board = control<ImageControl>(fretWindow(), "Image1");
+            auto* board = control<BoardPicture>(fretWindow(), "Image1");
             board->setFocus();
             for (int i = 0; i < steps; ++i)
                 QTest::keyClick(board, Qt::Key_Right);
             const int x = board->cursorColumn();
             QVERIFY(x > 0);
             QTest::keyClick(board, Qt::Key_Space);
-            const auto byKey = std::vector<int>(std::begin(fretWindow()->frets().FretEnabled),
-                                                std::end(fretWindow()->frets().FretEnabled));
+            const auto byKey = std::vector<int>(std::begin(fretWindow()->frets().fretEnabled),
+                                                std::end(fretWindow()->frets().fretEnabled));
             const QImage keyImage = board->image();
             // Space again takes the added fret away, as the right button does.
             QTest::keyClick(board, Qt::Key_Space);
-            const auto removed = std::vector<int>(std::begin(fretWindow()->frets().FretEnabled),
-                                                  std::end(fretWindow()->frets().FretEnabled));
+            const auto removed = std::vector<int>(std::begin(fretWindow()->frets().fretEnabled),
+                                                  std::end(fretWindow()->frets().fretEnabled));
 
             freshWindows();
             QVERIFY(activate(fretWindow()));
             QTest::mouseClick(control<RadioGroup>(fretWindow(), "RadioGroup1")->button(1), Qt::LeftButton);
-            board = control<ImageControl>(fretWindow(), "Image1");
-            const auto before = std::vector<int>(std::begin(fretWindow()->frets().FretEnabled),
-                                                 std::end(fretWindow()->frets().FretEnabled));
+            board = control<BoardPicture>(fretWindow(), "Image1");
+            const auto before = std::vector<int>(std::begin(fretWindow()->frets().fretEnabled),
+                                                 std::end(fretWindow()->frets().fretEnabled));
             QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(x, 20));
-            const auto byMouse = std::vector<int>(std::begin(fretWindow()->frets().FretEnabled),
-                                                  std::end(fretWindow()->frets().FretEnabled));
+            const auto byMouse = std::vector<int>(std::begin(fretWindow()->frets().fretEnabled),
+                                                  std::end(fretWindow()->frets().fretEnabled));
             QCOMPARE(byKey, byMouse);
             QCOMPARE(keyImage, board->image());
             QTest::mouseClick(board, Qt::RightButton, {}, QPoint(x, 20));
-            const auto mouseRemoved = std::vector<int>(std::begin(fretWindow()->frets().FretEnabled),
-                                                       std::end(fretWindow()->frets().FretEnabled));
+            const auto mouseRemoved = std::vector<int>(std::begin(fretWindow()->frets().fretEnabled),
+                                                       std::end(fretWindow()->frets().fretEnabled));
             QCOMPARE(removed, mouseRemoved);
             if (byMouse != before)
                 QCOMPARE(removed, before);
@@ -518,7 +518,7 @@ private slots:
         QVERIFY(activate(win));
         auto* picture = control<QWidget>(win, "Image1");
         const auto reference = [&] {
-            return (board ? static_cast<ImageControl*>(picture)->image()
+            return (board ? static_cast<BoardPicture*>(picture)->image()
                           : static_cast<ChartPicture*>(picture)->picture())
                 .convertToFormat(QImage::Format_RGB32);
         };

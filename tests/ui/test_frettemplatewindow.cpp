@@ -4,6 +4,7 @@
 #include "core/frettemplate.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
+#include "core/numericfield.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
 #include "ui/windows/frettemplatewindow.h"
@@ -40,7 +41,10 @@ FretTemplateStart start(const QString& length, int t, bool diatonic,
                         std::initializer_list<int> enabledFrets = {})
 {
     FretTemplateStart s;
-    s.lengthText = length;
+    // The fret window hands over its field as the core reads it.
+    long double cm = 0;
+    if (tryParseNumber(length.toStdString(), ',', cm))
+        s.scaleLengthCm = cm;
     s.temperamentIndex = t;
     s.diatonic = diatonic;
     for (int n = 1; n <= FretTotal; ++n)

@@ -3,6 +3,7 @@
 // fingerboard with its clicks, checked pixel by pixel.
 #include "guitest.h"
 
+#include "core/numericfield.h"
 #include "ui/shell/formlayout.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/fretwindow.h"
@@ -34,7 +35,7 @@ QStringList lines(const QPlainTextEdit* memo)
     return out;
 }
 
-QRgb pixel(const ImageControl* image, int x, int y) { return image->image().pixel(x, y); }
+QRgb pixel(const BoardPicture* image, int x, int y) { return image->image().pixel(x, y); }
 
 QRgb face() { return fretWindow()->palette().color(QPalette::Button).rgb(); }
 QRgb shadow() { return fretWindow()->palette().color(QPalette::Dark).rgb(); }
@@ -53,9 +54,9 @@ bool activate(QWidget* w)
 QList<int> ridges()
 {
     QList<int> xs;
-    for (int x = 1; x < control<ImageControl>(fretWindow(), "Image1")->image().width() - 3; ++x)
-        if (pixel(control<ImageControl>(fretWindow(), "Image1"), x, 20) == highlight() &&
-            pixel(control<ImageControl>(fretWindow(), "Image1"), x + 1, 20) == shadow())
+    for (int x = 1; x < control<BoardPicture>(fretWindow(), "Image1")->image().width() - 3; ++x)
+        if (pixel(control<BoardPicture>(fretWindow(), "Image1"), x, 20) == highlight() &&
+            pixel(control<BoardPicture>(fretWindow(), "Image1"), x + 1, 20) == shadow())
             xs << x;
     return xs;
 }
@@ -63,8 +64,8 @@ QList<int> ridges()
 QList<int> redDots()
 {
     QList<int> xs;
-    for (int x = 0; x < control<ImageControl>(fretWindow(), "Image3")->image().width(); ++x)
-        if (pixel(control<ImageControl>(fretWindow(), "Image3"), x, 2) == red &&
+    for (int x = 0; x < control<BoardPicture>(fretWindow(), "Image3")->image().width(); ++x)
+        if (pixel(control<BoardPicture>(fretWindow(), "Image3"), x, 2) == red &&
             (xs.isEmpty() || xs.last() < x - 3))
             xs << x + 2;  // the dot spans x - 2 .. x + 1
     return xs;
@@ -84,7 +85,7 @@ private:
     }
     void clickBoard(int x, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(control<ImageControl>(fretWindow(), "Image1"), button, {}, QPoint(x, 20));
+        QTest::mouseClick(control<BoardPicture>(fretWindow(), "Image1"), button, {}, QPoint(x, 20));
     }
     void typeLength(const QString& text)
     {
@@ -126,6 +127,8 @@ private slots:
     void refusedLengthAtFirstActivation();
     void stopHidesAndKeepsState();
     void stateForOtherWindows();
+    void listsShowTheListing_data();
+    void listsShowTheListing();
 };
 
 void TestFretWindow::windowAndControls()
@@ -139,10 +142,10 @@ void TestFretWindow::windowAndControls()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(control<ImageControl>(fretWindow(), "Image2")->geometry(), QRect(16, 160, 502, 11));
-    QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->geometry(), QRect(16, 176, 502, 52));
-    QCOMPARE(control<ImageControl>(fretWindow(), "Image3")->geometry(), QRect(16, 233, 502, 8));
-    QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->image().size(), QSize(502, 52));
+    QCOMPARE(control<BoardPicture>(fretWindow(), "Image2")->geometry(), QRect(16, 160, 502, 11));
+    QCOMPARE(control<BoardPicture>(fretWindow(), "Image1")->geometry(), QRect(16, 176, 502, 52));
+    QCOMPARE(control<BoardPicture>(fretWindow(), "Image3")->geometry(), QRect(16, 233, 502, 8));
+    QCOMPARE(control<BoardPicture>(fretWindow(), "Image1")->image().size(), QSize(502, 52));
     QCOMPARE(control<QPlainTextEdit>(fretWindow(), "Memo1")->geometry(), QRect(16, 288, 297, 273));
     QCOMPARE(control<QPlainTextEdit>(fretWindow(), "Memo2")->geometry(), QRect(336, 288, 297, 273));
     QCOMPARE(control<QGroupBox>(fretWindow(), "GroupBox1")->geometry(), QRect(16, 16, 497, 122));
@@ -318,11 +321,11 @@ void TestFretWindow::boardClickAddsFret()
     QCOMPARE(redDots(), dots);
     // The dot: 4 wide, 5 high, corners cut, under the fret's column.
     for (int x : dots) {
-        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x, 0), red);
-        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x - 2, 2), red);
-        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x + 1, 4), face());
-        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x + 2, 2), face());
-        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image3"), x, 5), face());
+        QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image3"), x, 0), red);
+        QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image3"), x - 2, 2), red);
+        QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image3"), x + 1, 4), face());
+        QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image3"), x + 2, 2), face());
+        QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image3"), x, 5), face());
         QVERIFY(ridges().contains(x));
     }
     QCOMPARE(ridges().size(), 14 + dots.size());
@@ -349,10 +352,10 @@ void TestFretWindow::clicksThatChangeNothing()
     if (diatonic)
         chooseDiatonic();
     const QStringList cm = lines(control<QPlainTextEdit>(fretWindow(), "Memo1"));
-    const QImage board = control<ImageControl>(fretWindow(), "Image1")->image();
+    const QImage board = control<BoardPicture>(fretWindow(), "Image1")->image();
     clickBoard(x, Qt::MouseButton(button));
     QCOMPARE(lines(control<QPlainTextEdit>(fretWindow(), "Memo1")), cm);
-    QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->image(), board);
+    QCOMPARE(control<BoardPicture>(fretWindow(), "Image1")->image(), board);
     QVERIFY(redDots().isEmpty());
 }
 
@@ -370,7 +373,7 @@ void TestFretWindow::rightClickRemovesFretAndOctave()
     QVERIFY(redDots().isEmpty());
     QVERIFY(!ridges().contains(103));
     QVERIFY(!ridges().contains(376));
-    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 103, 20), face());
+    QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image1"), 103, 20), face());
 }
 
 void TestFretWindow::enterKeepsAddedFretBerekenenDropsIt()
@@ -482,11 +485,11 @@ void TestFretWindow::dialogDoesNotResetSelection()
 void TestFretWindow::boardAndDefaultMarkers()
 {
     QVERIFY(openFrets());
-    QVERIFY(fretWindow()->frets().DefaultsDrawn);
+    QVERIFY(fretWindow()->frets().defaultsDrawn);
     QCOMPARE(fretWindow()->boardRect().right, 501);
     QCOMPARE(fretWindow()->boardRect().bottom, 51);
-    const ImageControl* board = control<ImageControl>(fretWindow(), "Image1");
-    const ImageControl* strip = control<ImageControl>(fretWindow(), "Image2");
+    const BoardPicture* board = control<BoardPicture>(fretWindow(), "Image1");
+    const BoardPicture* strip = control<BoardPicture>(fretWindow(), "Image2");
     QList<int> expected;
     for (int x : EqualColumns) {
         expected << x;
@@ -520,7 +523,7 @@ void TestFretWindow::boardAndDefaultMarkers()
 void TestFretWindow::temperamentMovesFretsNotMarkers()
 {
     QVERIFY(openFrets());
-    const QImage markers = control<ImageControl>(fretWindow(), "Image2")->image();
+    const QImage markers = control<BoardPicture>(fretWindow(), "Image2")->image();
     control<QComboBox>(fretWindow(), "ComboBox1")->setFocus();
     QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
     QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
@@ -531,8 +534,8 @@ void TestFretWindow::temperamentMovesFretsNotMarkers()
     QCOMPARE(xs.size(), 24);
     QCOMPARE(xs.first(), 41);
     QCOMPARE(xs[11], 325);
-    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 36, 20), face());
-    QCOMPARE(control<ImageControl>(fretWindow(), "Image2")->image(), markers);
+    QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image1"), 36, 20), face());
+    QCOMPARE(control<BoardPicture>(fretWindow(), "Image2")->image(), markers);
 }
 
 void TestFretWindow::newLengthKeepsBoard()
@@ -560,11 +563,11 @@ void TestFretWindow::refusedLengthAtFirstActivation()
     // Nothing to draw yet: a bare frame, no fret at the left edge, no markers,
     // and the pixel table stays open.
     QVERIFY(ridges().isEmpty());
-    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 0, 20), highlight());
-    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image1"), 1, 20), face());
-    QVERIFY(!fretWindow()->frets().DefaultsDrawn);
+    QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image1"), 0, 20), highlight());
+    QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image1"), 1, 20), face());
+    QVERIFY(!fretWindow()->frets().defaultsDrawn);
     for (int x = 0; x < 502; ++x)
-        QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image2"), x, 5), face());
+        QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image2"), x, 5), face());
 
     // A left click on the bare board: the click zones see all-zero frets.
     chooseDiatonic();
@@ -580,9 +583,9 @@ void TestFretWindow::refusedLengthAtFirstActivation()
              QStringLiteral("F 1:   3,64    F13:  34,22 "));
     QVERIFY(activate(mainWindow()));
     QVERIFY(activate(fretWindow()));
-    QVERIFY(fretWindow()->frets().DefaultsDrawn);
-    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image2"), 325, 0), red);
-    QCOMPARE(pixel(control<ImageControl>(fretWindow(), "Image2"), 326, 0), maroon);
+    QVERIFY(fretWindow()->frets().defaultsDrawn);
+    QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image2"), 325, 0), red);
+    QCOMPARE(pixel(control<BoardPicture>(fretWindow(), "Image2"), 326, 0), maroon);
 }
 
 void TestFretWindow::stopHidesAndKeepsState()
@@ -612,7 +615,8 @@ void TestFretWindow::stateForOtherWindows()
         return frets;
     };
     mensurio::FretWindowState s = fretWindow()->currentState();
-    QCOMPARE(s.lengthText, QStringLiteral("64,8"));
+    QVERIFY(s.scaleLengthCm);
+    QCOMPARE(*s.scaleLengthCm, mensurio::parseNumber("64,8", ','));
     QCOMPARE(s.temperamentIndex, 0);
     QVERIFY(!s.diatonic);
     QCOMPARE(enabled(s).size(), 24);
@@ -623,10 +627,61 @@ void TestFretWindow::stateForOtherWindows()
     QTest::keyClick(control<QComboBox>(fretWindow(), "ComboBox1"), Qt::Key_Down);
     typeLength("70");  // not yet confirmed with Enter
     s = fretWindow()->currentState();
-    QCOMPARE(s.lengthText, QStringLiteral("70"));
+    QVERIFY(s.scaleLengthCm);
+    QCOMPARE(*s.scaleLengthCm, 70.0L);
     QCOMPARE(s.temperamentIndex, 1);
     QVERIFY(s.diatonic);
     QCOMPARE(enabled(s), (QList<int>{2, 3, 4, 5, 7, 9, 10, 12, 14, 16, 17, 19, 21, 22, 24}));
+}
+
+// The lists show the window's listing, the one the report prints, after
+// every way of listing; every listing, also one with the same lines or a
+// refused length, takes the lists back to their start and drops a selection.
+void TestFretWindow::listsShowTheListing_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("activation") << "" << 12;
+    QTest::newRow("same length again") << "enter" << 12;
+    QTest::newRow("new length") << "30" << 12;
+    QTest::newRow("refused length") << "abc" << 12;
+    QTest::newRow("diatonic, fret 3 added") << "fret3" << 8;
+}
+
+void TestFretWindow::listsShowTheListing()
+{
+    QFETCH(QString, step);
+    QFETCH(int, rows);
+    QVERIFY(openFrets());
+    auto* memo1 = control<QPlainTextEdit>(fretWindow(), "Memo1");
+    auto* memo2 = control<QPlainTextEdit>(fretWindow(), "Memo2");
+    memo1->selectAll();
+    memo2->moveCursor(QTextCursor::End);
+    if (step == QLatin1String("fret3")) {
+        chooseDiatonic();
+        clickBoard(90);
+    } else if (!step.isEmpty()) {
+        if (step != QLatin1String("enter"))
+            typeLength(step);
+        QTest::keyClick(control<NumericEdit>(fretWindow(), "Edit1"), Qt::Key_Enter);
+    }
+    const mensurio::FretListing& listing = fretWindow()->listing();
+    QCOMPARE(int(listing.lines.centimetres.size()), rows);
+    QStringList cm;
+    QStringList inch;
+    for (size_t i = 0; i < listing.lines.centimetres.size(); ++i) {
+        cm << QString::fromStdString(listing.lines.centimetres[i]);
+        inch << QString::fromStdString(listing.lines.inches[i]);
+    }
+    QCOMPARE(lines(memo1), cm);
+    QCOMPARE(lines(memo2), inch);
+    QVERIFY(listing == mensurio::fretListing(fretWindow()->frets(), ','));
+    if (step.isEmpty())
+        return;  // listed before the selection was made
+    for (const QPlainTextEdit* memo : {memo1, memo2}) {
+        QVERIFY(!memo->textCursor().hasSelection());
+        QCOMPARE(memo->textCursor().position(), 0);
+    }
 }
 
 QTEST_MAIN(TestFretWindow)

@@ -20,7 +20,7 @@
 
 using namespace testing;
 using mensurio::ChartPicture;
-using mensurio::ImageControl;
+using mensurio::BoardPicture;
 
 namespace {
 
@@ -179,10 +179,10 @@ private slots:
         QApplication::sendEvent(frets, &activate);
         control<QRadioButton>(frets, "RadioGroup1_item1")->click();
         control<QPushButton>(frets, "Berekenen")->click();
-        auto* board = control<ImageControl>(frets, "Image1");
+        auto* board = control<BoardPicture>(frets, "Image1");
         for (int x : {200, 330})
             QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, QPoint(x, board->height() / 2));
-        auto* strip = control<ImageControl>(frets, "Image3");
+        auto* strip = control<BoardPicture>(frets, "Image3");
         auto* chart = control<ChartPicture>(chartWindow(), "Image1");
         chartWindow()->drawChart();
 

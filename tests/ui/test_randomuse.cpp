@@ -154,15 +154,15 @@ QString withSeparator(const QString& typed, char sep)
 
 bool sameFrets(const FretCalculator& a, const FretCalculator& b)
 {
-    return std::memcmp(a.FretRatios, b.FretRatios, sizeof a.FretRatios) == 0 &&
-           std::memcmp(a.FretEnabled, b.FretEnabled, sizeof a.FretEnabled) == 0 &&
-           a.DiatonicMode == b.DiatonicMode && a.FretCount == b.FretCount &&
-           std::memcmp(a.FretCm, b.FretCm, sizeof a.FretCm) == 0 &&
-           std::memcmp(a.FretInch, b.FretInch, sizeof a.FretInch) == 0 &&
-           std::memcmp(a.FretMarked, b.FretMarked, sizeof a.FretMarked) == 0 &&
-           std::memcmp(a.FretPixels, b.FretPixels, sizeof a.FretPixels) == 0 &&
-           std::memcmp(&a.BoardPixelsPerCm, &b.BoardPixelsPerCm, sizeof a.BoardPixelsPerCm) == 0 &&
-           a.DefaultsDrawn == b.DefaultsDrawn;
+    return std::memcmp(a.fretRatios, b.fretRatios, sizeof a.fretRatios) == 0 &&
+           std::memcmp(a.fretEnabled, b.fretEnabled, sizeof a.fretEnabled) == 0 &&
+           a.diatonicMode == b.diatonicMode && a.fretCount == b.fretCount &&
+           std::memcmp(a.fretCm, b.fretCm, sizeof a.fretCm) == 0 &&
+           std::memcmp(a.fretInch, b.fretInch, sizeof a.fretInch) == 0 &&
+           std::memcmp(a.fretMarked, b.fretMarked, sizeof a.fretMarked) == 0 &&
+           std::memcmp(a.fretPixels, b.fretPixels, sizeof a.fretPixels) == 0 &&
+           std::memcmp(&a.boardPixelsPerCm, &b.boardPixelsPerCm, sizeof a.boardPixelsPerCm) == 0 &&
+           a.defaultsDrawn == b.defaultsDrawn;
 }
 
 // Where a user clicks a list item: on its round indicator.
@@ -804,7 +804,7 @@ void Run::expectFretPrint(int temperament)
         return;
     }
     try {
-        m_expect.fret.Calculate(L, temperament);
+        m_expect.fret.calculate(L, temperament);
         count(QStringLiteral("(frets listed)"));
     } catch (const MathError& e) {
         m_expect.dialogs << mathDialog(e.kind());
@@ -1099,7 +1099,7 @@ void Run::actFretMode()
         fail(QStringLiteral("the mode group selects %1")
                  .arg(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex()));
     if (from != i) {
-        m_expect.fret.Initfrets(i == 1);
+        m_expect.fret.initFrets(i == 1);
         expectFretPrint(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
         m_expect.board = 2;
     }
@@ -1122,7 +1122,7 @@ void Run::actOktaaf()
 
 void Run::actBoardClick()
 {
-    ImageControl* board = control<ImageControl>(fretWindow(), "Image1");
+    BoardPicture* board = control<BoardPicture>(fretWindow(), "Image1");
     // QTest takes the point (0, 0) for "the middle of the widget": the row
     // plays no part in a board click, so it never is 0.
     const int x = m_dice.between(0, board->width() - 1);
@@ -1163,7 +1163,7 @@ void Run::actFretBerekenen()
     } else {
         QTest::mouseClick(control<QPushButton>(fretWindow(), "Berekenen"), Qt::LeftButton);
     }
-    m_expect.fret.Initfrets(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1);
+    m_expect.fret.initFrets(control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1);
     expectFretPrint(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
 }
 
@@ -1440,12 +1440,12 @@ void Run::checkFrets()
         inch << QString::fromStdString(s);
     if (control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText() != cm.join(QLatin1Char('\n')))
         return fail(QStringLiteral("the centimetre list does not show the fret list (%1 frets): %2")
-                        .arg(f.FretCount)
+                        .arg(f.fretCount)
                         .arg(shown(control<QPlainTextEdit>(fretWindow(), "Memo1")->toPlainText())));
     if (control<QPlainTextEdit>(fretWindow(), "Memo2")->toPlainText() != inch.join(QLatin1Char('\n')))
-        return fail(QStringLiteral("the inch list does not show the fret list (%1 frets)").arg(f.FretCount));
-    if (f.FretCount != 0 && (f.FretCount < 14 || f.FretCount > FretTotal))
-        return fail(QStringLiteral("FretCount is %1").arg(f.FretCount));
+        return fail(QStringLiteral("the inch list does not show the fret list (%1 frets)").arg(f.fretCount));
+    if (f.fretCount != 0 && (f.fretCount < 14 || f.fretCount > FretTotal))
+        return fail(QStringLiteral("fretCount is %1").arg(f.fretCount));
     if (control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->isEnabled() !=
         (control<RadioGroup>(fretWindow(), "RadioGroup1")->itemIndex() == 1))
         return fail(
@@ -1462,8 +1462,8 @@ void Run::checkFrets()
                     .arg(shown(control<NumericEdit>(fretWindow(), "Edit1")->text()), shown(m_expect.edit1)));
         if (!sameFrets(f, m_expect.fret))
             return fail(QStringLiteral("the fret state is not the expected one (%1 frets, expected %2)")
-                            .arg(f.FretCount)
-                            .arg(m_expect.fret.FretCount));
+                            .arg(f.fretCount)
+                            .arg(m_expect.fret.fretCount));
     }
 }
 
@@ -1495,8 +1495,8 @@ void Run::checkBoard()
 {
     const FretCalculator& f = fretWindow()->frets();
     const int t = temperamentIndex(control<QComboBox>(fretWindow(), "ComboBox1")->currentIndex());
-    const QImage board = control<ImageControl>(fretWindow(), "Image1")->image();
-    const QImage strip = control<ImageControl>(fretWindow(), "Image3")->image();
+    const QImage board = control<BoardPicture>(fretWindow(), "Image1")->image();
+    const QImage strip = control<BoardPicture>(fretWindow(), "Image3")->image();
     const QRgb highlight = fretWindow()->palette().color(QPalette::Light).rgb();
     const QRgb shadow = fretWindow()->palette().color(QPalette::Dark).rgb();
     const QRgb red = qRgb(255, 0, 0);

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(control<QWidget>(mainWindow(), "ClientArea")->font().pixelSize(), 14);
         QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->size(), QSize(480, 400));
         QCOMPARE(control<ChartPicture>(chartWindow(), "Image1")->pos(), QPoint(48, 114));
-        QCOMPARE(control<ImageControl>(fretWindow(), "Image1")->width(), 502);
+        QCOMPARE(control<BoardPicture>(fretWindow(), "Image1")->width(), 502);
     }
 
     // A screen reader must be able to say what every field, list and button is.

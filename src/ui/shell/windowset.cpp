@@ -109,7 +109,7 @@ void WindowSet::showFretTemplate()
         if (fresh || !m_template->isVisible()) {
             const FretWindowState state = m_frets->currentState();
             FretTemplateStart start;
-            start.lengthText = state.lengthText;
+            start.scaleLengthCm = state.scaleLengthCm;
             start.temperamentIndex = state.temperamentIndex;
             start.diatonic = state.diatonic;
             start.enabledFrets = state.enabledFrets;

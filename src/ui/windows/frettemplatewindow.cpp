@@ -260,16 +260,14 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     // One recomputation at the end, not one per control.
     const QSignalBlocker b1(m_length), b2(m_unit), b3(m_temperament), b4(m_fretCount), b5(m_diatonic),
         b6(m_chromatic);
-    QString t = start.lengthText.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double cm = t.toDouble(&ok);
     // A length the fret window could not read leaves the one shown here.
     const long double mm = m_length->value() * MmPerUnit[m_unitIndex];
+    const bool given = start.scaleLengthCm.has_value();
+    const double cm = given ? static_cast<double>(*start.scaleLengthCm) : 0;
     m_unit->setCurrentIndex(1);
     useLengthUnit(1);
-    m_length->setValue(ok && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm
-                                                                              : static_cast<double>(mm / 10));
+    m_length->setValue(
+        given && cm >= MinLengthMm / 10 && cm <= MaxLengthMm / 10 ? cm : static_cast<double>(mm / 10));
     const int count = static_cast<int>(temperamentCatalogue().size());
     m_temperament->setCurrentIndex(
         start.temperamentIndex >= 0 && start.temperamentIndex < count ? start.temperamentIndex : 0);

@@ -26,7 +26,8 @@ class NumberSpinBox;
 
 // What the fret window hands over when the template window opens.
 struct FretTemplateStart {
-    QString lengthText;        // the fret window's scale length field (cm)
+    // The fret window's scale length in cm; empty when its field holds no number.
+    std::optional<long double> scaleLengthCm;
     int temperamentIndex = 0;  // into the temperament catalogue
     bool diatonic = false;
     std::array<bool, FretTotal> enabledFrets{};  // by fret index (fret 1 at 0)

@@ -15,215 +15,25 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtMath>
 
-#include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace mensurio {
-
-// --- ImageControl ----------------------------------------------------------------
-
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
-{
-    announceAs<ImageControl, QAccessible::Graphic>();
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-const QImage& ImageControl::image() const
-{
-    syncSize();
-    return m_image;
-}
-
-void ImageControl::syncSize() const
-{
-    if (m_image.size() == size())
-        return;
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(palette().color(QPalette::Button));
-    m_image = image;
-    m_marks.clear();
-    m_deviceImage = QImage();
-}
-
-void ImageControl::fillPixels(int left, int top, int right, int bottom, QRgb rgb)
-{
-    for (int y = top; y < bottom; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        std::fill(row + left, row + right, rgb);
-    }
-}
-
-void ImageControl::fillRect(int left, int top, int right, int bottom, const QColor& colour)
-{
-    syncSize();
-    // Right and bottom are exclusive; everything is clipped to the bitmap.
-    const int x0 = std::max(left, 0);
-    const int y0 = std::max(top, 0);
-    const int x1 = std::min(right, m_image.width());
-    const int y1 = std::min(bottom, m_image.height());
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    fillPixels(x0, y0, x1, y1, colour.rgb());
-    // A fill of the whole bitmap leaves nothing earlier to replay.
-    if (x0 == 0 && y0 == 0 && x1 == m_image.width() && y1 == m_image.height())
-        m_marks.clear();
-    m_marks.push_back({Mark::Fill, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)), colour, 0});
-    m_deviceImage = QImage();
-    update(QRect(x0, y0, x1 - x0, y1 - y0));
-}
-
-void ImageControl::line(int x1, int y1, int x2, int y2, const QColor& colour, int penWidth)
-{
-    // A width-2 pen lies centred on the line the way the Windows graphics
-    // interface draws it: it covers the line's own pixels and the row above
-    // (horizontal) or the column to the left (vertical). On the board's
-    // bottom and right edges that keeps the whole two-pixel shadow inside
-    // the bitmap.
-    const int extra = penWidth >= 2 ? penWidth - 1 : 0;
-    if (y1 == y2) {
-        if (x1 == x2)
-            return;  // the end point is excluded, so nothing remains
-        const int from = x1 < x2 ? x1 : x2 + 1;
-        const int to = x1 < x2 ? x2 : x1 + 1;  // exclusive
-        fillRect(from, y1 - extra, to, y1 + 1, colour);
-    } else if (x1 == x2) {
-        const int from = y1 < y2 ? y1 : y2 + 1;
-        const int to = y1 < y2 ? y2 : y1 + 1;
-        fillRect(x1 - extra, from, x1 + 1, to, colour);
-    } else {
-        // Not used by the board; drawn plainly without smoothing.
-        syncSize();
-        QPainter p(&m_image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(colour, penWidth));
-        p.drawLine(x1, y1, x2, y2);
-        m_marks.push_back({Mark::Line, QRect(QPoint(x1, y1), QPoint(x2, y2)), colour, penWidth});
-        m_deviceImage = QImage();
-        update();
-    }
-}
-
-void ImageControl::ellipse(int left, int top, int right, int bottom, const QColor& colour)
-{
-    // Every pixel of the box whose centre lies inside the inscribed ellipse.
-    if (right <= left || bottom <= top)
-        return;
-    syncSize();
-    const double cx = (left + right) / 2.0;
-    const double cy = (top + bottom) / 2.0;
-    const double rx = (right - left) / 2.0;
-    const double ry = (bottom - top) / 2.0;
-    const QRgb rgb = colour.rgb();
-    for (int y = std::max(top, 0); y < std::min(bottom, m_image.height()); ++y) {
-        const double dy = (y + 0.5 - cy) / ry;
-        for (int x = std::max(left, 0); x < std::min(right, m_image.width()); ++x) {
-            const double dx = (x + 0.5 - cx) / rx;
-            if (dx * dx + dy * dy <= 1.0)
-                fillPixels(x, y, x + 1, y + 1, rgb);
-        }
-    }
-    m_marks.push_back({Mark::Ellipse, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour, 0});
-    m_deviceImage = QImage();
-    update(QRect(left, top, right - left, bottom - top));
-}
-
-QImage ImageControl::deviceImage(qreal ratio) const
-{
-    syncSize();
-    const QSize pixels(qCeil(m_image.width() * ratio), qCeil(m_image.height() * ratio));
-    QImage image(pixels, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(palette().color(QPalette::Button));
-    QPainter p(&image);
-    for (const Mark& m : m_marks) {
-        switch (m.kind) {
-        case Mark::Fill:
-            // Whole device pixels: adjoining fills meet without a seam.
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.fillRect(QRectF(m.rect.x(), m.rect.y(), m.rect.width(), m.rect.height()), m.colour);
-            break;
-        case Mark::Ellipse:
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(Qt::NoPen);
-            p.setBrush(m.colour);
-            p.drawEllipse(QRectF(m.rect.x(), m.rect.y(), m.rect.width(), m.rect.height()));
-            break;
-        case Mark::Line:
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(QPen(m.colour, m.penWidth));
-            p.drawLine(QPointF(m.rect.left() + 0.5, m.rect.top() + 0.5),
-                       QPointF(m.rect.right() + 0.5, m.rect.bottom() + 0.5));
-            break;
-        }
-    }
-    return image;
-}
-
-void ImageControl::paintEvent(QPaintEvent*)
-{
-    syncSize();
-    QPainter p(this);
-    const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
-        p.drawImage(0, 0, m_image);
-    } else {
-        if (m_deviceImage.isNull() || m_deviceImage.devicePixelRatio() != ratio)
-            m_deviceImage = deviceImage(ratio);
-        p.drawImage(QPointF(0, 0), m_deviceImage);
-    }
-    // The keyboard's column goes over the bitmap, which stays as drawn.
-    if (hasFocus() && m_cursorShown && m_cursorColumn >= 0) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawLine(m_cursorColumn, 0, m_cursorColumn, height());
-    }
-}
-
-void ImageControl::setCursorColumn(int x)
-{
-    m_cursorColumn = x;
-    m_cursorShown = hasFocus();
-    update();
-}
-
-void ImageControl::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void ImageControl::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    m_cursorShown = false;
-    update();
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    emit mouseDown(event->button(), at.x(), at.y());
-}
-
-void ImageControl::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    syncSize();
-}
 
 // --- The window ------------------------------------------------------------------
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Maroon(128, 0, 0);
+QString joinedLines(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromStdString(line);
+    return list.join(QLatin1Char('\n'));
+}
 
 // Repainting of a window is suspended while it is refilled and always
 // resumed, also when the refill is cut short by an error.
@@ -331,12 +141,12 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     makeButton(m_printButton, "Afdrukken", "&Afdrukken", 64);
     makeButton(m_stopButton, "Stop", "&Stop", 113);
 
-    m_defaultMarkerStrip = new ImageControl(this);
+    m_defaultMarkerStrip = new BoardPicture(this);
     m_defaultMarkerStrip->setObjectName(QStringLiteral("Image2"));
     m_defaultMarkerStrip->setAccessibleName(QStringLiteral("Standaard fretposities"));
     layout.place(m_defaultMarkerStrip, 16, 160, 502, 11);
 
-    m_board = new ImageControl(this);
+    m_board = new BoardPicture(this);
     m_board->setObjectName(QStringLiteral("Image1"));
     m_board->setAccessibleName(QStringLiteral("Toets"));
     m_board->setAccessibleDescription(QStringLiteral(
@@ -357,7 +167,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_octaveCheckBox->setEnabled(false);
     layout.place(m_octaveCheckBox, 533, 184, 96, 34, 15, SansSerif);
 
-    m_addedFretStrip = new ImageControl(this);
+    m_addedFretStrip = new BoardPicture(this);
     m_addedFretStrip->setObjectName(QStringLiteral("Image3"));
     m_addedFretStrip->setAccessibleName(QStringLiteral("Toegevoegde frets"));
     layout.place(m_addedFretStrip, 16, 233, 502, 8);
@@ -402,7 +212,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
             [this] { guarded([this] { resetAndListFrets(); }); });
     connect(m_printButton, &QPushButton::clicked, this, [this] { guarded([this] { printReport(); }); });
     connect(m_stopButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_board, &ImageControl::mouseDown, this,
+    connect(m_board, &BoardPicture::mouseDown, this,
             [this](Qt::MouseButton button, int x, int y) { guarded([&] { boardPressed(button, x, y); }); });
     qApp->installEventFilter(new ActivationWatcher(this, &m_activationDue));
 
@@ -414,7 +224,7 @@ FretWindow::~FretWindow() = default;
 void FretWindow::applyLayoutAndDefaults()
 {
     m_layout->apply(screenPixelsPerInch());
-    m_frets.DefaultsDrawn = false;
+    m_frets.defaultsDrawn = false;
     m_temperamentBox->setCurrentIndex(0);
 }
 
@@ -465,12 +275,10 @@ void FretWindow::refreshOnActivation()
 {
     // The lists need no extra buffering: Qt paints every widget through a
     // back buffer already.
-    m_boardRect.right = m_board->image().width() - 1;
-    m_boardRect.bottom = m_board->image().height() - 1;
-    m_frets.BoardPixelsPerCm = boardPixelsPerCm(m_board->image().width());
+    m_boardRect = boardFrame(m_board->width(), m_board->height());
+    m_frets.boardPixelsPerCm = boardPixelsPerCm(m_board->width());
     resetAndListFrets();
-    drawBoard();
-    drawDefaultMarkers();
+    drawBoard(true);
 }
 
 bool FretWindow::diatonicSelected() const { return m_modeGroup->itemIndex() == 1; }
@@ -480,17 +288,19 @@ int FretWindow::selectedTemperament() const { return temperamentIndex(m_temperam
 FretWindowState FretWindow::currentState() const
 {
     FretWindowState state;
-    state.lengthText = m_lengthEdit->text();
+    long double length = 0;
+    if (tryParseNumber(m_lengthEdit->text8(), decimalSeparator(), length))
+        state.scaleLengthCm = length;
     state.temperamentIndex = selectedTemperament();
     state.diatonic = diatonicSelected();
     for (int i = 0; i < FretTotal; ++i)
-        state.enabledFrets[static_cast<size_t>(i)] = m_frets.FretEnabled[i] != 0;
+        state.enabledFrets[static_cast<size_t>(i)] = m_frets.fretEnabled[i] != 0;
     return state;
 }
 
 void FretWindow::resetAndListFrets()
 {
-    m_frets.Initfrets(diatonicSelected());
+    m_frets.initFrets(diatonicSelected());
     listFrets();
 }
 
@@ -507,23 +317,22 @@ void FretWindow::calculateFrets()
         m_lengthEdit->clear();
         return;
     }
-    m_frets.Calculate(length, selectedTemperament());
+    m_frets.calculate(length, selectedTemperament());
 }
 
 void FretWindow::listFrets()
 {
     // After a refused scale length the previous list is shown again.
     calculateFrets();
-    UpdateLock lock(this);
-    const FretListLines lines = fretListLines(m_frets, decimalSeparator());
-    QStringList cm;
-    QStringList inch;
-    for (const std::string& line : lines.centimetres)
-        cm << QString::fromStdString(line);
-    for (const std::string& line : lines.inches)
-        inch << QString::fromStdString(line);
-    m_centimetreList->setPlainText(cm.join(QLatin1Char('\n')));
-    m_inchList->setPlainText(inch.join(QLatin1Char('\n')));
+    FretListing listing = fretListing(m_frets, decimalSeparator());
+    // Laying out the lists' text is nearly all the time a listing takes, so
+    // a list whose lines stand as they are is not set again.
+    if (listing.lines != m_listing.lines) {
+        UpdateLock lock(this);
+        m_centimetreList->setPlainText(joinedLines(listing.lines.centimetres));
+        m_inchList->setPlainText(joinedLines(listing.lines.inches));
+    }
+    m_listing = std::move(listing);
     m_centimetreList->moveCursor(QTextCursor::Start);
     m_inchList->moveCursor(QTextCursor::Start);
 }
@@ -543,107 +352,43 @@ void FretWindow::selectMode()
 
 void FretWindow::printReport()
 {
-    FretReportInput input;
-    input.lengthText = m_lengthEdit->text().toStdString();
-    input.diatonic = m_frets.DiatonicMode;
-    input.temperament =
-        m_temperamentBox->itemText(std::max(0, m_temperamentBox->currentIndex())).toStdString();
-    input.centimetreLines = textLines(m_centimetreList->toPlainText().toStdString());
-    input.inchLines = textLines(m_inchList->toPlainText().toStdString());
-    printFretReport(this, input);
+    printFretReport(this, fretReportInput(m_lengthEdit->text8(), m_frets.diatonicMode,
+                                          m_temperamentBox->currentIndex(), m_listing.lines));
 }
 
-QColor FretWindow::buttonFace() const { return palette().color(QPalette::Button); }
-QColor FretWindow::buttonShadow() const { return palette().color(QPalette::Dark); }
-QColor FretWindow::buttonHighlight() const { return palette().color(QPalette::Light); }
-
-void FretWindow::drawBoard()
+BoardColours FretWindow::boardColours() const
 {
-    const int t = selectedTemperament();
-    const Rect& r = m_boardRect;
-    // Clears all red dots.
-    m_addedFretStrip->fillRect(0, 0, std::max(502, m_addedFretStrip->image().width()),
-                               std::max(9, m_addedFretStrip->image().height()), buttonFace());
-    m_board->fillRect(r.left, r.top, r.right + 2, r.bottom + 1, buttonFace());
-    // Lit from the top left.
-    m_board->line(r.left, r.top, r.right, r.top, buttonHighlight());
-    m_board->line(r.left, r.top, r.left, r.bottom, buttonHighlight());
-    m_board->line(r.left, r.bottom, r.right, r.bottom, buttonShadow(), 2);
-    m_board->line(r.right, r.top, r.right, r.bottom, buttonShadow(), 2);
-    for (const BoardFret& fret : boardFrets(m_frets, t, diatonicSelected())) {
-        drawFret(fret.x);
-        if (fret.added)
-            drawAddedFretMarker(fret.x);
+    const auto rgb = [this](QPalette::ColorRole role) { return Rgb(palette().color(role).rgb() & 0xFFFFFF); };
+    return {rgb(QPalette::Button), rgb(QPalette::Light), rgb(QPalette::Dark)};
+}
+
+void FretWindow::drawBoard(bool withDefaults)
+{
+    const BoardDrawing d =
+        boardDrawing(m_frets, selectedTemperament(), diatonicSelected(), m_boardRect, boardColours());
+    m_board->setDrawing(d.board);
+    m_addedFretStrip->setDrawing(d.addedFrets);
+    if (withDefaults && d.defaultMarkers) {
+        m_defaultMarkerStrip->setDrawing(*d.defaultMarkers);
+        m_frets.defaultsDrawn = true;
     }
-}
-
-void FretWindow::drawFret(int x)
-{
-    m_board->line(x, m_boardRect.top + 1, x, m_boardRect.bottom - 2, buttonHighlight());
-    m_board->line(x + 1, m_boardRect.top + 1, x + 1, m_boardRect.bottom - 2, buttonShadow());
-}
-
-void FretWindow::drawAddedFretMarker(int x) { m_addedFretStrip->ellipse(x - 2, 0, x + 2, 5, Red); }
-
-void FretWindow::drawDefaultMarkers()
-{
-    if (m_frets.DefaultsDrawn)
-        return;
-    // Until a scale length has converted the pixel table holds nothing; it
-    // stays open and the markers wait for a later activation.
-    if (!m_frets.hasResults())
-        return;
-    m_defaultMarkerStrip->fillRect(0, 0, std::max(502, m_defaultMarkerStrip->image().width()),
-                                   std::max(12, m_defaultMarkerStrip->image().height()), buttonFace());
-    for (const DefaultMarker& m : defaultMarkers(m_frets)) {
-        if (m.octave)
-            drawDefaultMarker(m.x, Red, Maroon);
-        else
-            drawDefaultMarker(m.x, buttonHighlight(), buttonShadow());
-    }
-    m_frets.DefaultsDrawn = true;
-}
-
-void FretWindow::drawDefaultMarker(int x, const QColor& first, const QColor& second)
-{
-    m_defaultMarkerStrip->line(x, 0, x, 10, first);
-    m_defaultMarkerStrip->line(x + 1, 0, x + 1, 10, second);
 }
 
 std::vector<int> FretWindow::boardCursorStops() const
 {
-    // One stop in every zone a click can fall in: left of the first fret
-    // line and just right of each line, as the mouse zones run.
-    std::vector<int> stops{0};
-    const int width = m_board->image().width();
-    const int t = selectedTemperament();
-    if (t < 0 || t >= TemperamentCount)
-        return stops;
-    for (int j = 0; j < FretTotal; ++j) {
-        const int x = static_cast<int>(m_frets.FretPixels[t][j]) + 1;
-        if (x > 0 && x < width)
-            stops.push_back(x);
-    }
-    std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-    return stops;
+    return mensurio::boardCursorStops(m_frets, selectedTemperament(), m_board->width());
 }
 
 void FretWindow::moveBoardCursor(int key)
 {
-    const std::vector<int> stops = boardCursorStops();
-    const int at = m_board->cursorColumn();
-    auto next = std::upper_bound(stops.begin(), stops.end(), at);
-    int x = stops.front();
+    CursorMove move = CursorMove::Home;
     if (key == Qt::Key_End)
-        x = stops.back();
+        move = CursorMove::End;
     else if (key == Qt::Key_Right)
-        x = next == stops.end() ? stops.back() : *next;
-    else if (key == Qt::Key_Left) {
-        auto here = std::lower_bound(stops.begin(), stops.end(), at);
-        x = here == stops.begin() ? stops.front() : *std::prev(here);
-    }
-    m_board->setCursorColumn(x);
+        move = CursorMove::Right;
+    else if (key == Qt::Key_Left)
+        move = CursorMove::Left;
+    m_board->setCursorColumn(movedCursor(boardCursorStops(), m_board->cursorColumn(), move));
 }
 
 void FretWindow::toggleFretAtCursor()
@@ -651,11 +396,9 @@ void FretWindow::toggleFretAtCursor()
     if (m_board->cursorColumn() < 0)
         m_board->setCursorColumn(0);
     const int x = m_board->cursorColumn();
-    // Exactly a mouse press at the cursor: the right button where the zone's
-    // fret is on and may go, else the left.
-    const int d = clickDegree(m_frets, selectedTemperament(), x);
-    const bool removable = m_frets.FretEnabled[d] == 1 && DiatonicPattern[d] == 0;
-    boardPressed(removable ? Qt::RightButton : Qt::LeftButton, x, 0);
+    // Exactly a mouse press at the cursor.
+    const bool right = cursorPressButton(m_frets, selectedTemperament(), x) == BoardButton::Right;
+    boardPressed(right ? Qt::RightButton : Qt::LeftButton, x, 0);
 }
 
 void FretWindow::boardPressed(Qt::MouseButton button, int x, int /*y*/)
