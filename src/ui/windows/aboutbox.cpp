@@ -1,6 +1,6 @@
 #include "ui/windows/aboutbox.h"
 
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/programicon.h"
 

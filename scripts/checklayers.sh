@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The layers of CONTRIBUTING.md, as the includes follow them: each folder
+# includes only itself and the folders before it in its line below. Prints
+# every include that reaches further and fails when there is one.
+#   bash scripts/checklayers.sh [source root]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+# folder: the folders its files may include, besides its own.
+allowed() {
+  case $1 in
+    core) echo "" ;;
+    io) echo "core" ;;
+    cli) echo "core io" ;;
+    ui/shell) echo "core io" ;;
+    ui/widgets) echo "core io ui/shell" ;;
+    ui/help) echo "core io ui/shell ui/widgets" ;;
+    ui/print) echo "core io ui/shell ui/widgets ui/help" ;;
+    ui/windows) echo "core io ui/shell ui/widgets ui/help ui/print" ;;
+    ui/app) echo "core io ui/shell ui/widgets ui/help ui/print ui/windows" ;;
+    *) return 1 ;;
+  esac
+}
+
+status=0
+while IFS= read -r file; do
+  folder=$(dirname "${file#src/}")
+  [ "$folder" = "ui/resources" ] && continue
+  if ! may=$(allowed "$folder"); then
+    echo "$file: folder $folder is in no layer (add it to scripts/checklayers.sh and CONTRIBUTING.md)"
+    status=1
+    continue
+  fi
+  while IFS= read -r line; do
+    target=${line#*\"}
+    target=$(dirname "${target%%\"*}")
+    [ "$target" = "$folder" ] && continue
+    [ "$target" = "." ] && continue  # a header beside the file, by its bare name
+    if [[ " $may " != *" $target "* ]]; then
+      echo "$file: includes $target, which is not below $folder: ${line}"
+      status=1
+    fi
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+done < <(find src -path src/main.cpp -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+exit $status
