@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The layers of CONTRIBUTING.md, as the includes follow them: each folder
-# includes only itself and the folders before it in its line below. Prints
-# every include that reaches further and fails when there is one.
+# The layers of CONTRIBUTING.md, as the includes follow them: a file under
+# src/ includes only its own folder and the folders its folder's line below
+# names, each a layer under it. Prints every include that reaches further
+# and fails when there is one. Run by CTest as test_layers.
 #   bash scripts/checklayers.sh [source root]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
