@@ -24,23 +24,24 @@ allowed() {
 }
 
 status=0
-while IFS= read -r file; do
-  folder=$(dirname "${file#src/}")
-  [ "$folder" = "ui/resources" ] && continue
+# One pass over every quoted include: file:line:text.
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  text=${hit#*:*:}
+  folder=${file#src/}
+  folder=${folder%/*}
+  target=${text#*\"}
+  target=${target%%\"*}
+  [[ $target == */* ]] || continue  # a header beside the file, by its bare name
+  target=${target%/*}
+  [ "$target" = "$folder" ] && continue
   if ! may=$(allowed "$folder"); then
     echo "$file: folder $folder is in no layer (add it to scripts/checklayers.sh and CONTRIBUTING.md)"
     status=1
-    continue
+  elif [[ " $may " != *" $target "* ]]; then
+    echo "$file: includes $target, which is not below $folder: $text"
+    status=1
   fi
-  while IFS= read -r line; do
-    target=${line#*\"}
-    target=$(dirname "${target%%\"*}")
-    [ "$target" = "$folder" ] && continue
-    [ "$target" = "." ] && continue  # a header beside the file, by its bare name
-    if [[ " $may " != *" $target "* ]]; then
-      echo "$file: includes $target, which is not below $folder: ${line}"
-      status=1
-    fi
-  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find src -path src/main.cpp -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src --include='*.cpp' --include='*.h' |
+         grep -v '^src/main\.cpp:')
 exit $status
