@@ -6,7 +6,7 @@
 // Qt's own first-use costs (input method, platform theme) weigh on both
 // sides and the difference is the program's own work.
 #include "ui/shell/appsettings.h"
-#include "ui/shell/windowset.h"
+#include "ui/app/windowset.h"
 #include "ui/windows/mainwindow.h"
 
 #include <QApplication>

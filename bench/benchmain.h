@@ -6,7 +6,7 @@
 #pragma once
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
-#include "ui/shell/windowset.h"
+#include "ui/app/windowset.h"
 
 #include <QApplication>
 #include <QWidget>

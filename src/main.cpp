@@ -1,5 +1,6 @@
+#include "ui/app/helpcheck.h"
+#include "ui/app/windowset.h"
 #include "ui/shell/appsettings.h"
-#include "ui/shell/windowset.h"
 #include "ui/windows/mainwindow.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     mensurio::initApplication();
+    mensurio::scheduleHelpCheck();
     mensurio::WindowSet windows;
     windows.mainWindow()->show();
     return QApplication::exec();

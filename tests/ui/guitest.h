@@ -4,7 +4,7 @@
 #pragma once
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
-#include "ui/shell/windowset.h"
+#include "ui/app/windowset.h"
 #include "ui/widgets/widgets.h"
 #include "ui/windows/aboutbox.h"
 #include "ui/windows/chartwindow.h"

@@ -7,7 +7,7 @@
 #include "ui/help/helpviewer.h"
 #include "ui/shell/programicon.h"
 #include "ui/windows/aboutbox.h"
-#include "ui/windows/mainmenu.h"
+#include "ui/app/mainmenu.h"
 #include "ui/windows/mainwindow.h"
 
 #include <QLabel>

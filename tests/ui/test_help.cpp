@@ -4,10 +4,10 @@
 #include "guitest.h"
 
 #include "ui/help/helpviewer.h"
-#include "ui/shell/windowset.h"
+#include "ui/app/windowset.h"
 #include "ui/windows/fretmeasurewindow.h"
 #include "ui/windows/frettemplatewindow.h"
-#include "ui/windows/mainmenu.h"
+#include "ui/app/mainmenu.h"
 #include "ui/windows/mainwindow.h"
 #include "ui/windows/stringsetwindow.h"
 

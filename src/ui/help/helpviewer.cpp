@@ -1,7 +1,6 @@
 #include "ui/help/helpviewer.h"
 
-#include "ui/shell/appsettings.h"
-#include "ui/shell/seams.h"
+#include "io/atomicfile.h"
 #include "ui/widgets/widgets.h"
 
 #include <QAction>
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -42,23 +40,31 @@ namespace {
 const QString kVirtualFolder = QStringLiteral("doc");
 const QString kStartPage = QStringLiteral("inhoud.html");
 
-std::function<void(const HelpRequest&)>& helpHook()
-{
-    static std::function<void(const HelpRequest&)> hook;
-    return hook;
-}
-
-QStringList& searchDirOverride()
-{
-    static QStringList dirs;
-    return dirs;
-}
-
 QString stampOf(const QString& path)
 {
     const QFileInfo info(path);
     return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|') +
            QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// The cache's files are written whole or not at all.
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString());
+        return true;
+    } catch (const WriteError&) {
+        return false;
+    }
+}
+
+bool copyWhole(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    return in.error() == QFileDevice::NoError && writeWhole(to, bytes);
 }
 
 // The help engine writes into its collection and keeps its search index
@@ -109,10 +115,10 @@ QString cachedCollection(const QString& source, const QStringList& documentFiles
     cache.removeRecursively();
     if (!cache.mkpath(QStringLiteral(".")))
         return source;
-    bool copied = QFile::copy(source, target);
+    bool copied = copyWhole(source, target);
     for (int i = 0; copied && i < relative.size(); ++i) {
         const QString to = cache.filePath(relative[i]);
-        copied = QDir().mkpath(QFileInfo(to).absolutePath()) && QFile::copy(documentFiles[i], to);
+        copied = QDir().mkpath(QFileInfo(to).absolutePath()) && copyWhole(documentFiles[i], to);
     }
     if (!copied) {
         cache.removeRecursively();
@@ -121,80 +127,16 @@ QString cachedCollection(const QString& source, const QStringList& documentFiles
     for (const QString& file : cache.entryList(QDir::Files))
         QFile(cache.filePath(file))
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    // Written whole or not at all: a torn stamp would only force a fresh
-    // copy next time, but never a wrong match.
-    QSaveFile newStamp(cache.filePath(QStringLiteral("source.stamp")));
-    const QByteArray bytes = stamp.toUtf8();
-    if (newStamp.open(QIODevice::WriteOnly) && newStamp.write(bytes) == bytes.size())
-        newStamp.commit();
+    // Written last, and whole or not at all: a missing stamp only forces a
+    // fresh copy next time, never a wrong match.
+    writeWhole(cache.filePath(QStringLiteral("source.stamp")), stamp.toUtf8());
     return target;
 }
 
 }  // namespace
 
-void setHelpHook(std::function<void(const HelpRequest&)> hook) { helpHook() = std::move(hook); }
-
-QStringList helpSearchDirs()
+static bool showHelpWindow(const HelpRequest& request, const QString& path, QString& error)
 {
-    if (!searchDirOverride().isEmpty())
-        return searchDirOverride();
-    // Only folders that come with the program: a folder named at build time
-    // (a build tree under /tmp, say) may be created by anyone on the machine
-    // that runs an installed copy, who could then supply the help it shows.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    QStringList dirs{appDir, QDir::cleanPath(appDir + QStringLiteral("/../share/mensurio"))};
-    dirs.removeDuplicates();
-    return dirs;
-}
-
-void setHelpSearchDirs(const QStringList& dirs) { searchDirOverride() = dirs; }
-
-QString locateHelpFile(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        return QString();
-    if (QDir::isAbsolutePath(fileName))
-        return QFileInfo(fileName).isFile() ? fileName : QString();
-    for (const QString& dir : helpSearchDirs()) {
-        const QFileInfo info(QDir(dir).filePath(fileName));
-        if (info.isFile())
-            return info.absoluteFilePath();
-    }
-    return QString();
-}
-
-void showHelpContents(QWidget* owner)
-{
-    requestHelp(HelpRequest{helpFileName(), HelpCommand::Contents, 0, owner});
-}
-
-void showHelpPage(QWidget* owner, const QString& page)
-{
-    requestHelp(HelpRequest{helpFileName(), HelpCommand::Page, 0, owner, page});
-}
-
-void addHelpKey(QWidget* window, const QString& page)
-{
-    auto* help = new QAction(window);
-    help->setObjectName(QStringLiteral("helpKey"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    help->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(help);
-    QObject::connect(help, &QAction::triggered, window,
-                     [window, page] { guarded([window, page] { showHelpPage(window, page); }); });
-}
-
-void requestHelp(const HelpRequest& request)
-{
-    if (helpHook()) {
-        helpHook()(request);
-        return;
-    }
-    const QString path = locateHelpFile(request.helpFile);
-    if (path.isEmpty()) {
-        showErrorDialog(QStringLiteral("Het helpbestand %1 is niet gevonden").arg(request.helpFile));
-        return;
-    }
     // One help window per owner, kept while the owner lives.
     HelpViewer* viewer = nullptr;
     if (request.owner)
@@ -206,10 +148,9 @@ void requestHelp(const HelpRequest& request)
     if (!viewer) {
         viewer = new HelpViewer(request.owner);
         if (!viewer->open(path)) {
-            const QString message = viewer->errorString();
+            error = viewer->errorString();
             delete viewer;
-            showErrorDialog(message);
-            return;
+            return false;
         }
     }
     if (request.command != HelpCommand::Page || !viewer->showTopic(request.page))
@@ -217,6 +158,7 @@ void requestHelp(const HelpRequest& request)
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    return true;
 }
 
 // ---- HelpBrowser -----------------------------------------------------------
@@ -310,8 +252,6 @@ bool HelpViewer::open(const QString& path)
         m_error = unreadable;
         return false;
     }
-    // The help widgets' own texts (search button, hit counts) in Dutch.
-    installDutchTranslations();
     buildUi();
     return true;
 }
@@ -471,3 +411,9 @@ void HelpViewer::syncContents()
 }
 
 }  // namespace mensurio
+
+extern "C" __attribute__((visibility("default"))) bool
+mensurio_help_show(const mensurio::HelpRequest& request, const QString& path, QString& error)
+{
+    return mensurio::showHelpWindow(request, path, error);
+}

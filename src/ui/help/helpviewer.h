@@ -1,61 +1,20 @@
-// The program's help: the help file MENSURIO.HLP (a Qt help collection) and
-// the window that shows it, with its contents, index and search pages.
+// The help window: the help file's pages with its contents, index and
+// search pages. Built into the help module (mensurio-help.so), which the
+// program loads on the first request (help.h); the tests link it directly.
 #pragma once
+#include "ui/help/help.h"
+
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
-#include <functional>
 
 class QHelpEngine;
 class QLineEdit;
 class QTabWidget;
 
 namespace mensurio {
-
-// What the help is asked to do. Contents opens the file's table of contents
-// (the classic Help Topics request); Page opens one page, a window's own.
-enum class HelpCommand { Page = 1, Contents = 11 };
-
-struct HelpRequest {
-    QString helpFile;  // as named at start-up, without a directory
-    HelpCommand command;
-    int data;
-    QWidget* owner;     // the window that owns the help window
-    QString page = {};  // for Page: the page's file name ("fretmal.html")
-
-    bool operator==(const HelpRequest& other) const
-    {
-        return helpFile == other.helpFile && command == other.command && data == other.data &&
-               owner == other.owner && page == other.page;
-    }
-};
-
-// Tests record requests with this instead of opening the help window; an
-// empty function restores the real behaviour.
-void setHelpHook(std::function<void(const HelpRequest&)> hook);
-
-// Opens the application's help file at its table of contents in a help
-// window owned by `owner`. A missing or unreadable file is reported in the
-// error dialog.
-void showHelpContents(QWidget* owner);
-// The same at one page of the help; a page the file lacks opens the contents.
-void showHelpPage(QWidget* owner, const QString& page);
-// F1 anywhere in `window` opens the help at `page`.
-void addHelpKey(QWidget* window, const QString& page);
-void requestHelp(const HelpRequest& request);
-
-// Where a help file named without a directory is looked for, in this order:
-// next to the executable and in ../share/mensurio relative to it; nowhere
-// else.
-QStringList helpSearchDirs();
-// Tests replace the list; an empty list restores the default.
-void setHelpSearchDirs(const QStringList& dirs);
-// The full path of `fileName` in the first of those directories that holds
-// it, or an empty string.
-QString locateHelpFile(const QString& fileName);
 
 // Shows the pages of the help engine, following links inside the help file.
 class HelpBrowser : public QTextBrowser {

@@ -1,20 +1,12 @@
 #include "ui/shell/appsettings.h"
 
-#include "ui/help/helpviewer.h"
-#include "ui/shell/seams.h"
-#include "ui/widgets/widgets.h"
-
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTimer>
 #include <QTranslator>
-
-#include <cstdio>
 
 namespace mensurio {
 
@@ -62,55 +54,10 @@ int installDutchTranslations()
     return installed;
 }
 
-// The installation check (scripts/test.sh, the package check): with
-// MENSURIO_HELP_CHECK set in the environment the program, once its event
-// loop runs, opens the help from the main window as the help menu does,
-// says on stderr what it opened or what went wrong, and ends with exit code
-// 0 when the help window shows its first page, 1 otherwise. Nothing else is
-// touched, so it is safe to run on an installed copy.
-static void scheduleHelpCheck()
-{
-    static bool scheduled = false;
-    if (scheduled || !qEnvironmentVariableIsSet("MENSURIO_HELP_CHECK") || !QCoreApplication::instance())
-        return;
-    scheduled = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        QString failure;
-        // No modal box can be answered here: an error is reported instead.
-        setDialogHook([&failure](const DialogRequest& request) {
-            failure = request.text;
-            return 0;
-        });
-        QWidget* owner = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("InvoerForm"))
-                owner = w;
-        HelpViewer* viewer = nullptr;
-        if (!owner) {
-            failure = QStringLiteral("Het hoofdvenster ontbreekt");
-        } else {
-            showHelpContents(owner);
-            viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
-        }
-        const bool shown = failure.isEmpty() && viewer && viewer->isVisible() && viewer->browser() &&
-                           !viewer->browser()->toPlainText().trimmed().isEmpty();
-        setDialogHook({});
-        if (shown) {
-            std::fprintf(stderr, "Help geopend: %s\n", qUtf8Printable(viewer->sourcePath()));
-        } else {
-            if (failure.isEmpty())
-                failure = QStringLiteral("Het helpvenster toont geen pagina");
-            std::fprintf(stderr, "Help niet geopend: %s\n", qUtf8Printable(failure));
-        }
-        QCoreApplication::exit(shown ? 0 : 1);
-    });
-}
-
 void initApplication()
 {
     QApplication::setApplicationName(QStringLiteral("mensurio"));
     installDutchTranslations();
-    scheduleHelpCheck();
     QApplication::setApplicationDisplayName(applicationTitle());
     setDecimalSeparator(systemSeparator());
     // Metric-compatible faces where the Windows ones are missing.

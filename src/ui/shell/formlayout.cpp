@@ -62,8 +62,21 @@ void FormLayout::apply(int screenPpi)
         const QVector<QFont> design = fontsAt(atDesign, DesignPixelsPerInch);
         for (int i = 0; i < capped.size(); ++i) {
             const int cap = QFontMetrics(design[i]).height();
-            while (capped[i].pixelSize() > 1 && QFontMetrics(capped[i]).height() > cap)
-                capped[i].setPixelSize(capped[i].pixelSize() - 1);
+            if (QFontMetrics(capped[i]).height() <= cap)
+                continue;
+            // The largest size within the cap. Line heights grow with the
+            // size and the design size is within it, so the search starts
+            // there and goes up: each size tried loads a font, which costs
+            // more at start-up than the rest of the layout.
+            const int top = capped[i].pixelSize();
+            int size = design[i].pixelSize() > 0 && design[i].pixelSize() < top ? design[i].pixelSize() : 1;
+            QFont larger = capped[i];
+            for (larger.setPixelSize(size + 1); size + 1 < top; larger.setPixelSize(size + 1)) {
+                if (QFontMetrics(larger).height() > cap)
+                    break;
+                ++size;
+            }
+            capped[i].setPixelSize(size);
         }
     }
     m_client->setFont(capped[0]);

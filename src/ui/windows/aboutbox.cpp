@@ -1,6 +1,6 @@
 #include "ui/windows/aboutbox.h"
 
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/programicon.h"
 
@@ -14,29 +14,39 @@
 
 namespace mensurio {
 
-// An image control: its picture stretched to the control.
+// An image control: the program icon stretched to the control. The icon is
+// drawn when first painted or asked for, at the size set by the creation
+// step, so start-up does not pay for drawing it.
 class IconImage : public QWidget {
 public:
     explicit IconImage(QWidget* parent) : QWidget(parent) {}
-    void setPicture(const QImage& picture)
+    void setPicturePixels(int pixels)
     {
-        m_picture = picture;
+        m_pixels = pixels;
+        m_picture = QImage();
         update();
     }
-    QImage picture() const { return m_picture; }
+    QImage picture() const
+    {
+        if (m_picture.isNull() && m_pixels > 0)
+            m_picture = programIconImage(m_pixels);
+        return m_picture;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_picture.isNull())
+        const QImage shown = picture();
+        if (shown.isNull())
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(rect(), shown);
     }
 
 private:
-    QImage m_picture;
+    int m_pixels = 0;
+    mutable QImage m_picture;
 };
 
 AboutBox::AboutBox(QWidget* parent)
@@ -91,7 +101,7 @@ void AboutBox::applyLayoutAndDefaults()
     // The picture drawn at the control's size, so it stays sharp.
     const int side = std::max(m_programIcon->width(), m_programIcon->height());
     const qreal ratio = devicePixelRatioF();
-    m_programIcon->setPicture(programIconImage(qRound(side * ratio)));
+    m_programIcon->setPicturePixels(qRound(side * ratio));
 }
 
 QImage AboutBox::programIconPicture() const { return m_programIcon->picture(); }

@@ -21,7 +21,8 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
     ~AboutBox() override;
 
-    // Creation step: scaling, and the icon drawn at its final size.
+    // Creation step: scaling, and the icon sized to its control (drawn when
+    // first shown).
     void applyLayoutAndDefaults();
 
     const FormLayout& formLayout() const { return m_layout; }

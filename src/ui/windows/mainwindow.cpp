@@ -8,7 +8,6 @@
 #include "ui/shell/formlayout.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
-#include "ui/windows/mainmenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,8 +77,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setTabOrders();
     connectHandlers();
     updateAccessibleNames();
-
-    buildMainMenu(this);
 
     // The window takes the size of its client area (plus the menu bar) and
     // cannot be resized.

@@ -59,8 +59,11 @@ protected:
 private:
     // A new window: a member below (declaration order is creation order),
     // created with createWindow or on first request, and its connects.
+    // `furnish` adds what the window does not make itself (the main
+    // window's menu) before its creation step.
     template <class Window>
-    static std::unique_ptr<Window> createWindow(QWidget* parent = nullptr);
+    static std::unique_ptr<Window> createWindow(QWidget* parent = nullptr,
+                                                void (*furnish)(Window*) = nullptr);
     // Shows, raises and activates; a window about to open is kept on the
     // screen's free area, and with fitSize sized to it as well.
     static void present(QWidget* window, bool fitSize = false);

@@ -1,5 +1,6 @@
-#include "ui/shell/windowset.h"
+#include "ui/app/windowset.h"
 
+#include "ui/app/mainmenu.h"
 #include "ui/shell/seams.h"
 #include "ui/windows/aboutbox.h"
 #include "ui/windows/chartwindow.h"
@@ -17,16 +18,18 @@
 namespace mensurio {
 
 template <class Window>
-std::unique_ptr<Window> WindowSet::createWindow(QWidget* parent)
+std::unique_ptr<Window> WindowSet::createWindow(QWidget* parent, void (*furnish)(Window*))
 {
     auto window = std::make_unique<Window>(parent);
     Window* w = window.get();
+    if (furnish)
+        furnish(w);
     guarded([w] { w->applyLayoutAndDefaults(); });
     return window;
 }
 
 WindowSet::WindowSet()
-    : m_main(createWindow<MainWindow>()), m_frets(createWindow<FretWindow>()),
+    : m_main(createWindow<MainWindow>(nullptr, &buildMainMenu)), m_frets(createWindow<FretWindow>()),
       m_chart(createWindow<ChartWindow>()), m_about(createWindow<AboutBox>(m_main.get()))
 {
     connect(m_main.get(), &MainWindow::fretWindowRequested, this, &WindowSet::showFretWindow);

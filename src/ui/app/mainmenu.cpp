@@ -1,6 +1,6 @@
-#include "ui/windows/mainmenu.h"
+#include "ui/app/mainmenu.h"
 
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 #include "ui/shell/programicon.h"
 #include "ui/shell/seams.h"
 #include "ui/windows/mainwindow.h"
