@@ -106,14 +106,15 @@ struct SetString {
 // The fields of a string a user types, in the table's order.
 enum class StringField { Pitch, Material, Density, Diameter, Unit, ScaleLength, Count };
 
-// Takes the text typed into field `field` of string `s` (index `row`):
-// the string changes only when the text is accepted. Spaces around the
-// text are the caller's to trim. Accepted: a note name or a frequency; a
-// material key in any case, or nothing when the string has a density; a
-// density or nothing when it has a material; a diameter in its unit; "mm"
-// or "inch" (the diameter converted); an own scale length or nothing; a
-// count of 1 to MaxCourseCount. Numbers are read with readSetNumber and
-// lie within the set's limits.
+// Takes the text typed into field `field` of string `s` (index `row`).
+// Spaces around the text are the caller's to trim. Accepted: a note name
+// or a frequency; a material key in any case, or nothing when the string
+// has a density; a density or nothing when it has a material; a diameter
+// in its unit; "mm" or "inch" (the diameter converted); an own scale
+// length or nothing; a count of 1 to MaxCourseCount. Numbers are read with
+// readSetNumber and lie within the set's limits. A refused text leaves the
+// string as it was, except an emptied material or density: that one is
+// gone, and the string is refused until it has the other.
 FieldError editStringField(SetString& s, int row, StringField field, const std::string& text, char sep);
 
 struct StringSet {

@@ -32,8 +32,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <functional>
 
 namespace mensurio {
@@ -52,8 +50,6 @@ QStringList& presetFolderOverride()
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
-
-// --- Window -------------------------------------------------------------------
 
 StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -164,6 +160,8 @@ void StringSetWindow::buildControls()
     m_table->setAccessibleDescription(QStringLiteral(
         "Eén regel per snaar: toon of frequentie, materiaal, dichtheid, diameter, eenheid, eigen mensuur, "
         "aantal; daarna de uitkomsten"));
+    // The table stays a QTableWidget, whose items tests and outside tools
+    // read; the mirror makes them the model's cells and hands it each edit.
     m_model = new StringSetModel(this);
     m_mirror = new TableMirror(m_table, m_model);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
