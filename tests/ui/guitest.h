@@ -11,6 +11,7 @@
 #include "ui/windows/fretwindow.h"
 #include "ui/windows/mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -174,10 +174,10 @@ inline QString presetFolder()
 
 // Types into a table cell through its editor, as a user does: F2 on the
 // cell, the new text, Enter. False when no editor opened.
-inline bool typeIntoCell(QTableWidget* t, int row, int column, const QString& text)
+inline bool typeIntoCell(QAbstractItemView* t, int row, int column, const QString& text)
 {
     t->setFocus();
-    t->setCurrentCell(row, column);
+    t->setCurrentIndex(t->model()->index(row, column));
     QTest::keyClick(t->viewport(), Qt::Key_F2);
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())

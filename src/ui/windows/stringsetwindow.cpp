@@ -10,7 +10,6 @@
 #include "ui/print/reports.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
-#include "ui/widgets/tablemirror.h"
 #include "ui/widgets/widgets.h"
 
 #include <QCloseEvent>
@@ -28,7 +27,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,6 +49,18 @@ QStringList& presetFolderOverride()
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The default editor already starts from the model's EditRole text (a
+// QString, so a line edit); only the commit is wrapped, so an error the set
+// raises is reported like any other event's instead of leaving Qt's loop.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        guarded([&] { QStyledItemDelegate::setModelData(editor, model, index); });
+    }
+};
+
 }  // namespace
 
 StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -65,8 +77,7 @@ StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 StringSetWindow::~StringSetWindow()
 {
     // An open cell editor commits while the children go, after the set is
-    // gone: nothing may reach the model or this window any more.
-    delete m_mirror;
+    // gone: nothing may reach this window any more.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }
@@ -154,16 +165,15 @@ void StringSetWindow::buildControls()
     outer->addLayout(buttons);
 
     // The strings.
-    m_table = new QTableWidget(0, ColumnCount, this);
+    m_model = new StringSetModel(this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("snaren"));
     m_table->setAccessibleName(QStringLiteral("Snaren"));
     m_table->setAccessibleDescription(QStringLiteral(
         "Eén regel per snaar: toon of frequentie, materiaal, dichtheid, diameter, eenheid, eigen mensuur, "
         "aantal; daarna de uitkomsten"));
-    // The table stays a QTableWidget, whose items tests and outside tools
-    // read; the mirror makes them the model's cells and hands it each edit.
-    m_model = new StringSetModel(this);
-    m_mirror = new TableMirror(m_table, m_model);
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new CellDelegate(m_table));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A message in a cell is cut (its tool tip has it whole), not the table widened.
     m_table->horizontalHeader()->setMaximumSectionSize(m_table->fontMetrics().averageCharWidth() * 24);
@@ -310,7 +320,7 @@ void StringSetWindow::fitTable()
     const QHeaderView* header = m_table->horizontalHeader();
     const QAbstractItemView* view = m_table;  // where the column hint is public
     int width = 0;
-    for (int c = 0; c < m_table->columnCount(); ++c)
+    for (int c = 0; c < m_model->columnCount(); ++c)
         width += std::min(std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)),
                           header->maximumSectionSize());
     // Three strings in view at the least.
@@ -411,14 +421,14 @@ void StringSetWindow::addString()
         return;
     }
     // A copy of the selected or last string, the most likely start.
-    const int row = m_model->addString(m_table->currentRow());
-    m_table->setCurrentCell(row, ColPitch);
+    const int row = m_model->addString(m_table->currentIndex().row());
+    m_table->setCurrentIndex(m_model->index(row, ColPitch));
     setModified(true);
 }
 
 void StringSetWindow::removeString()
 {
-    const int row = m_table->currentRow();
+    const int row = m_table->currentIndex().row();
     if (row < 0 || row >= m_model->rowCount()) {
         beep();
         return;

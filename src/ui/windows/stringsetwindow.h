@@ -14,11 +14,10 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace mensurio {
 struct HeadField;
-class TableMirror;
 
 class StringSetWindow : public QWidget, public StringSetColumns {
     Q_OBJECT
@@ -89,8 +88,7 @@ private:
     QLineEdit* m_length = nullptr;
     QComboBox* m_presets = nullptr;
     QLineEdit* m_target = nullptr;
-    QTableWidget* m_table = nullptr;  // snaren
-    TableMirror* m_mirror = nullptr;  // the model shown in m_table
+    QTableView* m_table = nullptr;  // snaren, showing m_model
     QLabel* m_totalKg = nullptr;
     QLabel* m_mean = nullptr;
     QLabel* m_spread = nullptr;
