@@ -644,6 +644,36 @@ private slots:
         QVERIFY(!report.contains("0,000 kg per snaar"));
     }
 
+    // The cell editor starts from the cell's text, a refused one included;
+    // Escape leaves the set as it was; a result cell opens no editor.
+    void cellEditorStartsFromTheCell()
+    {
+        pickPreset("Renaissanceluit");
+        const auto openEditor = [this](int row, int column) -> QLineEdit* {
+            table()->setFocus();
+            selectCell(row, column);
+            QTest::keyClick(table()->viewport(), Qt::Key_F2);
+            for (QLineEdit* e : table()->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible())
+                    return e;
+            return nullptr;
+        };
+        for (int column = 0; column < W::FirstResultColumn; ++column) {
+            QLineEdit* editor = openEditor(1, column);
+            QVERIFY2(editor, qPrintable(QString::number(column)));
+            QCOMPARE(editor->text(), cell(1, column));
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        QVERIFY(!m_window->isModified());
+        typeInto(1, W::ColDiameter, "0,5x");
+        QLineEdit* editor = openEditor(1, W::ColDiameter);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString("0,5x"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        for (int column = W::FirstResultColumn; column < W::ColumnCount; ++column)
+            QVERIFY2(!testing::typeIntoCell(table(), 0, column, "1"), qPrintable(QString::number(column)));
+    }
+
     // Every control has a spoken name and is reachable from the keyboard.
     void accessible()
     {
