@@ -172,9 +172,9 @@ inline QString presetFolder()
     }
 }
 
-// Types into a table cell through its editor, as a user does: F2 on the
-// cell, the new text, Enter. False when no editor opened.
-inline bool typeIntoCell(QAbstractItemView* t, int row, int column, const QString& text)
+// Opens a cell's editor as a user does: the cell selected, F2. Null when no
+// editor opened.
+inline QLineEdit* openCellEditor(QAbstractItemView* t, int row, int column)
 {
     t->setFocus();
     t->setCurrentIndex(t->model()->index(row, column));
@@ -183,6 +183,14 @@ inline bool typeIntoCell(QAbstractItemView* t, int row, int column, const QStrin
     for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible())
             editor = e;
+    return editor;
+}
+
+// Types into a table cell through its editor, as a user does: F2 on the
+// cell, the new text, Enter. False when no editor opened.
+inline bool typeIntoCell(QAbstractItemView* t, int row, int column, const QString& text)
+{
+    QLineEdit* editor = openCellEditor(t, row, column);
     if (!editor)
         return false;
     editor->selectAll();

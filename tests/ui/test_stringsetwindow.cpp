@@ -649,14 +649,8 @@ private slots:
     void cellEditorStartsFromTheCell()
     {
         pickPreset("Renaissanceluit");
-        const auto openEditor = [this](int row, int column) -> QLineEdit* {
-            table()->setFocus();
-            selectCell(row, column);
-            QTest::keyClick(table()->viewport(), Qt::Key_F2);
-            for (QLineEdit* e : table()->viewport()->findChildren<QLineEdit*>())
-                if (e->isVisible())
-                    return e;
-            return nullptr;
+        const auto openEditor = [this](int row, int column) {
+            return testing::openCellEditor(table(), row, column);
         };
         for (int column = 0; column < W::FirstResultColumn; ++column) {
             QLineEdit* editor = openEditor(1, column);
