@@ -1,6 +1,6 @@
 // A full string set of 24 strings computed: every tension, breaking load and
 // load, and the totals. Target: 20 us per set. Also reading and writing the
-// set's file, and the gauges for one target tension.
+// set's file, the gauges for one target tension, and one typed cell.
 #include "core/setfile.h"
 #include "core/stringset.h"
 
@@ -69,6 +69,26 @@ void writeFullSet(benchmark::State& state)
         benchmark::DoNotOptimize(writeSetFile(set));
 }
 BENCHMARK(writeFullSet);
+
+// One cell typed, as the table takes it: the text read into the string and
+// the whole set computed again with the refusals. Target: well under a
+// frame (16 ms) per keystroke-complete cell.
+void typeCellAndRecompute(benchmark::State& state)
+{
+    StringSet set = fullSet();
+    const std::vector<std::string> refusals(set.strings.size());
+    const char* const texts[] = {"220,5", "nylon", "1150", "0,71", "mm", "62.5", "2"};
+    int i = 0;
+    for (auto _ : state) {
+        const int field = i % 7;
+        const FieldError e = editStringField(set.strings[i % MaxSetStrings], i % MaxSetStrings,
+                                             static_cast<StringField>(field), texts[field], ',');
+        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(computeSet(set, refusals));
+        ++i;
+    }
+}
+BENCHMARK(typeCellAndRecompute);
 
 }  // namespace
 

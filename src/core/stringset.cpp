@@ -4,7 +4,9 @@
 #include "core/stringset.h"
 
 #include "core/numbertext.h"
+#include "core/numericfield.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -144,6 +146,26 @@ StringResult computeString(const SetString& s, const StringSet& set)
     return r;
 }
 
+SetResult computeSet(const StringSet& set, const std::vector<std::string>& refusals)
+{
+    SetResult result = computeSet(set);
+    for (std::size_t i = 0; i < result.strings.size() && i < refusals.size(); ++i)
+        if (!refusals[i].empty()) {
+            result.strings[i] = StringResult();
+            result.strings[i].error = refusals[i];
+        }
+    for (std::size_t i = 0; i < result.strings.size(); ++i)
+        if (!result.strings[i].ok()) {
+            const int strings = result.totals.strings;
+            result.totals = SetTotals();
+            result.totals.strings = strings;
+            result.totals.error = "Snaar " + std::to_string(i + 1) + ": " + result.strings[i].error;
+            result.totals.failedString = static_cast<int>(i);
+            break;
+        }
+    return result;
+}
+
 SetResult computeSet(const StringSet& set)
 {
     SetResult result;
@@ -157,8 +179,10 @@ SetResult computeSet(const StringSet& set)
         result.strings.push_back(computeString(s, set));
         const StringResult& r = result.strings.back();
         if (!r.ok()) {
-            if (t.error.empty())
+            if (t.error.empty()) {
                 t.error = "Snaar " + std::to_string(i + 1) + ": " + r.error;
+                t.failedString = static_cast<int>(i);
+            }
             continue;
         }
         if (!t.error.empty())
@@ -216,13 +240,215 @@ std::string setFieldName(int row, const std::string& key)
     return "Snaar " + std::to_string(row + 1) + ", veld '" + key + "'";
 }
 
+std::string fieldErrorText(const FieldError& e)
+{
+    using Kind = FieldError::Kind;
+    const std::string quoted = "'" + e.text + "'";
+    switch (e.kind) {
+    case Kind::None: return {};
+    case Kind::NotFinite: return setFieldName(e.row, e.key) + ": is geen eindig getal.";
+    case Kind::OutOfRange:
+        return setFieldName(e.row, e.key) + ": " + formatGeneral(e.value, '.') + " ligt niet tussen " +
+               formatGeneral(e.limit.low, '.') + " en " + formatGeneral(e.limit.high, '.') + e.limit.unit +
+               ".";
+    case Kind::CountOutOfRange:
+        return setFieldName(e.row, "count") + ": " + std::to_string(e.count) + " ligt niet tussen 1 en " +
+               std::to_string(MaxCourseCount) + ".";
+    case Kind::NotANumber: return ConversionError(e.text).message();
+    case Kind::NotANote: return quoted + " is geen noot (E4, F#2, Bb3) of frequentie";
+    case Kind::NotAMaterial: return quoted + " is geen materiaal (staal, nylon, darm, messing, carbon)";
+    case Kind::NoMaterialOrDensity: return "geef een materiaal of een dichtheid";
+    case Kind::NotAUnit: return quoted + " is geen eenheid (mm of inch)";
+    case Kind::NotACount: return "aantal " + quoted + ": kies 1 tot en met " + std::to_string(MaxCourseCount);
+    case Kind::Arithmetic: return e.detail;
+    }
+    return {};
+}
+
+FieldError checkLimit(double x, const SetLimit& limit, int row, const std::string& key)
+{
+    FieldError e;
+    e.row = row;
+    e.key = key;
+    e.value = x;
+    e.limit = limit;
+    if (!std::isfinite(x))
+        e.kind = FieldError::Kind::NotFinite;
+    else if (x < limit.low || x > limit.high)
+        e.kind = FieldError::Kind::OutOfRange;
+    return e;
+}
+
 std::string limitProblem(double x, const SetLimit& limit, int row, const std::string& key)
 {
-    if (!std::isfinite(x))
-        return setFieldName(row, key) + ": is geen eindig getal.";
-    if (x < limit.low || x > limit.high)
-        return setFieldName(row, key) + ": " + formatGeneral(x, '.') + " ligt niet tussen " +
-               formatGeneral(limit.low, '.') + " en " + formatGeneral(limit.high, '.') + limit.unit + ".";
+    return fieldErrorText(checkLimit(x, limit, row, key));
+}
+
+bool readSetNumber(const std::string& text, char sep, double& value)
+{
+    std::string s = text;
+    for (char& c : s)
+        if (c == ',' || c == '.')
+            c = sep;
+    long double v = 0;
+    if (s.empty() || !tryParseNumber(s, sep, v) || !std::isfinite(v))
+        return false;
+    try {
+        value = fp::toDouble(v);
+    } catch (const MathError&) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+FieldError refusal(FieldError::Kind kind, int row, const std::string& text)
+{
+    FieldError e;
+    e.kind = kind;
+    e.row = row;
+    e.text = text;
+    return e;
+}
+
+// ASCII letters in lower case: the keys and units are ASCII.
+std::string lowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// A whole number as a count is typed: an optional sign and decimal digits
+// within an int.
+bool readCount(const std::string& text, long long& count)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        i = 1;
+    if (i == text.size())
+        return false;
+    long long n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        n = n * 10 + (text[i] - '0');
+        if (n > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (negative)
+        n = -n;
+    if (n > INT_MAX || n < INT_MIN)
+        return false;
+    count = n;
+    return true;
+}
+
+}  // namespace
+
+FieldError readSetField(const std::string& text, char sep, const SetLimit& limit, int row,
+                        const std::string& key, double& value)
+{
+    double v = 0;
+    if (!readSetNumber(text, sep, v))
+        return refusal(FieldError::Kind::NotANumber, row, text);
+    FieldError e = checkLimit(v, limit, row, key);
+    if (e.ok())
+        value = v;
+    return e;
+}
+
+FieldError editStringField(SetString& s, int row, StringField field, const std::string& text, char sep)
+{
+    using Kind = FieldError::Kind;
+    switch (field) {
+    case StringField::Pitch: {
+        int midi = 0;
+        double v = 0;
+        if (parseNoteName(text, midi)) {
+            s.note = text;
+            s.frequencyHz = 0;
+            return {};
+        }
+        if (!readSetNumber(text, sep, v))
+            return refusal(Kind::NotANote, row, text);
+        FieldError e = checkLimit(v, FrequencyLimit, row, "frequency_hz");
+        if (e.ok()) {
+            s.note.clear();
+            s.frequencyHz = v;
+        }
+        return e;
+    }
+    case StringField::Material:
+        // Emptied, the material is gone even while the density is missing.
+        if (text.empty()) {
+            s.material = -1;
+        } else {
+            const int m = materialIndex(lowerAscii(text));
+            if (m < 0)
+                return refusal(Kind::NotAMaterial, row, text);
+            s.material = m;
+        }
+        return s.material < 0 && !s.hasDensity ? refusal(Kind::NoMaterialOrDensity, row, text) : FieldError{};
+    case StringField::Density:
+        if (text.empty()) {
+            s.hasDensity = false;
+            return s.material < 0 ? refusal(Kind::NoMaterialOrDensity, row, text) : FieldError{};
+        } else {
+            FieldError e = readSetField(text, sep, DensityLimit, row, "density_kg_m3", s.densityKgM3);
+            if (e.ok())
+                s.hasDensity = true;
+            return e;
+        }
+    case StringField::Diameter:
+        return s.inch ? readSetField(text, sep, DiameterInchLimit, row, "diameter_inch", s.diameter)
+                      : readSetField(text, sep, DiameterMmLimit, row, "diameter_mm", s.diameter);
+    case StringField::Unit: {
+        const std::string unit = lowerAscii(text);
+        if (unit != "mm" && unit != "inch")
+            return refusal(Kind::NotAUnit, row, text);
+        const bool inch = unit == "inch";
+        if (inch == s.inch)
+            return {};
+        // Same string, other unit: the diameter is converted as the main
+        // window's unit switch converts it.
+        try {
+            s.diameter = inch ? fp::toDouble(fp::divide(s.diameter, MmPerInch))
+                              : fp::toDouble(fp::mul(s.diameter, MmPerInch));
+        } catch (const MathError& error) {
+            FieldError e = refusal(Kind::Arithmetic, row, text);
+            e.detail = error.what();
+            return e;
+        }
+        s.inch = inch;
+        return {};
+    }
+    case StringField::ScaleLength:
+        if (text.empty()) {
+            s.hasScaleLength = false;
+            return {};
+        } else {
+            FieldError e = readSetField(text, sep, SetLengthLimit, row, "scale_length_cm", s.scaleLengthCm);
+            if (e.ok())
+                s.hasScaleLength = true;
+            return e;
+        }
+    case StringField::Count: {
+        long long count = 0;
+        if (!readCount(text, count))
+            return refusal(Kind::NotACount, row, text);
+        if (count < 1 || count > MaxCourseCount) {
+            FieldError e = refusal(Kind::CountOutOfRange, row, text);
+            e.count = count;
+            return e;
+        }
+        s.count = static_cast<int>(count);
+        return {};
+    }
+    }
     return {};
 }
 

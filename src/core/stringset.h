@@ -15,9 +15,50 @@ constexpr double DefaultReferencePitchHz = 440;
 // A field as messages name it, by its file key: "Veld 'x'" for the set,
 // "Snaar 3, veld 'x'" for string index 2.
 std::string setFieldName(int row, const std::string& key);
-// Empty when `x` lies within `limit`, else the message a set file gives:
-// "Snaar 1, veld 'diameter_mm': 25 ligt niet tussen 0.01 en 20 mm."
+
+// Why a set's field refused a value or a text, as data: the window and the
+// command line make their sentence from it with fieldErrorText().
+struct FieldError {
+    enum class Kind {
+        None,
+        NotFinite,            // key
+        OutOfRange,           // key, value, limit
+        CountOutOfRange,      // count
+        NotANumber,           // text
+        NotANote,             // text: neither a note nor a frequency
+        NotAMaterial,         // text
+        NoMaterialOrDensity,  // a string needs the one or the other
+        NotAUnit,             // text
+        NotACount,            // text
+        Arithmetic,           // detail: the arithmetic error's message
+    };
+    Kind kind = Kind::None;
+    int row = -1;      // the string's index; -1 for the set's own fields
+    std::string key;   // the field's file key: "diameter_mm"
+    std::string text;  // the refused text, trimmed
+    double value = 0;
+    SetLimit limit{0, 0, ""};
+    long long count = 0;
+    std::string detail;
+    bool ok() const { return kind == Kind::None; }
+};
+// The Dutch sentence, the one place it is made: "Snaar 1, veld
+// 'diameter_mm': 25 ligt niet tussen 0.01 en 20 mm.", "'H3' is geen noot
+// (E4, F#2, Bb3) of frequentie". Empty for Kind::None.
+std::string fieldErrorText(const FieldError& e);
+
+// None when `x` lies within `limit`, else why not.
+FieldError checkLimit(double x, const SetLimit& limit, int row, const std::string& key);
+// fieldErrorText(checkLimit(...)): the message a set file gives.
 std::string limitProblem(double x, const SetLimit& limit, int row, const std::string& key);
+
+// A typed number: either separator (the separator rule, then the core's
+// parser with `sep`), finite and within a double. False for anything else.
+bool readSetNumber(const std::string& text, char sep, double& value);
+// A typed number for the field `key` (of string `row`, -1 for the set's
+// own): NotANumber, out of `limit`, or taken into `value`.
+FieldError readSetField(const std::string& text, char sep, const SetLimit& limit, int row,
+                        const std::string& key, double& value);
 
 // File and command-line names of the materials, in the order of
 // MaterialDensities: "staal", "nylon", "darm", "messing", "carbon".
@@ -47,6 +88,20 @@ struct SetString {
 
     bool operator==(const SetString& o) const;
 };
+
+// The fields of a string a user types, in the table's order.
+enum class StringField { Pitch, Material, Density, Diameter, Unit, ScaleLength, Count };
+
+// Takes the text typed into field `field` of string `s` (index `row`).
+// Spaces around the text are the caller's to trim. Accepted: a note name
+// or a frequency; a material key in any case, or nothing when the string
+// has a density; a density or nothing when it has a material; a diameter
+// in its unit; "mm" or "inch" (the diameter converted); an own scale
+// length or nothing; a count of 1 to MaxCourseCount. Numbers are read with
+// readSetNumber and lie within the set's limits. A refused text leaves the
+// string as it was, except an emptied material or density: that one is
+// gone, and the string is refused until it has the other.
+FieldError editStringField(SetString& s, int row, StringField field, const std::string& text, char sep);
 
 struct StringSet {
     std::string name;
@@ -87,6 +142,9 @@ struct StringResult {
     double breakingKg = 0;
     double loadPercent = 0;
     bool ok() const { return error.empty(); }
+    // Above the breaking load, as the main window shows it in red (exactly
+    // 100 is not).
+    bool overloaded() const { return ok() && hasBreakingLoad && loadPercent > 100; }
 };
 
 // Never throws: an arithmetic error becomes `error` with the main window's
@@ -103,9 +161,10 @@ struct SetTotals {
     int physicalStrings = 0;  // counting courses
     double totalKg = 0;       // counting courses
     double totalN = 0;
-    double meanKg = 0;  // per physical string: totalKg / physicalStrings
-    double spread = 0;  // largest / smallest tension of a row
-    int weakest = -1;   // row with the highest load percentage, or -1
+    double meanKg = 0;      // per physical string: totalKg / physicalStrings
+    double spread = 0;      // largest / smallest tension of a row
+    int weakest = -1;       // row with the highest load percentage, or -1
+    int failedString = -1;  // the first row that failed, which `error` names
     bool ok() const { return error.empty(); }
 };
 
@@ -117,6 +176,9 @@ struct SetResult {
 // Computes every string and the totals. Never throws. The totals fail with
 // "Snaar N: <message>" when a string failed.
 SetResult computeSet(const StringSet& set);
+// The same, with the strings whose typed text was refused (a non-empty
+// message at their index) failing with that message.
+SetResult computeSet(const StringSet& set, const std::vector<std::string>& refusals);
 
 // --- The inverse: the diameter for a wanted tension --------------------------
 

@@ -71,6 +71,9 @@ private slots:
     void nearestGauge();
     void inverse();
     void inverseErrors();
+    void typedFields();
+    void fieldErrorsNameTheirString();
+    void refusedStringsFailTheTotals();
 };
 
 void TestStringSet::rowEqualsMainWindow_data()
@@ -295,6 +298,7 @@ void TestStringSet::totalsOfEmptyAndFailingSets()
     QCOMPARE(r.strings[1].error, std::string("Invalid floating point operation"));
     QVERIFY(r.strings[2].ok());
     QCOMPARE(r.totals.error, std::string("Snaar 2: Invalid floating point operation"));
+    QCOMPARE(r.totals.failedString, 1);
     QCOMPARE(r.totals.totalKg, 0.0);
 
     // A silent string (0 Hz) has no tension, so the spread divides by zero.
@@ -424,6 +428,152 @@ void TestStringSet::inverseErrors()
     QVERIFY(two[0].ok());
     QVERIFY(two[1].ok());
     QCOMPARE(two[2].error, std::string("Geen doelspanning"));
+}
+
+// What a typed field accepts, what it refuses with which message, and what
+// the string then holds. The string is string 3 of its set, a nylon E4 of
+// 0.71 mm.
+void TestStringSet::typedFields()
+{
+    using Kind = FieldError::Kind;
+    using F = StringField;
+    struct Case {
+        F field;
+        const char* typed;
+        Kind kind;
+        const char* message;
+        void (*expect)(SetString&);  // the string afterwards, from the start
+    };
+    const auto same = [](SetString&) {};
+    const Case cases[] = {
+        {F::Pitch, "A3", Kind::None, "", [](SetString& s) { s.note = "A3"; }},
+        {F::Pitch, "220,5", Kind::None, "",
+         [](SetString& s) {
+             s.note.clear();
+             s.frequencyHz = 220.5;
+         }},
+        {F::Pitch, "220.5", Kind::None, "",
+         [](SetString& s) {
+             s.note.clear();
+             s.frequencyHz = 220.5;
+         }},
+        {F::Pitch, "H3", Kind::NotANote, "'H3' is geen noot (E4, F#2, Bb3) of frequentie", same},
+        {F::Pitch, "30000", Kind::OutOfRange,
+         "Snaar 3, veld 'frequency_hz': 30000 ligt niet tussen 1 en 20000 Hz.", same},
+        {F::Material, "Messing", Kind::None, "", [](SetString& s) { s.material = 3; }},
+        {F::Material, "CARBON", Kind::None, "", [](SetString& s) { s.material = 4; }},
+        {F::Material, "zijde", Kind::NotAMaterial,
+         "'zijde' is geen materiaal (staal, nylon, darm, messing, carbon)", same},
+        // Emptied without a density: refused, and the material is gone.
+        {F::Material, "", Kind::NoMaterialOrDensity, "geef een materiaal of een dichtheid",
+         [](SetString& s) { s.material = -1; }},
+        {F::Density, "1200", Kind::None, "",
+         [](SetString& s) {
+             s.hasDensity = true;
+             s.densityKgM3 = 1200;
+         }},
+        {F::Density, "", Kind::None, "", same},
+        {F::Density, "99999", Kind::OutOfRange,
+         "Snaar 3, veld 'density_kg_m3': 99999 ligt niet tussen 100 en 30000 kg/m³.", same},
+        {F::Density, "abc", Kind::NotANumber, "'abc' is geen geldige floating point waarde", same},
+        {F::Diameter, "0,48", Kind::None, "", [](SetString& s) { s.diameter = 0.48; }},
+        {F::Diameter, ".5", Kind::None, "", [](SetString& s) { s.diameter = 0.5; }},
+        {F::Diameter, "0", Kind::OutOfRange, "Snaar 3, veld 'diameter_mm': 0 ligt niet tussen 0.01 en 20 mm.",
+         same},
+        {F::Diameter, "-5", Kind::OutOfRange,
+         "Snaar 3, veld 'diameter_mm': -5 ligt niet tussen 0.01 en 20 mm.", same},
+        {F::Diameter, "12,5 mm", Kind::NotANumber, "'12,5 mm' is geen geldige floating point waarde", same},
+        {F::Diameter, "1e999", Kind::NotANumber, "'1e999' is geen geldige floating point waarde", same},
+        {F::Diameter, "", Kind::NotANumber, "'' is geen geldige floating point waarde", same},
+        {F::Unit, "mm", Kind::None, "", same},
+        {F::Unit, "INCH", Kind::None, "",
+         [](SetString& s) {
+             s.inch = true;
+             s.diameter = 0x1.c9fa5b1c9fa5bp-6;  // 0.71 / 25.4
+         }},
+        {F::Unit, "cm", Kind::NotAUnit, "'cm' is geen eenheid (mm of inch)", same},
+        {F::ScaleLength, "62.5", Kind::None, "",
+         [](SetString& s) {
+             s.hasScaleLength = true;
+             s.scaleLengthCm = 62.5;
+         }},
+        {F::ScaleLength, "", Kind::None, "", same},
+        {F::ScaleLength, "600", Kind::OutOfRange,
+         "Snaar 3, veld 'scale_length_cm': 600 ligt niet tussen 1 en 500 cm.", same},
+        {F::Count, "2", Kind::None, "", [](SetString& s) { s.count = 2; }},
+        {F::Count, "+4", Kind::None, "", [](SetString& s) { s.count = 4; }},
+        {F::Count, "5", Kind::CountOutOfRange, "Snaar 3, veld 'count': 5 ligt niet tussen 1 en 4.", same},
+        {F::Count, "-0", Kind::CountOutOfRange, "Snaar 3, veld 'count': 0 ligt niet tussen 1 en 4.", same},
+        {F::Count, "2147483648", Kind::NotACount, "aantal '2147483648': kies 1 tot en met 4", same},
+        {F::Count, "2,0", Kind::NotACount, "aantal '2,0': kies 1 tot en met 4", same},
+        {F::Count, "%1", Kind::NotACount, "aantal '%1': kies 1 tot en met 4", same},
+    };
+    SetString start;
+    start.note = "E4";
+    start.material = 1;
+    start.diameter = 0.71;
+    for (const Case& c : cases) {
+        const QByteArray name = QByteArray::number(static_cast<int>(c.field)) + " '" + c.typed + "'";
+        SetString s = start;
+        const FieldError e = editStringField(s, 2, c.field, c.typed, ',');
+        QVERIFY2(e.kind == c.kind, name.constData());
+        QVERIFY2(fieldErrorText(e) == c.message, (name + ": " + fieldErrorText(e).c_str()).constData());
+        SetString expected = start;
+        c.expect(expected);
+        QVERIFY2(s == expected, name.constData());
+    }
+}
+
+// An error about a string carries the string as an index and the field by
+// its key; the sentence comes from fieldErrorText alone.
+void TestStringSet::fieldErrorsNameTheirString()
+{
+    SetString s;
+    s.material = 1;
+    FieldError e = editStringField(s, 7, StringField::Diameter, "30", '.');
+    QCOMPARE(int(e.kind), int(FieldError::Kind::OutOfRange));
+    QCOMPARE(e.row, 7);
+    QCOMPARE(e.key, std::string("diameter_mm"));
+    QCOMPARE(e.value, 30.0);
+    e.row = -1;
+    QCOMPARE(fieldErrorText(e), std::string("Veld 'diameter_mm': 30 ligt niet tussen 0.01 en 20 mm."));
+    QCOMPARE(limitProblem(30, DiameterMmLimit, 7, "diameter_mm"),
+             std::string("Snaar 8, veld 'diameter_mm': 30 ligt niet tussen 0.01 en 20 mm."));
+    QCOMPARE(limitProblem(std::nan(""), SetLengthLimit, -1, "scale_length_cm"),
+             std::string("Veld 'scale_length_cm': is geen eindig getal."));
+    QVERIFY(limitProblem(65, SetLengthLimit, -1, "scale_length_cm").empty());
+
+    double value = 65;
+    e = readSetField("70,5", ',', SetLengthLimit, -1, "scale_length_cm", value);
+    QVERIFY(e.ok());
+    QCOMPARE(value, 70.5);
+    e = readSetField("70x", ',', SetLengthLimit, -1, "scale_length_cm", value);
+    QCOMPARE(int(e.kind), int(FieldError::Kind::NotANumber));
+    QCOMPARE(e.text, std::string("70x"));
+    QCOMPARE(value, 70.5);
+}
+
+// A string whose typed text was refused fails with the refusal, and the
+// totals name the first failed string.
+void TestStringSet::refusedStringsFailTheTotals()
+{
+    StringSet set;
+    set.strings = {plain(440, 0.5, false, 1), plain(330, 0.5, false, 1), plain(220, 0.5, false, 1)};
+    const SetResult plainResult = computeSet(set, {"", "", ""});
+    QVERIFY(plainResult.totals.ok());
+    QCOMPARE(plainResult.totals.failedString, -1);
+    QCOMPARE(plainResult.totals.totalKg, computeSet(set).totals.totalKg);
+
+    const SetResult r = computeSet(set, {"", "geef een materiaal of een dichtheid"});
+    QVERIFY(r.strings[0].ok());
+    QCOMPARE(r.strings[1].error, std::string("geef een materiaal of een dichtheid"));
+    QCOMPARE(r.strings[1].tensionKg, 0.0);
+    QVERIFY(r.strings[2].ok());
+    QCOMPARE(r.totals.error, std::string("Snaar 2: geef een materiaal of een dichtheid"));
+    QCOMPARE(r.totals.failedString, 1);
+    QCOMPARE(r.totals.strings, 3);
+    QCOMPARE(r.totals.totalKg, 0.0);
+    QCOMPARE(r.totals.weakest, -1);
 }
 
 QTEST_APPLESS_MAIN(TestStringSet)

@@ -11,6 +11,7 @@
 #include "ui/windows/fretwindow.h"
 #include "ui/windows/mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -172,17 +172,25 @@ inline QString presetFolder()
     }
 }
 
-// Types into a table cell through its editor, as a user does: F2 on the
-// cell, the new text, Enter. False when no editor opened.
-inline bool typeIntoCell(QTableWidget* t, int row, int column, const QString& text)
+// Opens a cell's editor as a user does: the cell selected, F2. Null when no
+// editor opened.
+inline QLineEdit* openCellEditor(QAbstractItemView* t, int row, int column)
 {
     t->setFocus();
-    t->setCurrentCell(row, column);
+    t->setCurrentIndex(t->model()->index(row, column));
     QTest::keyClick(t->viewport(), Qt::Key_F2);
     QLineEdit* editor = nullptr;
     for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible())
             editor = e;
+    return editor;
+}
+
+// Types into a table cell through its editor, as a user does: F2 on the
+// cell, the new text, Enter. False when no editor opened.
+inline bool typeIntoCell(QAbstractItemView* t, int row, int column, const QString& text)
+{
+    QLineEdit* editor = openCellEditor(t, row, column);
     if (!editor)
         return false;
     editor->selectAll();

@@ -10,7 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <cmath>
@@ -305,7 +305,7 @@ private slots:
                     qobject_cast<QComboBox*>(c) || qobject_cast<ChartPicture*>(c) ||
                     (qobject_cast<BoardPicture*>(c) && c->objectName() == QLatin1String("Image1")) ||
                     qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
-                    qobject_cast<QTableWidget*>(c) || qobject_cast<mensurio::TemplatePreview*>(c) ||
+                    qobject_cast<QTableView*>(c) || qobject_cast<mensurio::TemplatePreview*>(c) ||
                     qobject_cast<mensurio::TensionBars*>(c) || qobject_cast<mensurio::DeviationPlot*>(c);
                 // A table's corner button is switched off: Ctrl+A does its
                 // work (see selectAllByKeyboard).
@@ -354,8 +354,8 @@ private slots:
         }
         if (auto* set = qobject_cast<mensurio::StringSetWindow*>(win))
             set->addString();
-        auto* t = control<QTableWidget>(win, qPrintable(table));
-        QVERIFY(t->rowCount() >= 2);
+        auto* t = control<QTableView>(win, qPrintable(table));
+        QVERIFY(t->model()->rowCount() >= 2);
         QAbstractButton* corner = t->findChild<QAbstractButton*>();
         QVERIFY(corner && corner->inherits("QTableCornerButton"));
         QVERIFY(!corner->isEnabled());
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), t);
         t->clearSelection();
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
-        const int cells = t->rowCount() * t->columnCount();
+        const int cells = t->model()->rowCount() * t->model()->columnCount();
         QCOMPARE(t->selectionModel()->selectedIndexes().size(), all ? cells : 0);
         QVERIFY(seams.dialogs.isEmpty());
     }

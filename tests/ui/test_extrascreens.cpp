@@ -16,7 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,13 +147,13 @@ private slots:
     {
         QFETCH(QString, window);
         QWidget* w = atMinimum(window);
-        const QList<QTableWidget*> tables = w->findChildren<QTableWidget*>();
+        const QList<QTableView*> tables = w->findChildren<QTableView*>();
         QVERIFY(!tables.isEmpty());
-        for (QTableWidget* table : tables) {
+        for (QTableView* table : tables) {
             QHeaderView* header = table->horizontalHeader();
             const QFontMetrics fm(header->font());
-            for (int c = 0; c < table->columnCount(); ++c) {
-                const QString text = table->horizontalHeaderItem(c)->text();
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
+                const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
                 QVERIFY2(header->sectionSize(c) >= headerTextWidth(header, c),
                          qPrintable(QStringLiteral("%1 column '%2': %3 < %4")
                                         .arg(table->objectName(), text)

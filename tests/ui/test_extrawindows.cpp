@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace mensurio;
@@ -125,10 +125,9 @@ private slots:
         QVERIFY(seams.requests.isEmpty());
         mainWindow()->show();
 
-        auto* table = control<QTableWidget>(s, "snaren");
-        QTableWidgetItem* cell = table->item(0, StringSetWindow::ColDiameter);
-        QVERIFY(cell);
-        cell->setText("0,5");
+        auto* table = control<QTableView>(s, "snaren");
+        QVERIFY(table->model()->index(0, StringSetWindow::ColDiameter).isValid());
+        QVERIFY(testing::typeIntoCell(table, 0, StringSetWindow::ColDiameter, "0,5"));
         QVERIFY(s->isModified());
 
         mensurio::setDialogHook([](const DialogRequest& r) {

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -39,12 +40,13 @@ void typeInto(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-QString tableText(const QTableWidget* t)
+QString tableText(const QAbstractItemView* t)
 {
+    const QAbstractItemModel* m = t->model();
     QString s;
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c = 0; c < t->columnCount(); ++c)
-            s += (t->item(r, c) ? t->item(r, c)->text() : QString()) + QLatin1Char('|');
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            s += m->index(r, c).data().toString() + QLatin1Char('|');
     return s;
 }
 
@@ -98,7 +100,7 @@ class TestNumberInputs : public QObject {
         const int index = presets->findText(QStringLiteral("Renaissanceluit"), Qt::MatchStartsWith);
         presets->setCurrentIndex(index);
         emit presets->activated(index);
-        auto* table = testing::control<QTableWidget>(w, "snaren");
+        auto* table = testing::control<QTableView>(w, "snaren");
         auto* status = testing::control<QLabel>(w, "melding");
         const auto shown = [table] { return tableText(table); };
         const auto last = [this] { return m_dialogs.isEmpty() ? QString() : m_dialogs.last(); };
@@ -142,7 +144,12 @@ class TestNumberInputs : public QObject {
                                            17);
                 },
                 // A refused cell names itself in its row.
-                [table] { return table->item(2, StringSetWindow::ColFrequency)->toolTip(); }};
+                [table] {
+                    return table->model()
+                        ->index(2, StringSetWindow::ColFrequency)
+                        .data(Qt::ToolTipRole)
+                        .toString();
+                }};
     }
 
     Input frettenMeten(const char* name)

@@ -10,6 +10,7 @@
 #include "ui/shell/seams.h"
 #include "ui/windows/stringsetwindow.h"
 
+#include <QBrush>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,9 +91,16 @@ private:
     Dialogs m_dialogs;
     QTemporaryDir m_dir;
 
-    QTableWidget* table() { return m_window->findChild<QTableWidget*>("snaren"); }
+    QTableView* table() { return m_window->findChild<QTableView*>("snaren"); }
+    QModelIndex at(int row, int column) { return table()->model()->index(row, column); }
+    int rows() { return table()->model()->rowCount(); }
+    void selectCell(int row, int column) { table()->setCurrentIndex(at(row, column)); }
     QString label(const char* name) { return m_window->findChild<QLabel*>(name)->text(); }
-    QString cell(int row, int column) { return table()->item(row, column)->text(); }
+    QString cell(int row, int column) { return at(row, column).data().toString(); }
+    QBrush foreground(int row, int column)
+    {
+        return at(row, column).data(Qt::ForegroundRole).value<QBrush>();
+    }
     void click(const char* button)
     {
         QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -146,7 +154,7 @@ private slots:
         QComboBox* presets = m_window->findChild<QComboBox*>("voorbeeldsets");
         QCOMPARE(presets->count(), 9);  // the prompt and eight instruments
         pickPreset("Renaissanceluit");
-        QCOMPARE(table()->rowCount(), 6);
+        QCOMPARE(rows(), 6);
         QCOMPARE(cell(0, W::ColPitch), QString("G4"));
         QCOMPARE(m_window->findChild<QComboBox*>("stemtoon")->currentText(), QString("415"));
         QCOMPARE(cell(0, W::ColFrequency), QString("369,72"));
@@ -185,9 +193,9 @@ private slots:
         // Tuned too high: over the breaking load, in red, red bar.
         typeInto(0, W::ColPitch, "C5");
         QVERIFY(m_window->result().strings[0].loadPercent > 100);
-        QCOMPARE(table()->item(0, W::ColLoad)->foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(foreground(0, W::ColLoad).color(), QColor(255, 0, 0));
         QVERIFY(bars->bars()[0].overload);
-        QVERIFY(table()->item(1, W::ColLoad)->foreground().style() == Qt::NoBrush);
+        QVERIFY(foreground(1, W::ColLoad).style() == Qt::NoBrush);
         QCOMPARE(label("zwakste"), QString("Dichtst bij breken: snaar 1, %1 %").arg(cell(0, W::ColLoad)));
     }
 
@@ -300,7 +308,7 @@ private slots:
         m_dialogs.openAnswer = source;
         click("openen");
         QCOMPARE(m_window->fileName(), source);
-        QCOMPARE(table()->rowCount(), 11);
+        QCOMPARE(rows(), 11);
         const StringSet opened = m_window->set();
 
         const QString copy = m_dir.filePath("luit.json");
@@ -512,22 +520,22 @@ private slots:
     void addAndRemoveStrings()
     {
         pickPreset("Ukelele");
-        QCOMPARE(table()->rowCount(), 4);
-        table()->setCurrentCell(1, W::ColPitch);
+        QCOMPARE(rows(), 4);
+        selectCell(1, W::ColPitch);
         click("toevoegen");
-        QCOMPARE(table()->rowCount(), 5);
+        QCOMPARE(rows(), 5);
         QVERIFY(m_window->set().strings[4] == m_window->set().strings[1]);
         QCOMPARE(label("totaal").section(',', -1).trimmed(), QString("5 snaren"));
-        table()->setCurrentCell(0, W::ColPitch);
+        selectCell(0, W::ColPitch);
         click("verwijderen");
-        QCOMPARE(table()->rowCount(), 4);
+        QCOMPARE(rows(), 4);
         QCOMPARE(m_window->set().strings[0].note, std::string("C4"));
         for (int i = 0; i < 30; ++i)
             click("toevoegen");
-        QCOMPARE(table()->rowCount(), MaxSetStrings);
+        QCOMPARE(rows(), MaxSetStrings);
         QCOMPARE(m_dialogs.shown.last(), QString("Message|Een set heeft hoogstens 24 snaren."));
-        while (table()->rowCount() > 1) {
-            table()->setCurrentCell(0, W::ColPitch);
+        while (rows() > 1) {
+            selectCell(0, W::ColPitch);
             click("verwijderen");
         }
         QCOMPARE(label("totaal").section(',', -1).trimmed(), QString("1 snaar"));
@@ -622,7 +630,7 @@ private slots:
     {
         pickPreset("Renaissanceluit");
         for (int n = static_cast<int>(m_window->set().strings.size()); n > 0; --n) {
-            table()->setCurrentCell(0, 0);
+            selectCell(0, 0);
             m_window->removeString();
         }
         QVERIFY(m_window->set().strings.empty());
@@ -634,6 +642,30 @@ private slots:
         QVERIFY2(report.contains("Gemiddeld          :  —\n") && report.contains("Spreiding          :  —\n"),
                  qPrintable(report));
         QVERIFY(!report.contains("0,000 kg per snaar"));
+    }
+
+    // The cell editor starts from the cell's text, a refused one included;
+    // Escape leaves the set as it was; a result cell opens no editor.
+    void cellEditorStartsFromTheCell()
+    {
+        pickPreset("Renaissanceluit");
+        const auto openEditor = [this](int row, int column) {
+            return testing::openCellEditor(table(), row, column);
+        };
+        for (int column = 0; column < W::FirstResultColumn; ++column) {
+            QLineEdit* editor = openEditor(1, column);
+            QVERIFY2(editor, qPrintable(QString::number(column)));
+            QCOMPARE(editor->text(), cell(1, column));
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        QVERIFY(!m_window->isModified());
+        typeInto(1, W::ColDiameter, "0,5x");
+        QLineEdit* editor = openEditor(1, W::ColDiameter);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString("0,5x"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        for (int column = W::FirstResultColumn; column < W::ColumnCount; ++column)
+            QVERIFY2(!testing::typeIntoCell(table(), 0, column, "1"), qPrintable(QString::number(column)));
     }
 
     // Every control has a spoken name and is reachable from the keyboard.

@@ -24,16 +24,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <functional>
 
 namespace mensurio {
@@ -51,68 +49,19 @@ QStringList& presetFolderOverride()
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The default editor already starts from the model's EditRole text (a
+// QString, so a line edit); only the commit is wrapped, so an error the set
+// raises is reported like any other event's instead of leaving Qt's loop.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        guarded([&] { QStyledItemDelegate::setModelData(editor, model, index); });
+    }
+};
+
 }  // namespace
-
-// --- Bars ---------------------------------------------------------------------
-
-TensionBars::TensionBars(QWidget* parent) : QWidget(parent)
-{
-    announceAs<TensionBars, QAccessible::Chart>();
-    setObjectName(QStringLiteral("staafdiagram"));
-    setAccessibleName(QStringLiteral("Spanning per snaar"));
-    setMinimumHeight(110);
-}
-
-void TensionBars::setBars(const std::vector<Bar>& bars)
-{
-    m_bars = bars;
-    QStringList description;
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        description << QStringLiteral("snaar %1: %2 kg")
-                           .arg(i + 1)
-                           .arg(text(formatFixed(bars[i].kg, 3, decimalSeparator())));
-    setAccessibleDescription(description.join(QStringLiteral(", ")));
-    update();
-}
-
-QSize TensionBars::sizeHint() const { return {400, 130}; }
-
-void TensionBars::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Base));
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (hasFocus()) {
-        // Reached by Tab to be read out; the frame shows where the focus is.
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-    if (m_bars.empty())
-        return;
-    double largest = 0;
-    for (const Bar& b : m_bars)
-        largest = std::max(largest, b.kg);
-    const QFontMetrics fm(font());
-    const int top = fm.height() + 6, bottom = height() - fm.height() - 4, left = 6;
-    // The scale: the top of the tallest bar.
-    p.setPen(palette().color(QPalette::Text));
-    p.drawText(QRect(left, 3, width() - 2 * left, fm.height()), Qt::AlignLeft,
-               QStringLiteral("hoogste: %1 kg").arg(text(formatFixed(largest, 3, decimalSeparator()))));
-    const int slot = std::max(1, (width() - 2 * left) / static_cast<int>(m_bars.size()));
-    for (std::size_t i = 0; i < m_bars.size(); ++i) {
-        const Bar& b = m_bars[i];
-        const int x = left + static_cast<int>(i) * slot;
-        const int h =
-            largest > 0 && b.kg > 0 ? static_cast<int>(std::lround((bottom - top) * (b.kg / largest))) : 0;
-        p.fillRect(QRect(x + slot / 6, bottom - h, std::max(1, slot - slot / 3), h),
-                   b.overload ? QColor(255, 0, 0) : QColor(60, 110, 170));
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRect(x, bottom + 2, slot, fm.height()), Qt::AlignHCenter, QString::number(i + 1));
-    }
-}
-
-// --- Window -------------------------------------------------------------------
 
 StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -216,18 +165,15 @@ void StringSetWindow::buildControls()
     outer->addLayout(buttons);
 
     // The strings.
-    m_table = new QTableWidget(0, ColumnCount, this);
+    m_model = new StringSetModel(this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("snaren"));
     m_table->setAccessibleName(QStringLiteral("Snaren"));
     m_table->setAccessibleDescription(QStringLiteral(
         "Eén regel per snaar: toon of frequentie, materiaal, dichtheid, diameter, eenheid, eigen mensuur, "
         "aantal; daarna de uitkomsten"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Toon of Hz"), QStringLiteral("Materiaal"), QStringLiteral("Dichtheid\nkg/m³"),
-         QStringLiteral("Diameter"), QStringLiteral("Eenheid"), QStringLiteral("Eigen mensuur\ncm"),
-         QStringLiteral("Aantal"), QStringLiteral("Frequentie\nHz"), QStringLiteral("Spanning\nkg"),
-         QStringLiteral("Spanning\nN"), QStringLiteral("Spanning\nlb"), QStringLiteral("Breekpunt\nkg"),
-         QStringLiteral("Belasting\n%")});
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new CellDelegate(m_table));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A message in a cell is cut (its tool tip has it whole), not the table widened.
     m_table->horizontalHeader()->setMaximumSectionSize(m_table->fontMetrics().averageCharWidth() * 24);
@@ -235,8 +181,8 @@ void StringSetWindow::buildControls()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // One cell at a time: the corner's "select all" has nothing to do.
     m_table->setCornerButtonEnabled(false);
-    connect(m_table, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { guarded([&] { cellEdited(item); }); });
+    connect(m_model, &StringSetModel::edited, this, [this] { setModified(true); });
+    connect(m_model, &StringSetModel::resultChanged, this, [this] { showResults(); });
     outer->addWidget(m_table, 1);
 
     // Totals and bars.
@@ -312,152 +258,38 @@ void StringSetWindow::fillPresets()
 
 // --- The set as shown ---------------------------------------------------------
 
-QString StringSetWindow::numberText(double value) const
-{
-    QString s = text(shortestNumber(value));
-    s.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
-    return s;
-}
-
-bool StringSetWindow::parseCellNumber(const QString& cell, double& value) const
-{
-    // Either separator: the cell is brought into the locale's form first,
-    // as a numeric field does while typing.
-    QString s = cell.trimmed();
-    const QChar sep = QLatin1Char(decimalSeparator());
-    s.replace(QLatin1Char(','), sep).replace(QLatin1Char('.'), sep);
-    long double v = 0;
-    if (s.isEmpty() || !tryParseNumber(s.toStdString(), decimalSeparator(), v) || !std::isfinite(v))
-        return false;
-    try {
-        value = fp::toDouble(v);
-    } catch (const MathError&) {
-        return false;
-    }
-    return true;
-}
-
 void StringSetWindow::setSet(const StringSet& set, const QString& fileName)
 {
-    m_set = set;
     m_fileName = fileName;
-    m_cellErrors.assign(m_set.strings.size(), std::vector<QString>(FirstResultColumn));
     for (QString& e : m_headErrors)
         e.clear();
     showHeadErrors();
-    showSet();
-    recompute();
+    m_model->setStringSet(set);
+    showHead();
     setModified(false);
 }
 
-void StringSetWindow::showSet()
+void StringSetWindow::showHead()
 {
     m_filling = true;
-    m_name->setText(text(m_set.name));
+    m_name->setText(text(set().name));
     m_name->setCursorPosition(0);
-    m_reference->setEditText(numberText(m_set.referencePitchHz));
-    m_length->setText(numberText(m_set.scaleLengthCm));
-    m_table->setRowCount(static_cast<int>(m_set.strings.size()));
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        showRow(row);
+    m_reference->setEditText(setNumberText(set().referencePitchHz));
+    m_length->setText(setNumberText(set().scaleLengthCm));
     m_filling = false;
 }
 
-void StringSetWindow::showRow(int row)
+void StringSetWindow::showResults()
 {
-    const bool filling = m_filling;
-    m_filling = true;
-    const SetString& s = m_set.strings[row];
-    const auto put = [&](int column, const QString& value) {
-        QTableWidgetItem* item = m_table->item(row, column);
-        if (!item) {
-            item = new QTableWidgetItem;
-            if (column >= FirstResultColumn) {
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            m_table->setItem(row, column, item);
-        }
-        item->setText(value);
-    };
-    put(ColPitch, s.note.empty() ? numberText(s.frequencyHz) : text(s.note));
-    put(ColMaterial, s.material >= 0 ? QLatin1String(MaterialKeys[s.material]) : QString());
-    put(ColDensity, s.hasDensity ? numberText(s.densityKgM3) : QString());
-    put(ColDiameter, numberText(s.diameter));
-    put(ColUnit, s.inch ? QStringLiteral("inch") : QStringLiteral("mm"));
-    put(ColLength, s.hasScaleLength ? numberText(s.scaleLengthCm) : QString());
-    put(ColCount, QString::number(s.count));
-    for (int column = FirstResultColumn; column < ColumnCount; ++column)
-        put(column, QString());
-    m_filling = filling;
-}
-
-QString StringSetWindow::rowError(int row) const
-{
-    if (row < 0 || row >= static_cast<int>(m_cellErrors.size()))
-        return {};
-    for (const QString& e : m_cellErrors[row])
-        if (!e.isEmpty())
-            return e;
-    return {};
-}
-
-void StringSetWindow::recompute()
-{
-    m_result = computeSet(m_set);
-    // A row whose text does not read counts as failed, with that message.
-    for (int row = 0; row < static_cast<int>(m_result.strings.size()); ++row) {
-        const QString e = rowError(row);
-        if (!e.isEmpty()) {
-            m_result.strings[row] = StringResult();
-            m_result.strings[row].error = e.toStdString();
-        }
-    }
-    for (int row = 0; row < static_cast<int>(m_result.strings.size()); ++row) {
-        if (!m_result.strings[row].ok()) {
-            m_result.totals = SetTotals();
-            m_result.totals.strings = static_cast<int>(m_result.strings.size());
-            m_result.totals.error = "Snaar " + std::to_string(row + 1) + ": " + m_result.strings[row].error;
-            break;
-        }
-    }
-
-    const char sep = decimalSeparator();
-    const bool filling = m_filling;
-    m_filling = true;
+    const SetResult& result = m_model->result();
     std::vector<TensionBars::Bar> bars;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const StringResult& r = m_result.strings[row];
-        const auto put = [&](int column, const QString& value, const QColor& colour = QColor()) {
-            QTableWidgetItem* item = m_table->item(row, column);
-            item->setText(value);
-            item->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
-            item->setToolTip(r.ok() ? QString() : text(r.error));
-        };
-        if (!r.ok()) {
-            put(ColFrequency, text(r.error), QColor(255, 0, 0));
-            for (int column = ColFrequency + 1; column < ColumnCount; ++column)
-                put(column, QString());
-            bars.push_back({0, false});
-            continue;
-        }
-        put(ColFrequency, text(formatFixed(r.frequencyHz, 2, sep)));
-        put(ColTensionKg, text(formatFixed(r.tensionKg, 3, sep)));
-        put(ColTensionN, text(formatFixed(r.tensionN, 2, sep)));
-        put(ColTensionLb, text(formatFixed(r.tensionLb, 3, sep)));
-        put(ColBreaking, r.hasBreakingLoad ? text(formatFixed(r.breakingKg, 3, sep)) : QString());
-        // Above the breaking load in red, as in the main window (exactly
-        // 100 stays black).
-        const bool overload = r.hasBreakingLoad && r.loadPercent > 100;
-        put(ColLoad, r.hasBreakingLoad ? text(formatFixed(r.loadPercent, 1, sep)) : QString(),
-            overload ? QColor(255, 0, 0) : QColor());
-        bars.push_back({r.tensionKg, overload});
-    }
-    m_filling = filling;
+    for (const StringResult& r : result.strings)
+        bars.push_back(r.ok() ? TensionBars::Bar{r.tensionKg, r.overloaded()} : TensionBars::Bar{0, false});
     m_bars->setBars(bars);
     fitTable();
 
-    const SetTotals& t = m_result.totals;
+    const char sep = decimalSeparator();
+    const SetTotals& t = result.totals;
     if (!t.ok()) {
         m_totalKg->setText(QStringLiteral("Totaal: ") + text(t.error));
         m_mean->clear();
@@ -478,7 +310,7 @@ void StringSetWindow::recompute()
     m_weakest->setText(t.weakest >= 0
                            ? QStringLiteral("Dichtst bij breken: snaar %1, %2 %")
                                  .arg(t.weakest + 1)
-                                 .arg(text(formatFixed(m_result.strings[t.weakest].loadPercent, 1, sep)))
+                                 .arg(text(formatFixed(result.strings[t.weakest].loadPercent, 1, sep)))
                            : QString());
 }
 
@@ -488,7 +320,7 @@ void StringSetWindow::fitTable()
     const QHeaderView* header = m_table->horizontalHeader();
     const QAbstractItemView* view = m_table;  // where the column hint is public
     int width = 0;
-    for (int c = 0; c < m_table->columnCount(); ++c)
+    for (int c = 0; c < m_model->columnCount(); ++c)
         width += std::min(std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)),
                           header->maximumSectionSize());
     // Three strings in view at the least.
@@ -514,134 +346,6 @@ void StringSetWindow::updateTitle()
 
 // --- Editing ------------------------------------------------------------------
 
-void StringSetWindow::cellEdited(QTableWidgetItem* item)
-{
-    if (m_filling || !item)
-        return;
-    const int row = item->row(), column = item->column();
-    if (row < 0 || row >= static_cast<int>(m_set.strings.size()) || column >= FirstResultColumn)
-        return;
-    SetString& s = m_set.strings[row];
-    const QString cell = item->text().trimmed();
-    QString error;
-    double v = 0;
-    switch (column) {
-    case ColPitch: {
-        int midi = 0;
-        if (parseNoteName(cell.toStdString(), midi)) {
-            s.note = cell.toStdString();
-            s.frequencyHz = 0;
-        } else if (parseCellNumber(cell, v)) {
-            error = text(limitProblem(v, FrequencyLimit, row, "frequency_hz"));
-            if (error.isEmpty()) {
-                s.note.clear();
-                s.frequencyHz = v;
-            }
-        } else {
-            error = QStringLiteral("'%1' is geen noot (E4, F#2, Bb3) of frequentie").arg(cell);
-        }
-        break;
-    }
-    case ColMaterial:
-        if (cell.isEmpty()) {
-            s.material = -1;
-        } else {
-            const int m = materialIndex(cell.toLower().toStdString());
-            if (m < 0)
-                error =
-                    QStringLiteral("'%1' is geen materiaal (staal, nylon, darm, messing, carbon)").arg(cell);
-            else
-                s.material = m;
-        }
-        if (error.isEmpty() && s.material < 0 && !s.hasDensity)
-            error = QStringLiteral("geef een materiaal of een dichtheid");
-        break;
-    case ColDensity:
-        if (cell.isEmpty()) {
-            s.hasDensity = false;
-            if (s.material < 0)
-                error = QStringLiteral("geef een materiaal of een dichtheid");
-        } else if (parseCellNumber(cell, v)) {
-            error = text(limitProblem(v, DensityLimit, row, "density_kg_m3"));
-            if (error.isEmpty()) {
-                s.hasDensity = true;
-                s.densityKgM3 = v;
-            }
-        } else {
-            error = text(ConversionError(cell.toStdString()).message());
-        }
-        break;
-    case ColDiameter:
-        if (parseCellNumber(cell, v)) {
-            error = text(s.inch ? limitProblem(v, DiameterInchLimit, row, "diameter_inch")
-                                : limitProblem(v, DiameterMmLimit, row, "diameter_mm"));
-            if (error.isEmpty())
-                s.diameter = v;
-        } else
-            error = text(ConversionError(cell.toStdString()).message());
-        break;
-    case ColUnit: {
-        const QString unit = cell.toLower();
-        if (unit != QLatin1String("mm") && unit != QLatin1String("inch")) {
-            error = QStringLiteral("'%1' is geen eenheid (mm of inch)").arg(cell);
-            break;
-        }
-        const bool inch = unit == QLatin1String("inch");
-        if (inch != s.inch) {
-            // Same string, other unit: the diameter is converted as the
-            // main window's unit switch converts it.
-            try {
-                s.diameter = inch ? fp::toDouble(fp::divide(s.diameter, MmPerInch))
-                                  : fp::toDouble(fp::mul(s.diameter, MmPerInch));
-            } catch (const MathError& e) {
-                error = text(e.what());
-                break;
-            }
-            s.inch = inch;
-            m_cellErrors[row][ColUnit].clear();
-            showRow(row);
-        }
-        break;
-    }
-    case ColLength:
-        if (cell.isEmpty()) {
-            s.hasScaleLength = false;
-        } else if (parseCellNumber(cell, v)) {
-            error = text(limitProblem(v, SetLengthLimit, row, "scale_length_cm"));
-            if (error.isEmpty()) {
-                s.hasScaleLength = true;
-                s.scaleLengthCm = v;
-            }
-        } else {
-            error = text(ConversionError(cell.toStdString()).message());
-        }
-        break;
-    case ColCount: {
-        bool ok = false;
-        const int count = cell.toInt(&ok);
-        if (!ok)
-            error = QStringLiteral("aantal '%1': kies 1 tot en met %2").arg(cell).arg(MaxCourseCount);
-        else if (count < 1 || count > MaxCourseCount)
-            error = QStringLiteral("Snaar %1, veld 'count': %2 ligt niet tussen 1 en %3.")
-                        .arg(row + 1)
-                        .arg(count)
-                        .arg(MaxCourseCount);
-        else
-            s.count = count;
-        break;
-    }
-    default: break;
-    }
-    m_cellErrors[row][column] = error;
-    // The material and the density answer for each other.
-    if (error.isEmpty() && (column == ColMaterial || column == ColDensity)) {
-        m_cellErrors[row][ColMaterial].clear();
-        m_cellErrors[row][ColDensity].clear();
-    }
-    setModified(true);
-    recompute();
-}
-
 // A head field once complete: its value taken, or its refusal kept for the
 // status line (the set keeps its value).
 struct HeadField {
@@ -656,36 +360,39 @@ void StringSetWindow::referenceEdited()
 {
     static const HeadField field{"Stemtoon", "geen frequentie", ReferencePitchLimit, "reference_pitch_hz",
                                  "a' blijft"};
-    headFieldEdited(0, field, m_reference->currentText(), m_set.referencePitchHz);
+    headFieldEdited(0, field, m_reference->currentText(), set().referencePitchHz,
+                    &StringSetModel::setReferencePitch);
 }
 
 void StringSetWindow::lengthEdited()
 {
     static const HeadField field{"Mensuur", "geen getal", SetLengthLimit, "scale_length_cm",
                                  "de mensuur blijft"};
-    headFieldEdited(1, field, m_length->text(), m_set.scaleLengthCm);
+    headFieldEdited(1, field, m_length->text(), set().scaleLengthCm, &StringSetModel::setScaleLength);
 }
 
-void StringSetWindow::headFieldEdited(int index, const HeadField& field, const QString& typed, double& value)
+void StringSetWindow::headFieldEdited(int index, const HeadField& field, const QString& typed, double value,
+                                      void (StringSetModel::*take)(double))
 {
-    const QString kept = QStringLiteral("%1 %2%3").arg(QLatin1String(field.kept), numberText(value),
+    const QString kept = QStringLiteral("%1 %2%3").arg(QLatin1String(field.kept), setNumberText(value),
                                                        QLatin1String(field.limit.unit));
-    double v = 0;
+    const FieldError problem =
+        readSetField(typed.trimmed().toStdString(), decimalSeparator(), field.limit, -1, field.key, value);
     QString& error = m_headErrors[index];
-    if (!parseCellNumber(typed, v))
+    if (problem.kind == FieldError::Kind::NotANumber)
         error =
             QStringLiteral("%1: '%2' is %3; %4")
                 .arg(QLatin1String(field.subject), typed.trimmed(), QLatin1String(field.notANumber), kept);
-    else if (const std::string problem = limitProblem(v, field.limit, -1, field.key); !problem.empty())
-        error = text(problem) + QLatin1Char(' ') + kept.at(0).toUpper() + kept.mid(1) + QLatin1Char('.');
+    else if (!problem.ok())
+        error = text(fieldErrorText(problem)) + QLatin1Char(' ') + kept.at(0).toUpper() + kept.mid(1) +
+                QLatin1Char('.');
     else
         error.clear();
     showHeadErrors();
     if (!error.isEmpty())
         return;
-    value = v;
+    (m_model->*take)(value);
     setModified(true);
-    recompute();
 }
 
 // The first refused field of the head, in the window's order; fixing it
@@ -702,54 +409,38 @@ void StringSetWindow::showHeadErrors()
 
 void StringSetWindow::nameEdited()
 {
-    m_set.name = m_name->text().toStdString();
+    m_model->setName(m_name->text().toStdString());
     setModified(true);
 }
 
 void StringSetWindow::addString()
 {
-    if (m_set.strings.size() >= static_cast<std::size_t>(MaxSetStrings)) {
+    if (m_model->rowCount() >= MaxSetStrings) {
         beep();
         showMessage(QStringLiteral("Een set heeft hoogstens %1 snaren.").arg(MaxSetStrings));
         return;
     }
     // A copy of the selected or last string, the most likely start.
-    SetString s;
-    s.note = "E4";
-    s.material = 1;
-    s.diameter = 0.7;
-    const int current = m_table->currentRow();
-    if (current >= 0 && current < static_cast<int>(m_set.strings.size()))
-        s = m_set.strings[current];
-    else if (!m_set.strings.empty())
-        s = m_set.strings.back();
-    m_set.strings.push_back(s);
-    m_cellErrors.emplace_back(FirstResultColumn);
-    m_table->setRowCount(static_cast<int>(m_set.strings.size()));
-    showRow(m_table->rowCount() - 1);
-    m_table->setCurrentCell(m_table->rowCount() - 1, ColPitch);
+    const int row = m_model->addString(m_table->currentIndex().row());
+    m_table->setCurrentIndex(m_model->index(row, ColPitch));
     setModified(true);
-    recompute();
 }
 
 void StringSetWindow::removeString()
 {
-    const int row = m_table->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_set.strings.size())) {
+    const int row = m_table->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount()) {
         beep();
         return;
     }
-    m_set.strings.erase(m_set.strings.begin() + row);
-    m_cellErrors.erase(m_cellErrors.begin() + row);
-    m_table->removeRow(row);
+    m_model->removeString(row);
     setModified(true);
-    recompute();
 }
 
 void StringSetWindow::gaugesForTarget()
 {
     double target = 0;
-    if (!parseCellNumber(m_target->text(), target)) {
+    if (!readSetNumber(m_target->text().trimmed().toStdString(), decimalSeparator(), target)) {
         showErrorDialog(text(ConversionError(m_target->text().toStdString()).message()));
         return;
     }
@@ -760,19 +451,20 @@ void StringSetWindow::gaugesForTarget()
     }
     // Computed aside and applied only when every string has its gauge, so a
     // failure leaves the set as it was.
-    const std::vector<GaugeResult> gauges = solveGauges(m_set, {target});
+    const std::vector<GaugeResult> gauges = solveGauges(set(), {target});
+    std::vector<double> diameters;
     for (int row = 0; row < static_cast<int>(gauges.size()); ++row) {
-        const QString problem = !rowError(row).isEmpty() ? rowError(row) : text(gauges[row].error);
+        const QString refused = m_model->rowError(row);
+        const QString problem = !refused.isEmpty() ? refused : text(gauges[row].error);
         if (!problem.isEmpty()) {
             showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2").arg(row + 1).arg(problem));
             return;
         }
+        diameters.push_back(gauges[row].gauge);
     }
-    for (int row = 0; row < static_cast<int>(gauges.size()); ++row)
-        m_set.strings[row].diameter = gauges[row].gauge;
-    showSet();
+    m_model->setDiameters(diameters);
+    showHead();
     setModified(true);
-    recompute();
 }
 
 // --- Files --------------------------------------------------------------------
@@ -795,7 +487,7 @@ bool StringSetWindow::confirmDiscard()
         return true;
     const int answer =
         askSaveChanges(QStringLiteral("De snarenset '%1' is gewijzigd. Wilt u de wijzigingen opslaan?")
-                           .arg(text(m_set.name)),
+                           .arg(text(set().name)),
                        this);
     if (answer == QMessageBox::Save)
         return save();
@@ -854,7 +546,7 @@ bool StringSetWindow::save()
 
 bool StringSetWindow::saveAs()
 {
-    const QString start = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(m_set.name) +
+    const QString start = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(set().name) +
                                                      QStringLiteral(".json")
                                                : m_fileName;
     QString path =
@@ -869,17 +561,17 @@ bool StringSetWindow::saveAs()
 bool StringSetWindow::writeTo(const QString& path)
 {
     QString problem;
-    for (int row = 0; row < static_cast<int>(m_set.strings.size()) && problem.isEmpty(); ++row)
-        if (!rowError(row).isEmpty())
-            problem = QStringLiteral("Snaar %1: %2").arg(row + 1).arg(rowError(row));
+    for (int row = 0; row < m_model->rowCount() && problem.isEmpty(); ++row)
+        if (const QString refused = m_model->rowError(row); !refused.isEmpty())
+            problem = QStringLiteral("Snaar %1: %2").arg(row + 1).arg(refused);
     if (problem.isEmpty())
-        problem = text(validateSet(m_set));
+        problem = text(validateSet(set()));
     if (!problem.isEmpty()) {
         showMessage(QStringLiteral("De snarenset is niet opgeslagen. %1").arg(problem));
         return false;
     }
     try {
-        writeFileAtomically(path.toStdString(), writeSetFile(m_set));
+        writeFileAtomically(path.toStdString(), writeSetFile(set()));
     } catch (const WriteError& e) {
         // The old file is untouched and the set stays in the window.
         showMessage(text(e.what()));
@@ -892,7 +584,7 @@ bool StringSetWindow::writeTo(const QString& path)
 
 bool StringSetWindow::exportCsv()
 {
-    const QString base = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(m_set.name)
+    const QString base = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(set().name)
                                               : QFileInfo(m_fileName).absolutePath() + QLatin1Char('/') +
                                                     QFileInfo(m_fileName).completeBaseName();
     QString path = askSaveFileName(this, QStringLiteral("Exporteren als CSV"), base + QStringLiteral(".csv"),
@@ -902,7 +594,7 @@ bool StringSetWindow::exportCsv()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     try {
-        writeFileAtomically(path.toStdString(), setCsv(m_set, m_result));
+        writeFileAtomically(path.toStdString(), setCsv(set(), result()));
     } catch (const WriteError& e) {
         showMessage(text(e.what()));
         return false;
@@ -915,7 +607,7 @@ void StringSetWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, this))
         return;
-    printReportLines(printer, setReportLines(m_set, m_result, decimalSeparator()),
+    printReportLines(printer, setReportLines(set(), result(), decimalSeparator()),
                      QStringLiteral("Mensurio – snarenset"));
 }
 

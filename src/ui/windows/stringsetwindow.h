@@ -4,69 +4,29 @@
 // instrument presets are offered as starting points.
 #pragma once
 #include "core/stringset.h"
+#include "ui/widgets/tensionbars.h"
+#include "ui/windows/stringsetmodel.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace mensurio {
 struct HeadField;
 
-// The bars: one per string, height by tension, red above the breaking load.
-class TensionBars : public QWidget {
+class StringSetWindow : public QWidget, public StringSetColumns {
     Q_OBJECT
 public:
-    explicit TensionBars(QWidget* parent = nullptr);
-    struct Bar {
-        double kg = 0;  // 0 for a string that did not compute
-        bool overload = false;
-    };
-    void setBars(const std::vector<Bar>& bars);
-    const std::vector<Bar>& bars() const { return m_bars; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::vector<Bar> m_bars;
-};
-
-class StringSetWindow : public QWidget {
-    Q_OBJECT
-public:
-    // Table columns: inputs first, then the results.
-    enum Column {
-        ColPitch,
-        ColMaterial,
-        ColDensity,
-        ColDiameter,
-        ColUnit,
-        ColLength,
-        ColCount,
-        ColFrequency,
-        ColTensionKg,
-        ColTensionN,
-        ColTensionLb,
-        ColBreaking,
-        ColLoad,
-        ColumnCount
-    };
-    static constexpr int FirstResultColumn = ColFrequency;
-
     explicit StringSetWindow(QWidget* parent = nullptr);
     ~StringSetWindow() override;
 
-    const StringSet& set() const { return m_set; }
-    const SetResult& result() const { return m_result; }
+    const StringSet& set() const { return m_model->stringSet(); }
+    const SetResult& result() const { return m_model->result(); }
     QString fileName() const { return m_fileName; }
     bool isModified() const { return m_modified; }
 
@@ -103,31 +63,24 @@ private:
     void fillPresets();
     bool writeTo(const QString& path);
     void setSet(const StringSet& set, const QString& fileName);
-    void showSet();  // model -> all input cells and fields
-    void showRow(int row);
-    void recompute();  // model -> results, totals, bars
+    void showHead();     // the set -> name, a' and scale length fields
+    void showResults();  // the model's results -> totals, bars
     void fitTable();
     void setModified(bool modified);
     void updateTitle();
-    void cellEdited(QTableWidgetItem* item);
     void referenceEdited();
     void lengthEdited();
-    void headFieldEdited(int index, const HeadField& field, const QString& typed, double& value);
+    void headFieldEdited(int index, const HeadField& field, const QString& typed, double value,
+                         void (StringSetModel::*take)(double));
     void showHeadErrors();
     void nameEdited();
-    QString numberText(double value) const;
-    bool parseCellNumber(const QString& text, double& value) const;
 
-    StringSet m_set;
-    SetResult m_result;
-    // Input errors per row and input column, "" where the cell reads.
-    std::vector<std::vector<QString>> m_cellErrors;
-    QString rowError(int row) const;
+    StringSetModel* m_model = nullptr;
     // The head's refusals: reference pitch, scale length ("" when accepted).
     QString m_headErrors[2];
     QString m_fileName;
     bool m_modified = false;
-    bool m_filling = false;  // cells written by the program, not edited
+    bool m_filling = false;  // head fields written by the program, not edited
     QStringList m_presetFiles;
 
     QLineEdit* m_name = nullptr;
@@ -135,7 +88,7 @@ private:
     QLineEdit* m_length = nullptr;
     QComboBox* m_presets = nullptr;
     QLineEdit* m_target = nullptr;
-    QTableWidget* m_table = nullptr;
+    QTableView* m_table = nullptr;  // snaren, showing m_model
     QLabel* m_totalKg = nullptr;
     QLabel* m_mean = nullptr;
     QLabel* m_spread = nullptr;

@@ -1,0 +1,245 @@
+#include "ui/windows/stringsetmodel.h"
+
+#include "core/numbertext.h"
+#include "core/setfile.h"
+#include "ui/shell/appsettings.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace mensurio {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor Red(255, 0, 0);
+
+}  // namespace
+
+QString setNumberText(double value)
+{
+    QString s = text(shortestNumber(value));
+    s.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
+    return s;
+}
+
+StringSetModel::StringSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int StringSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_set.strings.size());
+}
+
+int StringSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StringSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const char* const captions[ColumnCount] = {
+        "Toon of Hz",        "Materiaal",     "Dichtheid\nkg/m³", "Diameter",     "Eenheid",
+        "Eigen mensuur\ncm", "Aantal",        "Frequentie\nHz",   "Spanning\nkg", "Spanning\nN",
+        "Spanning\nlb",      "Breekpunt\nkg", "Belasting\n%"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
+        return QString::fromUtf8(captions[section]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags StringSetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return index.column() < FirstResultColumn ? shown | Qt::ItemIsEditable : shown;
+}
+
+QVariant StringSetModel::data(const QModelIndex& index, int role) const
+{
+    const int row = index.row(), column = index.column();
+    if (!index.isValid() || row >= rowCount() || column >= ColumnCount)
+        return {};
+    if (column >= FirstResultColumn)
+        return resultData(row, column, role);
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_cells[row][column].text;
+    return {};
+}
+
+QVariant StringSetModel::resultData(int row, int column, int role) const
+{
+    const StringResult& r = m_result.strings[row];
+    switch (role) {
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::ToolTipRole: return r.ok() ? QString() : text(r.error);
+    case Qt::ForegroundRole:
+        // Above the breaking load in red, as in the main window; a failed
+        // string's message in red.
+        return (column == ColFrequency && !r.ok()) || (column == ColLoad && r.overloaded()) ? QBrush(Red)
+                                                                                            : QBrush();
+    case Qt::DisplayRole: break;
+    default: return {};
+    }
+    if (!r.ok())
+        return column == ColFrequency ? text(r.error) : QString();
+    const char sep = decimalSeparator();
+    switch (column) {
+    case ColFrequency: return text(formatFixed(r.frequencyHz, 2, sep));
+    case ColTensionKg: return text(formatFixed(r.tensionKg, 3, sep));
+    case ColTensionN: return text(formatFixed(r.tensionN, 2, sep));
+    case ColTensionLb: return text(formatFixed(r.tensionLb, 3, sep));
+    case ColBreaking: return r.hasBreakingLoad ? text(formatFixed(r.breakingKg, 3, sep)) : QString();
+    case ColLoad: return r.hasBreakingLoad ? text(formatFixed(r.loadPercent, 1, sep)) : QString();
+    default: return {};
+    }
+}
+
+bool StringSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int row = index.row(), column = index.column();
+    if (role != Qt::EditRole || !index.isValid() || row >= rowCount() || column >= FirstResultColumn)
+        return false;
+    SetString& s = m_set.strings[row];
+    const QString typed = value.toString();
+    const bool wasInch = s.inch;
+    const FieldError error = editStringField(s, row, static_cast<StringField>(column),
+                                             typed.trimmed().toStdString(), decimalSeparator());
+    Row& cells = m_cells[row];
+    cells[column].text = typed;
+    // Another unit: the row shows the converted diameter.
+    if (s.inch != wasInch) {
+        const Row shown = rowCells(row);
+        for (int c = 0; c < FirstResultColumn; ++c)
+            cells[c].text = shown[c].text;
+    }
+    cells[column].error = error;
+    // The material and the density answer for each other.
+    if (error.ok() && (column == ColMaterial || column == ColDensity)) {
+        cells[ColMaterial].error = {};
+        cells[ColDensity].error = {};
+    }
+    emit edited();
+    update();
+    return error.ok();
+}
+
+FieldError StringSetModel::cellError(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= FirstResultColumn)
+        return {};
+    return m_cells[row][column].error;
+}
+
+QString StringSetModel::rowError(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    for (const Cell& cell : m_cells[row])
+        if (!cell.error.ok())
+            return text(fieldErrorText(cell.error));
+    return {};
+}
+
+StringSetModel::Row StringSetModel::rowCells(int row) const
+{
+    const SetString& s = m_set.strings[row];
+    Row cells;
+    cells[ColPitch].text = s.note.empty() ? setNumberText(s.frequencyHz) : text(s.note);
+    cells[ColMaterial].text = s.material >= 0 ? QLatin1String(MaterialKeys[s.material]) : QString();
+    cells[ColDensity].text = s.hasDensity ? setNumberText(s.densityKgM3) : QString();
+    cells[ColDiameter].text = setNumberText(s.diameter);
+    cells[ColUnit].text = s.inch ? QStringLiteral("inch") : QStringLiteral("mm");
+    cells[ColLength].text = s.hasScaleLength ? setNumberText(s.scaleLengthCm) : QString();
+    cells[ColCount].text = QString::number(s.count);
+    return cells;
+}
+
+void StringSetModel::recompute()
+{
+    std::vector<std::string> refusals;
+    for (int row = 0; row < rowCount(); ++row)
+        refusals.push_back(rowError(row).toStdString());
+    m_result = computeSet(m_set, refusals);
+}
+
+void StringSetModel::update()
+{
+    recompute();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit resultChanged();
+}
+
+void StringSetModel::setStringSet(const StringSet& set)
+{
+    beginResetModel();
+    m_set = set;
+    m_cells.clear();
+    for (int row = 0; row < rowCount(); ++row)
+        m_cells.push_back(rowCells(row));
+    recompute();
+    endResetModel();
+    emit resultChanged();
+}
+
+void StringSetModel::setName(const std::string& name) { m_set.name = name; }
+
+void StringSetModel::setReferencePitch(double hz)
+{
+    m_set.referencePitchHz = hz;
+    update();
+}
+
+void StringSetModel::setScaleLength(double cm)
+{
+    m_set.scaleLengthCm = cm;
+    update();
+}
+
+int StringSetModel::addString(int copyOf)
+{
+    SetString s;
+    s.note = "E4";
+    s.material = 1;
+    s.diameter = 0.7;
+    if (copyOf >= 0 && copyOf < rowCount())
+        s = m_set.strings[copyOf];
+    else if (!m_set.strings.empty())
+        s = m_set.strings.back();
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    m_set.strings.push_back(s);
+    m_cells.push_back(rowCells(row));
+    recompute();
+    endInsertRows();
+    update();
+    return row;
+}
+
+void StringSetModel::removeString(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_set.strings.erase(m_set.strings.begin() + row);
+    m_cells.erase(m_cells.begin() + row);
+    recompute();
+    endRemoveRows();
+    update();
+}
+
+void StringSetModel::setDiameters(const std::vector<double>& diameters)
+{
+    for (int row = 0; row < rowCount() && row < static_cast<int>(diameters.size()); ++row)
+        m_set.strings[row].diameter = diameters[row];
+    // The cells as the set reads; their refusals stay.
+    for (int row = 0; row < rowCount(); ++row) {
+        const Row shown = rowCells(row);
+        for (int c = 0; c < FirstResultColumn; ++c)
+            m_cells[row][c].text = shown[c].text;
+    }
+    update();
+}
+
+}  // namespace mensurio

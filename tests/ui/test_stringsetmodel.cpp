@@ -1,0 +1,240 @@
+// The model under the "Snarenset" table: a text put into a cell is taken or
+// refused as the core decides, the cell keeps what was typed, a refusal
+// takes its row's results and the totals, and the results follow the set.
+#include "core/numbertext.h"
+#include "core/stringset.h"
+#include "ui/shell/appsettings.h"
+#include "ui/windows/stringsetmodel.h"
+
+#include <QBrush>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace mensurio;
+using M = StringSetModel;
+
+namespace {
+
+// Three nylon strings; the tests edit string 3.
+StringSet threeStrings()
+{
+    StringSet set;
+    set.name = "Drie";
+    for (const char* note : {"E4", "B3", "G3"}) {
+        SetString s;
+        s.note = note;
+        s.material = 1;
+        s.diameter = 0.71;
+        set.strings.push_back(s);
+    }
+    return set;
+}
+
+QString comma(long double v, int decimals) { return QString::fromStdString(formatFixed(v, decimals, ',')); }
+
+}  // namespace
+
+class TestStringSetModel : public QObject {
+    Q_OBJECT
+private:
+    M m_model;
+
+    QString shown(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return m_model.data(m_model.index(row, column), role).toString();
+    }
+    bool type(int row, int column, const QString& text)
+    {
+        return m_model.setData(m_model.index(row, column), text, Qt::EditRole);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initApplication();
+        setDecimalSeparator(',');
+    }
+
+    void init() { m_model.setStringSet(threeStrings()); }
+
+    void cells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("held");     // the cell as the set then reads
+        QTest::addColumn<QString>("refusal");  // empty: accepted
+        QTest::newRow("note") << int(M::ColPitch) << " A3 "
+                              << "A3"
+                              << "";
+        QTest::newRow("frequency, point") << int(M::ColPitch) << "220.5"
+                                          << "220,5"
+                                          << "";
+        QTest::newRow("no note") << int(M::ColPitch) << "H3"
+                                 << "G3"
+                                 << "'H3' is geen noot (E4, F#2, Bb3) of frequentie";
+        QTest::newRow("frequency too high")
+            << int(M::ColPitch) << "30000"
+            << "G3"
+            << "Snaar 3, veld 'frequency_hz': 30000 ligt niet tussen 1 en 20000 Hz.";
+        QTest::newRow("material") << int(M::ColMaterial) << "Darm"
+                                  << "darm"
+                                  << "";
+        QTest::newRow("no material") << int(M::ColMaterial) << "zijde"
+                                     << "nylon"
+                                     << "'zijde' is geen materiaal (staal, nylon, darm, messing, carbon)";
+        QTest::newRow("material emptied") << int(M::ColMaterial) << ""
+                                          << ""
+                                          << "geef een materiaal of een dichtheid";
+        QTest::newRow("density") << int(M::ColDensity) << "1200,5"
+                                 << "1200,5"
+                                 << "";
+        QTest::newRow("density too high")
+            << int(M::ColDensity) << "99999"
+            << ""
+            << "Snaar 3, veld 'density_kg_m3': 99999 ligt niet tussen 100 en 30000 kg/m³.";
+        QTest::newRow("diameter") << int(M::ColDiameter) << "0,48"
+                                  << "0,48"
+                                  << "";
+        QTest::newRow("diameter text") << int(M::ColDiameter) << "abc"
+                                       << "0,71"
+                                       << "'abc' is geen geldige floating point waarde";
+        QTest::newRow("diameter 25 mm") << int(M::ColDiameter) << "25"
+                                        << "0,71"
+                                        << "Snaar 3, veld 'diameter_mm': 25 ligt niet tussen 0.01 en 20 mm.";
+        QTest::newRow("unit") << int(M::ColUnit) << "inch"
+                              << "inch"
+                              << "";
+        QTest::newRow("no unit") << int(M::ColUnit) << "cm"
+                                 << "mm"
+                                 << "'cm' is geen eenheid (mm of inch)";
+        QTest::newRow("own length") << int(M::ColLength) << "62.5"
+                                    << "62,5"
+                                    << "";
+        QTest::newRow("length 600") << int(M::ColLength) << "600"
+                                    << ""
+                                    << "Snaar 3, veld 'scale_length_cm': 600 ligt niet tussen 1 en 500 cm.";
+        QTest::newRow("count") << int(M::ColCount) << "2"
+                               << "2"
+                               << "";
+        QTest::newRow("count 5") << int(M::ColCount) << "5"
+                                 << "1"
+                                 << "Snaar 3, veld 'count': 5 ligt niet tussen 1 en 4.";
+        QTest::newRow("count text") << int(M::ColCount) << "twee"
+                                    << "1"
+                                    << "aantal 'twee': kies 1 tot en met 4";
+    }
+
+    // Each cell: what it takes, what it refuses with which message, and
+    // what the row, the set and the totals then show.
+    void cells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, held);
+        QFETCH(QString, refusal);
+        QSignalSpy edited(&m_model, &M::edited);
+        QSignalSpy results(&m_model, &M::resultChanged);
+        QCOMPARE(type(2, column, typed), refusal.isEmpty());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(shown(2, column), typed);  // as typed, taken or not
+        M fresh;
+        fresh.setStringSet(m_model.stringSet());
+        QCOMPARE(fresh.data(fresh.index(2, column)).toString(), held);
+        QCOMPARE(m_model.rowError(2), refusal);
+        const SetResult& r = m_model.result();
+        const QBrush frequencyColour =
+            m_model.data(m_model.index(2, M::ColFrequency), Qt::ForegroundRole).value<QBrush>();
+        if (refusal.isEmpty()) {
+            const StringSet& set = m_model.stringSet();
+            const StringResult expected = computeString(set.strings[2], set);
+            QCOMPARE(shown(2, M::ColTensionKg), comma(expected.tensionKg, 3));
+            QCOMPARE(shown(2, M::ColFrequency), comma(expected.frequencyHz, 2));
+            QCOMPARE(shown(2, M::ColLoad, Qt::ToolTipRole), QString());
+            QVERIFY(frequencyColour.style() == Qt::NoBrush);
+            QVERIFY(r.totals.ok());
+            QCOMPARE(r.totals.totalKg, computeSet(set).totals.totalKg);
+            return;
+        }
+        QCOMPARE(int(m_model.cellError(2, column).kind) != int(FieldError::Kind::None), true);
+        QCOMPARE(m_model.cellError(2, column).row, 2);
+        QCOMPARE(shown(2, M::ColFrequency), refusal);
+        QCOMPARE(frequencyColour.color(), QColor(255, 0, 0));
+        for (int c = M::ColTensionKg; c < M::ColumnCount; ++c) {
+            QCOMPARE(shown(2, c), QString());
+            QCOMPARE(shown(2, c, Qt::ToolTipRole), refusal);
+        }
+        QCOMPARE(QString::fromStdString(r.totals.error), "Snaar 3: " + refusal);
+        QCOMPARE(r.totals.failedString, 2);
+        // The other strings still compute.
+        QVERIFY(r.strings[0].ok() && r.strings[1].ok());
+    }
+
+    // The material and the density answer for each other: a density fixes a
+    // string whose material was emptied, in both cells.
+    void materialOrDensity()
+    {
+        QVERIFY(!type(2, M::ColMaterial, ""));
+        QVERIFY(!type(2, M::ColDensity, "abc"));
+        QCOMPARE(m_model.rowError(2), QString("geef een materiaal of een dichtheid"));
+        QVERIFY(type(2, M::ColDensity, "1150"));
+        QCOMPARE(m_model.rowError(2), QString());
+        QVERIFY(m_model.result().strings[2].ok());
+        QVERIFY(!m_model.result().strings[2].hasBreakingLoad);
+        QCOMPARE(shown(2, M::ColBreaking), QString());
+        // Without both, refused again.
+        QVERIFY(!type(2, M::ColDensity, ""));
+        QCOMPARE(m_model.rowError(2), QString("geef een materiaal of een dichtheid"));
+    }
+
+    // Another unit converts the diameter, and the row shows it so.
+    void unitConverts()
+    {
+        const double tension = m_model.result().strings[2].tensionKg;
+        QVERIFY(type(2, M::ColUnit, "INCH"));
+        QCOMPARE(shown(2, M::ColUnit), QString("inch"));
+        QCOMPARE(m_model.stringSet().strings[2].diameter, 0.71 / 25.4);
+        QCOMPARE(shown(2, M::ColDiameter), setNumberText(0.71 / 25.4));
+        QVERIFY(std::fabs(m_model.result().strings[2].tensionKg - tension) < 1e-12);
+    }
+
+    // Results are shown, never typed; overloads are red.
+    void results()
+    {
+        for (int c = 0; c < M::ColumnCount; ++c)
+            QCOMPARE(bool(m_model.flags(m_model.index(0, c)) & Qt::ItemIsEditable), c < M::FirstResultColumn);
+        QVERIFY(!m_model.setData(m_model.index(0, M::ColTensionKg), "1"));
+        QCOMPARE(m_model.data(m_model.index(0, M::ColLoad), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QVERIFY(type(0, M::ColPitch, "C6"));
+        QVERIFY(m_model.result().strings[0].overloaded());
+        QCOMPARE(m_model.data(m_model.index(0, M::ColLoad), Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(255, 0, 0));
+        QVERIFY(m_model.data(m_model.index(1, M::ColLoad), Qt::ForegroundRole).value<QBrush>().style() ==
+                Qt::NoBrush);
+    }
+
+    // Rows come and go with their strings; a new set drops the refusals.
+    void rows()
+    {
+        QVERIFY(!type(1, M::ColDiameter, "x"));
+        QSignalSpy inserted(&m_model, &QAbstractItemModel::rowsInserted);
+        QCOMPARE(m_model.addString(0), 3);
+        QCOMPARE(inserted.count(), 1);
+        QVERIFY(m_model.stringSet().strings[3] == m_model.stringSet().strings[0]);
+        QCOMPARE(shown(3, M::ColPitch), QString("E4"));
+        m_model.removeString(0);
+        QCOMPARE(m_model.rowCount(), 3);
+        QCOMPARE(m_model.rowError(0), QString("'x' is geen geldige floating point waarde"));
+        QCOMPARE(m_model.result().totals.failedString, 0);
+        m_model.setDiameters({0.5, 0.6, 0.7});
+        QCOMPARE(shown(0, M::ColDiameter), QString("0,5"));
+        QCOMPARE(m_model.rowError(0), QString("'x' is geen geldige floating point waarde"));
+        m_model.setStringSet(threeStrings());
+        QCOMPARE(m_model.rowError(0), QString());
+        QVERIFY(m_model.result().totals.ok());
+    }
+};
+
+QTEST_MAIN(TestStringSetModel)
+#include "test_stringsetmodel.moc"
