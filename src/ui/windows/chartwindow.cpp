@@ -1,5 +1,5 @@
 #include "ui/windows/chartwindow.h"
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 
 #include "core/numbertext.h"
 #include "ui/shell/appsettings.h"

@@ -1,5 +1,5 @@
 #include "ui/windows/fretmeasurewindow.h"
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 
 #include "core/numbertext.h"
 #include "io/scalafile.h"
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -215,16 +214,13 @@ void FretMeasureWindow::recompute()
     try {
         m_result = identify(input, candidates);
     } catch (const FitError& e) {
-        QString message = QString::fromUtf8(e.what());
-        // "Meting 3: ..." counts measurements; the user sees lines.
-        static const QRegularExpression measurement(QStringLiteral("^Meting (\\d+):"));
-        const auto match = measurement.match(message);
-        if (match.hasMatch()) {
-            const int index = match.captured(1).toInt();
-            if (index >= 1 && index <= static_cast<int>(lineOf.size()))
-                message.replace(0, match.capturedLength(),
-                                QStringLiteral("Regel %1:").arg(lineOf[static_cast<size_t>(index - 1)]));
-        }
+        // The error counts measurements; the user sees lines.
+        const int index = e.measurement();
+        const QString message = index >= 1 && index <= static_cast<int>(lineOf.size())
+                                    ? QStringLiteral("Regel %1: %2")
+                                          .arg(lineOf[static_cast<size_t>(index - 1)])
+                                          .arg(QString::fromStdString(e.reason()))
+                                    : QString::fromUtf8(e.what());
         clearResult(message, true);
         return;
     }

@@ -1,5 +1,5 @@
 #include "ui/windows/frettemplatewindow.h"
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 
 #include "core/numbertext.h"
 #include "core/units.h"

@@ -1,5 +1,5 @@
 #include "ui/windows/fretwindow.h"
-#include "ui/help/helpviewer.h"
+#include "ui/help/help.h"
 
 #include "core/numericfield.h"
 #include "core/reportlines.h"
