@@ -1,5 +1,6 @@
-// Measurements as a user may type them, fitted against every temperament:
-// a clear refusal or a ranking of finite numbers, never a crash or a hang.
+// Measurements as a user may type them, fitted against the temperaments of
+// the catalogue: a clear refusal or a ranking of finite numbers, never a
+// crash or a hang.
 #include "core/fretfit.h"
 #include "core/temperament.h"
 
@@ -7,17 +8,39 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace mensurio;
+
+namespace {
+
+// The temperaments fitted: catalogue entry k when bit k % 8 of `byte` is set,
+// the whole catalogue when none is. identify() fits each candidate on its
+// own and only then ranks them, so a fit checked here is the fit it makes
+// in the whole catalogue, and the ranking is checked for whichever set comes;
+// fitting half the catalogue on average doubles the runs per second.
+std::vector<Temperament> chosenCandidates(uint8_t byte)
+{
+    const std::vector<Temperament>& all = temperamentCatalogue();
+    std::vector<Temperament> chosen;
+    for (size_t k = 0; k < all.size(); ++k)
+        if (byte & (1u << (k % 8)))
+            chosen.push_back(all[k]);
+    return chosen.empty() ? all : chosen;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 4096)
         return 0;
-    // First byte: unit and whether a scale length is given (the first line).
+    // First byte: unit and whether a scale length is given (the first line);
+    // last byte: the temperaments (a seed's closing newline picks three).
     const LengthUnit unit = static_cast<LengthUnit>(data[0] % 3);
     const bool withScaleLength = (data[0] & 4) != 0;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::vector<Temperament> candidates = chosenCandidates(data[size - 1]);
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 2);
     FitInput input;
     input.accuracyMm = 0.05L + (data[0] >> 3) * 0.1L;
     size_t start = 0;
@@ -44,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     try {
-        const Identification r = identify(input, temperamentCatalogue());
-        if (r.ranking.size() != temperamentCatalogue().size() || (r.decided && !r.tied.empty()) ||
+        const Identification r = identify(input, candidates);
+        if (r.ranking.size() != candidates.size() || (r.decided && !r.tied.empty()) ||
             (!r.decided && r.tied.size() < 2))
             std::abort();
         for (const CandidateFit& f : r.ranking) {
