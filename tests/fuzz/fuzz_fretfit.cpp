@@ -14,19 +14,22 @@ using namespace mensurio;
 
 namespace {
 
-// The temperaments fitted: catalogue entry k when bit k % 8 of `byte` is set,
-// the whole catalogue when none is. identify() fits each candidate on its
-// own and only then ranks them, so a fit checked here is the fit it makes
-// in the whole catalogue, and the ranking is checked for whichever set comes;
-// fitting half the catalogue on average doubles the runs per second.
+// The temperaments fitted, picked by `byte`: of the n in the catalogue,
+// entries byte % n and byte / n % n (one when they are the same), and the
+// whole catalogue from 250 up. identify() fits each candidate on its own
+// and only then ranks them, so a fit checked here is the fit it makes in
+// the whole catalogue, and the ranking is checked for every set that comes
+// (one, two or all candidates). Two fits a run instead of ten are what make
+// ten million runs affordable.
 std::vector<Temperament> chosenCandidates(uint8_t byte)
 {
     const std::vector<Temperament>& all = temperamentCatalogue();
-    std::vector<Temperament> chosen;
-    for (size_t k = 0; k < all.size(); ++k)
-        if (byte & (1u << (k % 8)))
-            chosen.push_back(all[k]);
-    return chosen.empty() ? all : chosen;
+    if (byte >= 250)
+        return all;
+    const size_t n = all.size(), first = byte % n, second = byte / n % n;
+    if (first == second)
+        return {all[first]};
+    return {all[first], all[second]};
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2 || size > 4096)
         return 0;
     // First byte: unit and whether a scale length is given (the first line);
-    // last byte: the temperaments (a seed's closing newline picks three).
+    // last byte: the temperaments (a seed's closing newline picks two).
     const LengthUnit unit = static_cast<LengthUnit>(data[0] % 3);
     const bool withScaleLength = (data[0] & 4) != 0;
     const std::vector<Temperament> candidates = chosenCandidates(data[size - 1]);
