@@ -185,8 +185,6 @@ struct Search {
     std::vector<double> d;
     bool saddle = false;
     double S = 0;
-    double cPadded[32];   // c, then infinite past fret N for crossing
-    bool rising = false;  // c never falls, as for any real temperament
 
     // Best increasing fret numbers for the line: a dynamic programme over
     // (measurement, fret). Measurement i can only sit on frets i + 1 ..
@@ -245,6 +243,8 @@ struct Search {
         const int m = static_cast<int>(d.size());
         constexpr int N = FretTotal;
         const int spread = N - m;
+        for (int n = 1; n <= N; ++n)
+            Lc[n] = L * c[static_cast<std::size_t>(n)];
         // For each measurement the first fret at or beyond it; then the cost
         // U of the nearest frets, moved up where needed to keep them rising,
         // summed in the order the programme sums.
@@ -254,13 +254,20 @@ struct Search {
         for (int i = 0; i < m; ++i) {
             dmo[i] = d[static_cast<std::size_t>(i)] - o;
             const int low = i + 1, high = i + 1 + spread;
-            const int a = crossing(L, dmo[i], low, high);
+            int a = low, b = high + 1;
+            while (a < b) {
+                const int mid = (a + b) / 2;
+                if (Lc[mid] >= dmo[i])
+                    b = mid;
+                else
+                    a = mid + 1;
+            }
             cross[i] = a;
             int n = a > high ? high : a;
-            const double here = dmo[i] - L * cPadded[n];
+            const double here = dmo[i] - Lc[n];
             least[i] = here * here;
             if (a > low) {
-                const double below = dmo[i] - L * cPadded[a - 1];
+                const double below = dmo[i] - Lc[a - 1];
                 if (below * below < least[i]) {
                     n = a - 1;
                     least[i] = below * below;
@@ -268,7 +275,7 @@ struct Search {
             }
             leastSum += least[i];
             n = std::max(n, previous + 1);
-            const double r = dmo[i] - L * cPadded[n];
+            const double r = dmo[i] - Lc[n];
             U = r * r + (i > 0 ? U : 0.0);
             previous = n;
         }
@@ -287,9 +294,9 @@ struct Search {
             const double bound = (U - (leastSum - least[i])) + 1e-9 * U + 1e-300;
             const double x = dmo[i];
             int lo = cross[i], hi = cross[i] - 1;
-            while (lo > low && (x - L * cPadded[lo - 1]) * (x - L * cPadded[lo - 1]) <= bound)
+            while (lo > low && (x - Lc[lo - 1]) * (x - Lc[lo - 1]) <= bound)
                 --lo;
-            while (hi < high && (x - L * cPadded[hi + 1]) * (x - L * cPadded[hi + 1]) <= bound)
+            while (hi < high && (x - Lc[hi + 1]) * (x - Lc[hi + 1]) <= bound)
                 ++hi;
             first[i] = lo;
             last[i] = hi;
@@ -305,7 +312,7 @@ struct Search {
             const int lo = first[i], hi = last[i];
             if (i == 0) {
                 for (int n = lo; n <= hi; ++n) {
-                    const double r = x - L * cPadded[n];
+                    const double r = x - Lc[n];
                     best[0][n] = r * r;
                 }
                 continue;
@@ -321,7 +328,7 @@ struct Search {
                         runArg = p;
                     }
                 }
-                const double r = x - L * cPadded[n];
+                const double r = x - Lc[n];
                 best[i][n] = r * r + runMin;
                 from[i][n] = runArg;
             }
@@ -332,34 +339,6 @@ struct Search {
                 n = k;
         set = backtrack(m, n);
         return true;
-    }
-
-    // The first fret of low..high at or beyond x (high + 1 if none).
-    int crossing(double L, double x, int low, int high) const
-    {
-        if (rising) {
-            // L c does not fall, so the frets before x are a run from fret 1:
-            // count them in five halvings (infinite past fret N). The
-            // first after them, held to low..high + 1, is the fret sought.
-            int k = 0;
-            k += L * cPadded[k + 16] < x ? 16 : 0;
-            k += L * cPadded[k + 8] < x ? 8 : 0;
-            k += L * cPadded[k + 4] < x ? 4 : 0;
-            k += L * cPadded[k + 2] < x ? 2 : 0;
-            k += L * cPadded[k + 1] < x ? 1 : 0;
-            return std::min(std::max(k + 1, low), high + 1);
-        }
-        // c falls somewhere (no catalogue or Scala temperament does): halve
-        // low..high + 1 itself.
-        int a = low, b = high + 1;
-        while (a < b) {
-            const int mid = (a + b) / 2;
-            if (L * cPadded[mid] >= x)
-                b = mid;
-            else
-                a = mid + 1;
-        }
-        return a;
     }
 
     FretSet backtrack(int m, int n) const
@@ -402,6 +381,7 @@ private:
     // fret n; from[i][n]: measurement i - 1's fret on that path.
     double best[FretTotal][FretTotal + 1];
     int from[FretTotal][FretTotal + 1];
+    double Lc[FretTotal + 1];  // L c[n]
     double dmo[FretTotal];
     int cross[FretTotal];
     double least[FretTotal];                // each measurement's own least term
@@ -418,12 +398,6 @@ std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef
         s.d.push_back(static_cast<double>(m.mm));
     s.saddle = input.scaleLengthMm.has_value();
     s.S = s.saddle ? static_cast<double>(*input.scaleLengthMm) : 0.0;
-    std::fill(std::begin(s.cPadded), std::end(s.cPadded), INFINITY);
-    std::copy(s.c.begin(), s.c.end(), s.cPadded);
-    s.rising = true;
-    for (int n = 2; n <= FretTotal; ++n)
-        if (!(s.c[static_cast<std::size_t>(n)] >= s.c[static_cast<std::size_t>(n - 1)]))
-            s.rising = false;
     const int m = static_cast<int>(s.d.size());
 
     FretSet bestSet = 0, anySet = 0;
