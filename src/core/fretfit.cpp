@@ -168,7 +168,7 @@ private:
     }
     void grow()
     {
-        std::vector<FretSet> old(m_slots.size() < 64 ? 512 : 2 * m_slots.size(), 0);
+        std::vector<FretSet> old(m_slots.size() < 64 ? 64 : 2 * m_slots.size(), 0);
         old.swap(m_slots);
         m_count = 0;
         for (const FretSet set : old)
@@ -189,21 +189,18 @@ struct Search {
     // Best increasing fret numbers for the line: a dynamic programme over
     // (measurement, fret). Measurement i can only sit on frets i + 1 ..
     // N - (m - 1 - i), room for the others below and above.
-    FretSet assign(double L, double o) const
+    FretSet assign(double L, double o)
     {
         FretSet set = 0;
         return assignNear(L, o, set) ? set : assignAll(L, o);
     }
 
     // The programme over every cell.
-    FretSet assignAll(double L, double o) const
+    FretSet assignAll(double L, double o)
     {
         const int m = static_cast<int>(d.size());
         constexpr int N = FretTotal;
         const int spread = N - m;
-        // best[i][n]: least cost of measurements 0..i with measurement i on fret n.
-        double best[FretTotal][N + 1];
-        int from[FretTotal][N + 1];
         for (int i = 0; i < m; ++i) {
             const double dmo = d[static_cast<std::size_t>(i)] - o;
             double runMin = INFINITY;  // least of the previous measurement's cells below n
@@ -228,7 +225,7 @@ struct Search {
         for (int k = 2; k <= N; ++k)
             if (last[k] < last[n])
                 n = k;
-        return backtrack(from, m, n);
+        return backtrack(m, n);
     }
 
     // The same programme over the cells that can matter. Any increasing
@@ -239,21 +236,18 @@ struct Search {
     // along the frets, so those cells are one run around the fret nearest to
     // it. False (and nothing decided) for a line that does not rise or a cost
     // that overflows.
-    bool assignNear(double L, double o, FretSet& set) const
+    bool assignNear(double L, double o, FretSet& set)
     {
         if (!(L > 0 && L <= DBL_MAX && std::fabs(o) <= DBL_MAX))
             return false;
         const int m = static_cast<int>(d.size());
         constexpr int N = FretTotal;
         const int spread = N - m;
-        double Lc[N + 1], dmo[FretTotal];
         for (int n = 1; n <= N; ++n)
             Lc[n] = L * c[static_cast<std::size_t>(n)];
         // For each measurement the first fret at or beyond it; then the cost
         // U of the nearest frets, moved up where needed to keep them rising,
         // summed in the order the programme sums.
-        int cross[FretTotal];
-        double least[FretTotal];  // each measurement's own least term
         double leastSum = 0;
         double U = 0;
         int previous = 0;
@@ -287,9 +281,10 @@ struct Search {
         }
         if (!(U <= DBL_MAX && leastSum <= DBL_MAX))
             return false;
-        double best[FretTotal][N + 1];
-        int from[FretTotal][N + 1];
-        int first[FretTotal] = {}, last[FretTotal] = {};  // the cells within U
+        // Each measurement's cells within U. When each has one and they
+        // rise, the programme can only follow them, so it is not run.
+        FretSet only = 0;
+        bool single = true;
         for (int i = 0; i < m; ++i) {
             const int low = i + 1, high = i + 1 + spread;
             // A path through a cell costs at least its term plus the others'
@@ -297,31 +292,44 @@ struct Search {
             // and of the programme's own, keeps every cell that could still
             // cost U or less.
             const double bound = (U - (leastSum - least[i])) + 1e-9 * U + 1e-300;
-            const auto within = [&](int n) {
-                const double r = dmo[i] - Lc[n];
-                return r * r <= bound;
-            };
+            const double x = dmo[i];
             int lo = cross[i], hi = cross[i] - 1;
-            while (lo > low && within(lo - 1))
+            while (lo > low && (x - Lc[lo - 1]) * (x - Lc[lo - 1]) <= bound)
                 --lo;
-            while (hi < high && within(hi + 1))
+            while (hi < high && (x - Lc[hi + 1]) * (x - Lc[hi + 1]) <= bound)
                 ++hi;
             first[i] = lo;
             last[i] = hi;
+            single = single && lo == hi && (i == 0 || lo > first[i - 1]);
+            only |= 1u << lo;
+        }
+        if (single) {
+            set = only;
+            return true;
+        }
+        for (int i = 0; i < m; ++i) {
+            const double x = dmo[i];
+            const int lo = first[i], hi = last[i];
+            if (i == 0) {
+                for (int n = lo; n <= hi; ++n) {
+                    const double r = x - Lc[n];
+                    best[0][n] = r * r;
+                }
+                continue;
+            }
             double runMin = INFINITY;
             int runArg = 0;
-            int p = i > 0 ? first[i - 1] : 0;
+            int p = first[i - 1];
+            const int pEnd = last[i - 1];
             for (int n = lo; n <= hi; ++n) {
-                if (i > 0) {
-                    for (; p <= last[i - 1] && p <= n - 1; ++p) {
-                        if (best[i - 1][p] < runMin) {
-                            runMin = best[i - 1][p];
-                            runArg = p;
-                        }
+                for (; p <= pEnd && p < n; ++p) {
+                    if (best[i - 1][p] < runMin) {
+                        runMin = best[i - 1][p];
+                        runArg = p;
                     }
                 }
-                const double r = dmo[i] - Lc[n];
-                best[i][n] = r * r + (i > 0 ? runMin : 0.0);
+                const double r = x - Lc[n];
+                best[i][n] = r * r + runMin;
                 from[i][n] = runArg;
             }
         }
@@ -329,11 +337,11 @@ struct Search {
         for (int k = n + 1; k <= last[m - 1]; ++k)
             if (best[m - 1][k] < best[m - 1][n])
                 n = k;
-        set = backtrack(from, m, n);
+        set = backtrack(m, n);
         return true;
     }
 
-    static FretSet backtrack(const int (*from)[FretTotal + 1], int m, int n)
+    FretSet backtrack(int m, int n) const
     {
         FretSet set = 1u << n;
         for (int i = m - 1; i > 0; --i) {
@@ -343,16 +351,13 @@ struct Search {
         return set;
     }
 
-    void refit(FretSet set, double& L, double& o, double& ss) const
+    void refit(FretSet set, double& L, double& o, double& ss)
     {
-        long double cs[FretTotal + 1], ds[FretTotal + 1];
         std::size_t k = 0;
-        for (int n = 0; n <= FretTotal; ++n) {
-            if (set & (1u << n)) {
-                cs[k] = c[static_cast<std::size_t>(n)];
-                ds[k] = d[k];
-                ++k;
-            }
+        for (FretSet rest = set; rest != 0; rest &= rest - 1) {
+            cs[k] = c[static_cast<std::size_t>(__builtin_ctz(rest))];
+            ds[k] = d[k];
+            ++k;
         }
         if (saddle) {
             cs[k] = 1;
@@ -367,6 +372,21 @@ struct Search {
             ss += r * r;
         }
     }
+
+private:
+    // Scratch of assign and refit, kept here rather than on the stack of
+    // each call: they run thousands of times per fit, and a sanitised build
+    // poisons and clears a stack array on every call.
+    // best[i][n]: least cost of measurements 0..i with measurement i on
+    // fret n; from[i][n]: measurement i - 1's fret on that path.
+    double best[FretTotal][FretTotal + 1];
+    int from[FretTotal][FretTotal + 1];
+    double Lc[FretTotal + 1];  // L c[n]
+    double dmo[FretTotal];
+    int cross[FretTotal];
+    double least[FretTotal];                // each measurement's own least term
+    int first[FretTotal], last[FretTotal];  // the cells within U
+    long double cs[FretTotal + 1], ds[FretTotal + 1];
 };
 
 std::vector<int> findFretNumbers(const FitInput& input, const Coefficients& coef)

@@ -1,5 +1,6 @@
-// Measurements as a user may type them, fitted against every temperament:
-// a clear refusal or a ranking of finite numbers, never a crash or a hang.
+// Measurements as a user may type them, fitted against the temperaments of
+// the catalogue: a clear refusal or a ranking of finite numbers, never a
+// crash or a hang.
 #include "core/fretfit.h"
 #include "core/temperament.h"
 
@@ -7,17 +8,42 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace mensurio;
+
+namespace {
+
+// The temperaments fitted, picked by `byte`: of the n in the catalogue,
+// entries byte % n and byte / n % n (one when they are the same), and the
+// whole catalogue from 250 up. identify() fits each candidate on its own
+// and only then ranks them, so a fit checked here is the fit it makes in
+// the whole catalogue, and the ranking is checked for every set that comes
+// (one, two or all candidates). Two fits a run instead of ten are what make
+// ten million runs affordable.
+std::vector<Temperament> chosenCandidates(uint8_t byte)
+{
+    const std::vector<Temperament>& all = temperamentCatalogue();
+    if (byte >= 250)
+        return all;
+    const size_t n = all.size(), first = byte % n, second = byte / n % n;
+    if (first == second)
+        return {all[first]};
+    return {all[first], all[second]};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 4096)
         return 0;
-    // First byte: unit and whether a scale length is given (the first line).
+    // First byte: unit and whether a scale length is given (the first line);
+    // last byte: the temperaments (a seed's closing newline picks two).
     const LengthUnit unit = static_cast<LengthUnit>(data[0] % 3);
     const bool withScaleLength = (data[0] & 4) != 0;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::vector<Temperament> candidates = chosenCandidates(data[size - 1]);
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 2);
     FitInput input;
     input.accuracyMm = 0.05L + (data[0] >> 3) * 0.1L;
     size_t start = 0;
@@ -44,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     try {
-        const Identification r = identify(input, temperamentCatalogue());
-        if (r.ranking.size() != temperamentCatalogue().size() || (r.decided && !r.tied.empty()) ||
+        const Identification r = identify(input, candidates);
+        if (r.ranking.size() != candidates.size() || (r.decided && !r.tied.empty()) ||
             (!r.decided && r.tied.size() < 2))
             std::abort();
         for (const CandidateFit& f : r.ranking) {
