@@ -503,6 +503,9 @@ std::string fitErrorText(FitError::Kind kind, int measurement, int fret, int oth
         break;
     case Kind::NoFretNumbers: m = "Geen fretnummers gevonden voor deze metingen."; break;
     case Kind::NoCandidates: m = "Geen stemmingen om mee te vergelijken."; break;
+    case Kind::TemperamentNotRising:
+        m = "De stemming '" + subject + "' heeft geen oplopende frets tussen 0 en 1200 cent.";
+        break;
     case Kind::NotAFretNumber: m = quotedTrimmed(subject) + " is geen fretnummer (1 tot en met 24)."; break;
     case Kind::NotADistance: m = quotedTrimmed(subject) + " is geen afstand (een getal, zoals 104,2)."; break;
     case Kind::DistanceNotPositive: m = "de afstand moet groter dan 0 zijn."; break;
@@ -590,6 +593,16 @@ Identification identify(const FitInput& input, const std::vector<Temperament>& c
     validateFitInput(input);
     if (candidates.empty())
         throw FitError(FitError::Kind::NoCandidates);
+    // The fret search relies on frets that rise within the octave; the
+    // catalogue and Scala files give only such, a caller's own list may not.
+    for (const Temperament& t : candidates) {
+        long double below = 0;
+        for (const long double c : t.cents) {
+            if (!(c > below && c <= 1200))
+                throw FitError(FitError::Kind::TemperamentNotRising, 0, 0, 0, t.label);
+            below = c;
+        }
+    }
     Identification result;
     for (const Temperament& t : candidates)
         result.ranking.push_back(fitCandidate(input, t));

@@ -47,6 +47,7 @@ public:
         ScaleLengthTooShort,  // the scale length does not pass every fret
         NoFretNumbers,
         NoCandidates,
+        TemperamentNotRising,  // subject: the temperament's label
         // Typed text (parseMeasurement), which names no measurement.
         NotAFretNumber,  // subject: the text before the separator
         NotADistance,    // subject: the distance text

@@ -129,6 +129,7 @@ private slots:
     void twoPointsCannotDecide();
     void displacedFretInCents();
     void scalaCandidate();
+    void candidateFretsMustRise();
     void badInput_data();
     void badInput();
     void parseMeasurementLines_data();
@@ -427,6 +428,40 @@ void TestCoreFretFit::scalaCandidate()
     const Identification result = identify(exactInput(odd, 600, allFrets(), true), candidates);
     QVERIFY(result.decided);
     QCOMPARE(result.ranking[0].temperament.id, std::string("vreemd.scl"));
+}
+
+void TestCoreFretFit::candidateFretsMustRise()
+{
+    // The fret search reads only cells of rising frets; a caller's own
+    // temperament that does not rise is refused, never searched.
+    struct Case {
+        const char* name;
+        int fret;  // index into cents
+        long double cents;
+    };
+    const Case cases[] = {{"falling", 4, 100},
+                          {"repeated", 1, 100},
+                          {"zero first", 0, 0},
+                          {"negative", 0, -5},
+                          {"beyond the octave", 10, 1250},
+                          {"NaN", 6, NAN}};
+    for (const Case& c : cases) {
+        Temperament t = temperamentCatalogue()[0];
+        t.id = t.label = "eigen";
+        t.cents[static_cast<size_t>(c.fret)] = c.cents;
+        std::vector<Temperament> candidates = temperamentCatalogue();
+        candidates.push_back(t);
+        for (const bool numbered : {true, false}) {
+            try {
+                identify(exactInput(temperamentCatalogue()[0], 600, allFrets(), numbered), candidates);
+                QFAIL(c.name);
+            } catch (const FitError& e) {
+                QCOMPARE(e.kind(), Kind::TemperamentNotRising);
+                QCOMPARE(QString::fromStdString(e.what()),
+                         QString("De stemming 'eigen' heeft geen oplopende frets tussen 0 en 1200 cent."));
+            }
+        }
+    }
 }
 
 void TestCoreFretFit::badInput_data()
