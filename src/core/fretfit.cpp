@@ -2,6 +2,7 @@
 
 #include "core/frets.h"
 #include "core/frettemplate.h"
+#include "core/limits.h"
 
 #include <algorithm>
 #include <array>
@@ -497,7 +498,10 @@ std::string fitErrorText(FitError::Kind kind, int measurement, int fret, int oth
     case Kind::NotFurtherThanFret:
         m = fretText + " ligt niet verder van de topkam dan fret " + std::to_string(other) + ".";
         break;
-    case Kind::BadScaleLength: m = "De mensuur moet tussen 10 en 2000 mm liggen."; break;
+    case Kind::BadScaleLength:
+        static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000, "the message names the range");
+        m = "De mensuur moet tussen 10 en 2000 mm liggen.";
+        break;
     case Kind::ScaleLengthTooShort:
         m = "De mensuur moet langer zijn dan de afstand van elke fret tot de topkam.";
         break;

@@ -21,29 +21,29 @@ const double TensionPresets[PresetCount] = {6.025, 7.43, 8.945, 10.712, 12.571};
 void NoteTable::setUp()
 {
     for (int i = 0; i < NoteCount; ++i)
-        NoteFrequencies[i] = BaseNoteFrequencies[i];
-    OctaveCounter = 1;
+        noteFrequencies[i] = BaseNoteFrequencies[i];
+    octaveCounter = 1;
 }
 
 // Doubling and halving are exact for these magnitudes, so the table always
 // equals the base table scaled by a power of two.
 bool NoteTable::octaveUp()
 {
-    if (OctaveCounter >= MaxOctave)
+    if (octaveCounter >= MaxOctave)
         return false;
-    for (double& f : NoteFrequencies)
+    for (double& f : noteFrequencies)
         f = f * 2;
-    ++OctaveCounter;
+    ++octaveCounter;
     return true;
 }
 
 bool NoteTable::octaveDown()
 {
-    if (OctaveCounter <= MinOctave)
+    if (octaveCounter <= MinOctave)
         return false;
-    for (double& f : NoteFrequencies)
+    for (double& f : noteFrequencies)
         f = f / 2;
-    --OctaveCounter;
+    --octaveCounter;
     return true;
 }
 
@@ -52,7 +52,7 @@ std::vector<std::string> NoteTable::itemTexts(char sep) const
     std::vector<std::string> items;
     items.reserve(NoteCount);
     for (int i = 0; i < NoteCount; ++i)
-        items.push_back(std::string(NoteNames[i]) + ": " + formatFixed(NoteFrequencies[i], 2, sep));
+        items.push_back(std::string(NoteNames[i]) + ": " + formatFixed(noteFrequencies[i], 2, sep));
     return items;
 }
 
@@ -60,7 +60,7 @@ std::string NoteTable::frequencyText(int i, char sep) const
 {
     if (i < 0 || i >= NoteCount)
         throw std::out_of_range("no note " + std::to_string(i));
-    return formatGeneral(NoteFrequencies[i], sep);
+    return formatGeneral(noteFrequencies[i], sep);
 }
 
 }  // namespace mensurio

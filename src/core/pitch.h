@@ -17,12 +17,12 @@ constexpr int MinOctave = -2;
 constexpr int MaxOctave = 3;
 
 // The working note table shifted by whole octaves. Starts all zero with
-// OctaveCounter 0 until setUp() runs, as the main window's creation does.
+// octaveCounter 0 until setUp() runs, as the main window's creation does.
 struct NoteTable {
-    double NoteFrequencies[NoteCount] = {};
-    int OctaveCounter = 0;
+    double noteFrequencies[NoteCount] = {};
+    int octaveCounter = 0;
 
-    void setUp();       // copy the base table, OctaveCounter := 1
+    void setUp();       // copy the base table and set octaveCounter to 1
     bool octaveUp();    // false (and nothing changes) at the upper limit
     bool octaveDown();  // false (and nothing changes) at the lower limit
 

@@ -39,11 +39,11 @@ NoteTable shifted(int shift)
     return t;
 }
 
-// NoteFrequencies[i] == BaseNoteFrequencies[i] * 2^(OctaveCounter - 1), bit for bit.
+// noteFrequencies[i] == BaseNoteFrequencies[i] * 2^(octaveCounter - 1), bit for bit.
 bool holdsInvariant(const NoteTable& t)
 {
     for (int i = 0; i < NoteCount; ++i)
-        if (t.NoteFrequencies[i] != std::ldexp(BaseNoteFrequencies[i], t.OctaveCounter - 1))
+        if (t.noteFrequencies[i] != std::ldexp(BaseNoteFrequencies[i], t.octaveCounter - 1))
             return false;
     return true;
 }
@@ -118,8 +118,8 @@ void TestCorePitch::beforeSetUp()
 {
     // What a pick sees when the window's creation stopped before the set-up.
     NoteTable t;
-    QCOMPARE(t.OctaveCounter, 0);
-    for (double f : t.NoteFrequencies)
+    QCOMPARE(t.octaveCounter, 0);
+    for (double f : t.noteFrequencies)
         QVERIFY(f == 0);
     QCOMPARE(QString::fromStdString(t.frequencyText(5, ',')), QString("0"));
 }
@@ -128,8 +128,8 @@ void TestCorePitch::setUpGivesStartList()
 {
     NoteTable t;
     t.setUp();
-    QCOMPARE(t.OctaveCounter, 1);
-    QCOMPARE(std::memcmp(t.NoteFrequencies, BaseNoteFrequencies, sizeof t.NoteFrequencies), 0);
+    QCOMPARE(t.octaveCounter, 1);
+    QCOMPARE(std::memcmp(t.noteFrequencies, BaseNoteFrequencies, sizeof t.noteFrequencies), 0);
     QCOMPARE(toList(t.itemTexts(',')), kStartItems);
     QCOMPARE(QString::fromStdString(t.frequencyText(5, ',')), QString("329,56"));
     QCOMPARE(QString::fromStdString(t.frequencyText(0, ',')), QString("440"));
@@ -137,7 +137,7 @@ void TestCorePitch::setUpGivesStartList()
     // Set-up again after shifting: back to the base table.
     t.octaveDown();
     t.setUp();
-    QCOMPARE(t.OctaveCounter, 1);
+    QCOMPARE(t.octaveCounter, 1);
     QCOMPARE(toList(t.itemTexts(',')), kStartItems);
 }
 
@@ -195,7 +195,7 @@ void TestCorePitch::octavePositions()
     QFETCH(QString, eText);
     QFETCH(QString, lowAText);
     const NoteTable t = shifted(shift);
-    QCOMPARE(t.OctaveCounter, 1 + shift);
+    QCOMPARE(t.octaveCounter, 1 + shift);
     QVERIFY(holdsInvariant(t));
     QCOMPARE(toList(t.itemTexts(',')), items);
     QCOMPARE(QString::fromStdString(t.frequencyText(5, ',')), eText);
@@ -219,16 +219,16 @@ void TestCorePitch::octaveLimits()
     for (int i = 0; i < accepted; ++i)
         QVERIFY2(up ? t.octaveUp() : t.octaveDown(), qPrintable(QString("press %1").arg(i + 1)));
     const NoteTable atLimit = t;
-    QCOMPARE(t.OctaveCounter, up ? MaxOctave : MinOctave);
+    QCOMPARE(t.octaveCounter, up ? MaxOctave : MinOctave);
     // Refused, repeatedly, with nothing changed.
     for (int i = 0; i < 3; ++i) {
         QVERIFY(!(up ? t.octaveUp() : t.octaveDown()));
-        QCOMPARE(t.OctaveCounter, atLimit.OctaveCounter);
-        QCOMPARE(std::memcmp(t.NoteFrequencies, atLimit.NoteFrequencies, sizeof t.NoteFrequencies), 0);
+        QCOMPARE(t.octaveCounter, atLimit.octaveCounter);
+        QCOMPARE(std::memcmp(t.noteFrequencies, atLimit.noteFrequencies, sizeof t.noteFrequencies), 0);
     }
     // The other direction still works from the limit.
     QVERIFY(up ? t.octaveDown() : t.octaveUp());
-    QCOMPARE(t.OctaveCounter, atLimit.OctaveCounter + (up ? -1 : 1));
+    QCOMPARE(t.octaveCounter, atLimit.octaveCounter + (up ? -1 : 1));
 }
 
 void TestCorePitch::invariantOnEveryWalk()
@@ -246,7 +246,7 @@ void TestCorePitch::invariantOnEveryWalk()
         QCOMPARE(accepted, shouldAccept);
         if (accepted)
             expected += up ? 1 : -1;
-        QCOMPARE(t.OctaveCounter, expected);
+        QCOMPARE(t.octaveCounter, expected);
         QVERIFY2(holdsInvariant(t), qPrintable(QString("step %1").arg(step)));
     }
 }
@@ -263,8 +263,8 @@ void TestCorePitch::backToStartIsExact()
     }
     QVERIFY(t.octaveDown());
     QVERIFY(t.octaveDown());
-    QCOMPARE(t.OctaveCounter, 1);
-    QCOMPARE(std::memcmp(t.NoteFrequencies, start.NoteFrequencies, sizeof t.NoteFrequencies), 0);
+    QCOMPARE(t.octaveCounter, 1);
+    QCOMPARE(std::memcmp(t.noteFrequencies, start.noteFrequencies, sizeof t.noteFrequencies), 0);
     QCOMPARE(toList(t.itemTexts(',')), kStartItems);
     QCOMPARE(QString::fromStdString(t.frequencyText(5, ',')), QString("329,56"));
 }

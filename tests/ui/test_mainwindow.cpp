@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(control<RadioGroup>(w, "Snaartype")->itemIndex(), 0);
         QCOMPARE(control<RadioGroup>(w, "noten")->items(), kStartItems);
         QCOMPARE(control<RadioGroup>(w, "noten")->itemIndex(), 5);
-        QCOMPARE(w->notes().OctaveCounter, 1);
+        QCOMPARE(w->notes().octaveCounter, 1);
         QCOMPARE(w->diameterValue(), 0.011);
         for (QWidget* c : {static_cast<QWidget*>(control<QLineEdit>(w, "percentage")),
                            static_cast<QWidget*>(control<QLabel>(w, "PercentLabel")),
@@ -862,9 +862,9 @@ private slots:
         QCOMPARE(control<RadioGroup>(w, "noten")->itemIndex(), 5);
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("659,12"));
         QVERIFY(!control<QLineEdit>(w, "mm")->text().isEmpty());
-        QCOMPARE(w->notes().OctaveCounter, 2);
+        QCOMPARE(w->notes().octaveCounter, 2);
         click(control<QToolButton>(w, "SpeedButton1"));
-        QCOMPARE(w->notes().OctaveCounter, 3);
+        QCOMPARE(w->notes().octaveCounter, 3);
         QCOMPARE(control<RadioGroup>(w, "noten")->items().first(), QStringLiteral("A : 1760,00"));
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("1318,24"));
         QCOMPARE(rec.beeps, 0);
@@ -875,7 +875,7 @@ private slots:
         const QStringList items = control<RadioGroup>(w, "noten")->items();
         click(control<QToolButton>(w, "SpeedButton1"));
         QCOMPARE(rec.beeps, 1);
-        QCOMPARE(w->notes().OctaveCounter, 3);
+        QCOMPARE(w->notes().octaveCounter, 3);
         QCOMPARE(control<RadioGroup>(w, "noten")->items(), items);
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("1318,24"));
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());  // no calculation
@@ -888,7 +888,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             click(control<QToolButton>(w, "SpeedButton2"));
         QCOMPARE(rec.beeps, 0);
-        QCOMPARE(w->notes().OctaveCounter, -2);
+        QCOMPARE(w->notes().octaveCounter, -2);
         QCOMPARE(control<RadioGroup>(w, "noten")->items(),
                  QStringList({"A : 55,00", "G#: 51,92", "G : 49,00", "F#: 46,25", "F : 43,67", "E : 41,20",
                               "D#: 38,88", "D : 36,74", "C#: 34,65", "C : 32,73", "B : 30,86", "A#: 29,15",
@@ -898,7 +898,7 @@ private slots:
         clickItem(control<RadioGroup>(w, "Modus"), 0);
         click(control<QToolButton>(w, "SpeedButton2"));
         QCOMPARE(rec.beeps, 1);
-        QCOMPARE(w->notes().OctaveCounter, -2);
+        QCOMPARE(w->notes().octaveCounter, -2);
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("41,195"));
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), QString());
         clickItem(control<RadioGroup>(w, "noten"), 12);
@@ -914,11 +914,11 @@ private slots:
         click(control<QToolButton>(w, "SpeedButton2"));
         click(control<QToolButton>(w, "SpeedButton2"));
         click(control<QToolButton>(w, "SpeedButton1"));
-        QCOMPARE(w->notes().OctaveCounter, 1);
+        QCOMPARE(w->notes().octaveCounter, 1);
         QCOMPARE(control<RadioGroup>(w, "noten")->items(), kStartItems);
         QCOMPARE(control<NumericEdit>(w, "Frequentie")->text(), QStringLiteral("329,56"));
         for (int i = 0; i < mensurio::NoteCount; ++i)
-            QCOMPARE(w->notes().NoteFrequencies[i], mensurio::BaseNoteFrequencies[i]);
+            QCOMPARE(w->notes().noteFrequencies[i], mensurio::BaseNoteFrequencies[i]);
         QCOMPARE(control<QLineEdit>(w, "mm")->text(), QStringLiteral("8,923"));
         QCOMPARE(rec.beeps, 0);
     }
@@ -1099,7 +1099,7 @@ private slots:
         QCOMPARE(control<NumericEdit>(&form, "Kg")->text(),
                  QStringLiteral("8,945"));  // done before the diameter
         QCOMPARE(form.diameterValue(), 0.0);
-        QCOMPARE(form.notes().OctaveCounter, 0);
+        QCOMPARE(form.notes().octaveCounter, 0);
         QCOMPARE(control<RadioGroup>(&form, "noten")->items().first(), QStringLiteral("A"));
         QCOMPARE(control<RadioGroup>(&form, "noten")->items().at(1), QStringLiteral("G#"));
         form.show();

@@ -1374,9 +1374,9 @@ void Run::checkMain()
     if (control<NumericEdit>(w, "cminchbox")->modifiedMark() != m.mark)
         return fail(QStringLiteral("the diameter's modified mark is %1")
                         .arg(control<NumericEdit>(w, "cminchbox")->modifiedMark()));
-    if (w->notes().OctaveCounter != m.octave || m.octave < MinOctave || m.octave > MaxOctave)
+    if (w->notes().octaveCounter != m.octave || m.octave < MinOctave || m.octave > MaxOctave)
         return fail(QStringLiteral("the octave position is %1, expected %2")
-                        .arg(w->notes().OctaveCounter)
+                        .arg(w->notes().octaveCounter)
                         .arg(m.octave));
     const QStringList items = noteItems();
     if (control<RadioGroup>(w, "noten")->items() != items)

@@ -52,18 +52,18 @@ private:
     void clearResult(const QString& message, bool error);
     void fitRanking();
 
-    QPlainTextEdit* m_measurements = nullptr;
-    QComboBox* m_unit = nullptr;
-    QLineEdit* m_accuracy = nullptr;
-    QLineEdit* m_scaleLength = nullptr;
-    QPushButton* m_determine = nullptr;
-    QPushButton* m_open = nullptr;
-    QPushButton* m_toTemplate = nullptr;
-    QLabel* m_extraLabel = nullptr;
-    QLabel* m_verdict = nullptr;
-    QLabel* m_message = nullptr;
-    QTableWidget* m_ranking = nullptr;
-    DeviationPlot* m_plot = nullptr;
+    QPlainTextEdit* m_measurements = nullptr;  // metingen
+    QComboBox* m_unit = nullptr;               // eenheid
+    QLineEdit* m_accuracy = nullptr;           // nauwkeurigheid
+    QLineEdit* m_scaleLength = nullptr;        // mensuur
+    QPushButton* m_determine = nullptr;        // bepalen
+    QPushButton* m_open = nullptr;             // openen
+    QPushButton* m_toTemplate = nullptr;       // naarFretmal
+    QLabel* m_extraLabel = nullptr;            // extraStemmingen
+    QLabel* m_verdict = nullptr;               // uitslag
+    QLabel* m_message = nullptr;               // melding
+    QTableWidget* m_ranking = nullptr;         // ranglijst
+    DeviationPlot* m_plot = nullptr;           // afwijkingen
 
     std::vector<Temperament> m_extra;
     std::optional<Identification> m_result;

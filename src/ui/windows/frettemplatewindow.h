@@ -78,26 +78,26 @@ private:
     void addTemperament(const Temperament& t);
     const Temperament& selectedTemperament() const;
 
-    NumberSpinBox* m_length;
-    QComboBox* m_unit;
-    QComboBox* m_temperament;
-    NumberSpinBox* m_fretCount;
-    QRadioButton* m_chromatic;
-    QRadioButton* m_diatonic;
+    NumberSpinBox* m_length = nullptr;                // mensuur
+    QComboBox* m_unit = nullptr;                      // eenheid
+    QComboBox* m_temperament = nullptr;               // stemming
+    NumberSpinBox* m_fretCount = nullptr;             // aantalFrets
+    QRadioButton* m_chromatic = nullptr;              // chromatisch
+    QRadioButton* m_diatonic = nullptr;               // diatonisch
     std::vector<std::pair<int, QCheckBox*>> m_added;  // optional fret number, its box
-    NumberSpinBox* m_nutWidth;
-    NumberSpinBox* m_lastWidth;
-    QComboBox* m_paper;
-    QComboBox* m_orientation;
-    QLabel* m_pages;
-    QLabel* m_message;  // melding
-    TemplatePreview* m_preview;
-    QTableWidget* m_table;
-    QPushButton* m_print;
-    QPushButton* m_export;
-    QPushButton* m_scala;
-    std::vector<Temperament> m_extra;  // after the catalogue in the temperament list
-    int m_unitIndex = 0;               // the unit the length box holds now
+    NumberSpinBox* m_nutWidth = nullptr;              // breedteTopkam
+    NumberSpinBox* m_lastWidth = nullptr;             // breedteLaatsteFret
+    QComboBox* m_paper = nullptr;                     // papier
+    QComboBox* m_orientation = nullptr;               // richting
+    QLabel* m_pages = nullptr;                        // bladen
+    QLabel* m_message = nullptr;                      // melding
+    TemplatePreview* m_preview = nullptr;             // voorbeeld
+    QTableWidget* m_table = nullptr;                  // fretTabel
+    QPushButton* m_print = nullptr;                   // afdrukken
+    QPushButton* m_export = nullptr;                  // exporteren
+    QPushButton* m_scala = nullptr;                   // scalaBestand
+    std::vector<Temperament> m_extra;                 // after the catalogue in the temperament list
+    int m_unitIndex = 0;                              // the unit the length box holds now
 
     std::optional<FretTemplate> m_drawing;
     Tiling m_tiling;

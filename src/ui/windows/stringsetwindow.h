@@ -83,18 +83,18 @@ private:
     bool m_filling = false;  // head fields written by the program, not edited
     QStringList m_presetFiles;
 
-    QLineEdit* m_name = nullptr;
-    QComboBox* m_reference = nullptr;
-    QLineEdit* m_length = nullptr;
-    QComboBox* m_presets = nullptr;
-    QLineEdit* m_target = nullptr;
-    QTableView* m_table = nullptr;  // snaren, showing m_model
-    QLabel* m_totalKg = nullptr;
-    QLabel* m_mean = nullptr;
-    QLabel* m_spread = nullptr;
-    QLabel* m_weakest = nullptr;
-    QLabel* m_status = nullptr;
-    TensionBars* m_bars = nullptr;
+    QLineEdit* m_name = nullptr;       // naam
+    QComboBox* m_reference = nullptr;  // stemtoon
+    QLineEdit* m_length = nullptr;     // mensuur
+    QComboBox* m_presets = nullptr;    // voorbeeldsets
+    QLineEdit* m_target = nullptr;     // doelspanning
+    QTableView* m_table = nullptr;     // snaren, showing m_model
+    QLabel* m_totalKg = nullptr;       // totaal
+    QLabel* m_mean = nullptr;          // gemiddeld
+    QLabel* m_spread = nullptr;        // spreiding
+    QLabel* m_weakest = nullptr;       // zwakste
+    QLabel* m_status = nullptr;        // melding
+    TensionBars* m_bars = nullptr;     // staafdiagram
 };
 
 }  // namespace mensurio
