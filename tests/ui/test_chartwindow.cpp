@@ -141,11 +141,6 @@ private slots:
         QCOMPARE(control<QLabel>(chartWindow(), "Label25")->text(),
                  QStringLiteral("Mandoline,Mandola,Viool - staal"));
         QCOMPARE(control<QLabel>(chartWindow(), "Label11")->text(), QStringLiteral("kg"));
-        // The 8 or 10 point window font, never smaller than the window's
-        // 16-pixel text height (the bitmap face's smallest size).
-        QVERIFY(chartWindow()->font().pixelSize() >=
-                pixelsFromPoints(screenPixelsPerInch() >= 100 ? 8 : 10, screenPixelsPerInch()));
-        QCOMPARE(QFontMetrics(chartWindow()->font()).height(), 16);
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->isReadOnly());
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit2")->isReadOnly());
         QVERIFY(control<QLineEdit>(chartWindow(), "Edit1")->text().isEmpty());
@@ -156,6 +151,15 @@ private slots:
             QVERIFY(b);
         // Nothing drawn before the first showing.
         QCOMPARE(chartWindow()->state().pixelsPerKg, 0.0L);
+
+        // The 8 or 10 point window font, never smaller than the window's
+        // 16-pixel text height (the bitmap face's smallest size), set when
+        // the window is first opened.
+        control<QPushButton>(mainWindow(), "GrafiekButton")->click();
+        QVERIFY(chartWindow()->isVisible());
+        QVERIFY(chartWindow()->font().pixelSize() >=
+                pixelsFromPoints(screenPixelsPerInch() >= 100 ? 8 : 10, screenPixelsPerInch()));
+        QCOMPARE(QFontMetrics(chartWindow()->font()).height(), 16);
     }
 
     void glyphButtons_data()

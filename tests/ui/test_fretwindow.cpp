@@ -155,7 +155,10 @@ void TestFretWindow::windowAndControls()
     QCOMPARE(control<QCheckBox>(fretWindow(), "Oktaafcheckbox")->geometry(), QRect(533, 184, 96, 34));
     QCOMPARE(control<NumericEdit>(fretWindow(), "Edit1")->pos(), QPoint(16, 33));
     QCOMPARE(control<QLabel>(fretWindow(), "Label1")->pos(), QPoint(120, 256));
-    // Own fonts as the scaling gave them; the lists in a bold fixed-pitch face.
+    // Own fonts as the scaling gave them, set when the window is first
+    // opened; the lists in a bold fixed-pitch face.
+    control<QPushButton>(mainWindow(), "Button1")->click();
+    QVERIFY(fretWindow()->isVisible());
     const mensurio::WindowGeometry& g = fretWindow()->formLayout().geometry();
     for (const char* name : {"Memo1", "Label1", "Berekenen", "Edit1", "GroupBox1"}) {
         const QWidget* w = fretWindow()->findChild<QWidget*>(QString::fromLatin1(name));

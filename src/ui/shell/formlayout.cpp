@@ -3,6 +3,7 @@
 #include "ui/shell/appsettings.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -13,6 +14,9 @@
 #include <QProxyStyle>
 #include <QWidget>
 #include <QtMath>
+
+#include <functional>
+#include <utility>
 
 namespace mensurio {
 
@@ -45,18 +49,69 @@ void FormLayout::place(QWidget* control, int left, int top, int width, int heigh
 
 void FormLayout::keepColumns(QPlainTextEdit* list, int columns) { m_columnLists.append({list, columns}); }
 
-void FormLayout::apply(int screenPpi)
+namespace {
+
+// Runs a step once, when the window is about to be shown for the first time:
+// its show event comes before it reaches the screen.
+class BeforeFirstShow : public QObject {
+public:
+    BeforeFirstShow(QWidget* window, std::function<void()> step) : QObject(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent() && m_step) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            const std::function<void()> step = std::move(m_step);
+            m_step = nullptr;
+            step();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+}  // namespace
+
+FormLayout::~FormLayout() { delete m_pendingFonts.data(); }
+
+void FormLayout::apply(int screenPpi, Fonts when)
 {
+    delete m_pendingFonts.data();
     const WindowGeometry stored =
         storedFromDesign(m_design, m_info.storedPpi, m_info.storedTextHeight, m_info.storedFontPixels);
     m_result = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight, m_info.kind, screenPpi);
 
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const ControlGeometry& g = m_result.controls[static_cast<size_t>(i)];
+        m_entries[i].widget->setGeometry(g.left, g.top, g.width, g.height);
+    }
+    useDesignIndicators(screenPpi);
+    m_client->setFixedSize(m_result.clientWidth, m_result.clientHeight);
+
+    QWidget* window = m_client->window();
+    if (when == Fonts::BeforeFirstShow && !window->isVisible())
+        m_pendingFonts = new BeforeFirstShow(window, [this, screenPpi] { applyFonts(screenPpi); });
+    else
+        applyFonts(screenPpi);
+}
+
+void FormLayout::applyFonts(int screenPpi)
+{
     const QVector<QFont> fonts = fontsAt(m_result, screenPpi);
     QVector<QFont> capped = fonts;
     if (screenPpi < DesignPixelsPerInch) {
         // Below the design resolution the rounding of the font steps can make
         // a text larger than at 120 ppi; it is kept to its 120 ppi height,
         // so that text never shrinks as the resolution grows.
+        const WindowGeometry stored =
+            storedFromDesign(m_design, m_info.storedPpi, m_info.storedTextHeight, m_info.storedFontPixels);
         const WindowGeometry atDesign = scaledForScreen(stored, m_info.storedPpi, m_info.storedTextHeight,
                                                         m_info.kind, DesignPixelsPerInch);
         const QVector<QFont> design = fontsAt(atDesign, DesignPixelsPerInch);
@@ -83,20 +138,17 @@ void FormLayout::apply(int screenPpi)
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_result.controls[static_cast<size_t>(i)].fontPixels)
             m_entries[i].widget->setFont(capped[i + 1]);
-    // Positions after the fonts, since edits and labels size from them.
+    // Edits and labels size from their fonts.
     for (int i = 0; i < m_entries.size(); ++i) {
         QWidget* w = m_entries[i].widget;
         const ControlGeometry& g = m_result.controls[static_cast<size_t>(i)];
-        int height = g.height;
-        if (g.sizing == ControlSizing::EditHeight)
-            height = QFontMetrics(w->font()).height() + 8;
-        w->setGeometry(g.left, g.top, g.width, height);
-        if (g.sizing == ControlSizing::AutoSizeLabel) {
+        if (g.sizing == ControlSizing::EditHeight) {
+            w->setGeometry(g.left, g.top, g.width, QFontMetrics(w->font()).height() + 8);
+        } else if (g.sizing == ControlSizing::AutoSizeLabel) {
             w->adjustSize();
             w->move(g.left, g.top);
         }
     }
-    useDesignIndicators(screenPpi);
     if (screenPpi > DesignPixelsPerInch)
         for (const auto& [list, columns] : m_columnLists) {
             const auto fits = [&, list = list, columns = columns] {
@@ -111,7 +163,6 @@ void FormLayout::apply(int screenPpi)
                 list->setFont(smaller);
             }
         }
-    m_client->setFixedSize(m_result.clientWidth, m_result.clientHeight);
 }
 
 namespace {

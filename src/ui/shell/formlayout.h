@@ -5,9 +5,11 @@
 #include "core/scaling.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -25,6 +27,9 @@ class FormLayout {
 public:
     // `client` is the widget whose size is the window's client area.
     FormLayout(QWidget* client, const FormInfo& info, int clientWidth, int clientHeight);
+    ~FormLayout();
+    FormLayout(const FormLayout&) = delete;
+    FormLayout& operator=(const FormLayout&) = delete;
 
     // A control as the layout table gives it, in pixels at 120 ppi, relative
     // to its parent's client area. ownFontPixels > 0 gives it a font of its
@@ -39,8 +44,13 @@ public:
     // size, where it fits).
     void keepColumns(QPlainTextEdit* list, int columns);
 
-    // Scales everything for a screen of `screenPpi` and applies it.
-    void apply(int screenPpi);
+    // Scales everything for a screen of `screenPpi` and applies it. Sizes
+    // and places are set at once; the fonts, and the edit heights and label
+    // sizes that follow from them, at once too or, for a window that starts
+    // hidden, just before it is first shown: loading fonts is the costliest
+    // part of start-up.
+    enum class Fonts { Now, BeforeFirstShow };
+    void apply(int screenPpi, Fonts when = Fonts::Now);
 
     // The window's text height (line height of its face) on a screen of
     // `screenPpi`, after the creation scaling.
@@ -59,7 +69,9 @@ private:
     // has none), for geometry `g` on a screen of `screenPpi`.
     QVector<QFont> fontsAt(const WindowGeometry& g, int screenPpi) const;
     void useDesignIndicators(int screenPpi);
+    void applyFonts(int screenPpi);
     QWidget* m_client;
+    QPointer<QObject> m_pendingFonts;
     FormInfo m_info;
     WindowGeometry m_design;
     WindowGeometry m_result;

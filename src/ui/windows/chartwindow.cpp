@@ -169,7 +169,7 @@ void ChartWindow::createClassButtons()
 
 void ChartWindow::applyLayoutAndDefaults()
 {
-    m_layout.apply(screenPixelsPerInch());
+    m_layout.apply(screenPixelsPerInch(), FormLayout::Fonts::BeforeFirstShow);
     // A hidden widget gets its resize event only when shown.
     m_picture->fitPicture();
     m_state.showAll();

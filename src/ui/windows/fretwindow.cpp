@@ -223,7 +223,7 @@ FretWindow::~FretWindow() = default;
 
 void FretWindow::applyLayoutAndDefaults()
 {
-    m_layout->apply(screenPixelsPerInch());
+    m_layout->apply(screenPixelsPerInch(), FormLayout::Fonts::BeforeFirstShow);
     m_frets.defaultsDrawn = false;
     m_temperamentBox->setCurrentIndex(0);
 }
