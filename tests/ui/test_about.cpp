@@ -4,10 +4,10 @@
 
 #include <QFontMetrics>
 
+#include "ui/app/mainmenu.h"
 #include "ui/help/helpviewer.h"
 #include "ui/shell/programicon.h"
 #include "ui/windows/aboutbox.h"
-#include "ui/app/mainmenu.h"
 #include "ui/windows/mainwindow.h"
 
 #include <QLabel>
@@ -363,9 +363,12 @@ private slots:
         QCOMPARE(items[1]->text(), QStringLiteral("Info"));
         QVERIFY(items[1]->shortcut().isEmpty());
 
-        // Each entry carries its image from the image list.
+        // Each entry carries its image from the image list once the menu
+        // opens.
         auto* images = mainWindow()->findChild<ImageList*>(QStringLiteral("ImageList1"));
         QVERIFY(images);
+        help->popup(mainWindow()->mapToGlobal(QPoint(0, 0)));
+        help->hide();
         QCOMPARE(items[0]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
                  images->image(1).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(items[1]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),

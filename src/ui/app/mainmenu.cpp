@@ -48,7 +48,7 @@ void buildMainMenu(MainWindow* window)
     help->setObjectName(QStringLiteral("Help1"));
     help->menuAction()->setObjectName(QStringLiteral("Help1Action"));
 
-    QAction* topics = help->addAction(images->icon(1), QStringLiteral("Help onderwerpen"));
+    QAction* topics = help->addAction(QStringLiteral("Help onderwerpen"));
     topics->setObjectName(QStringLiteral("Helponderwerpen1"));
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     topics->setShortcutContext(Qt::WindowShortcut);
@@ -57,9 +57,18 @@ void buildMainMenu(MainWindow* window)
     QObject::connect(topics, &QAction::triggered, window,
                      [window] { guarded([window] { showHelpContents(window); }); });
 
-    QAction* info = help->addAction(images->icon(0), QStringLiteral("Info"));
+    QAction* info = help->addAction(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("Info1"));
     QObject::connect(info, &QAction::triggered, window, &MainWindow::aboutRequested);
+
+    // The items' pictures come when the menu first opens: their SVG icon
+    // engine would otherwise be loaded at start-up.
+    QObject::connect(help, &QMenu::aboutToShow, help, [images, topics, info] {
+        if (topics->icon().isNull()) {
+            topics->setIcon(images->icon(1));
+            info->setIcon(images->icon(0));
+        }
+    });
 }
 
 }  // namespace mensurio

@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QSize>
-#include <QSvgRenderer>
 
 // The resources live in a static library, so they must be registered by hand.
 static void initProgramIconResource() { Q_INIT_RESOURCE(programicon); }
@@ -13,36 +11,26 @@ namespace mensurio {
 
 namespace {
 
-QString resourcePath(const char* file)
+// The build's list (CMake), the sizes Qt draws a scalable window icon at.
+constexpr int WindowIconSizes[] = {MENSURIO_WINDOW_ICON_SIZES};
+
+QString resourcePath(const QString& file)
 {
     static const bool registered = [] {
         initProgramIconResource();
         return true;
     }();
     (void)registered;
-    return QStringLiteral(":/icons/") + QLatin1String(file);
+    return QStringLiteral(":/icons/") + file;
 }
 
 QByteArray readResource(const char* file)
 {
-    QFile in(resourcePath(file));
+    QFile in(resourcePath(QLatin1String(file)));
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 }  // namespace
-
-QImage renderSvg(const QByteArray& svg, const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(svg);
-    if (size.isEmpty() || !renderer.isValid())
-        return image;
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
 
 QByteArray programIconSvg()
 {
@@ -54,9 +42,16 @@ QImage programIconImage(int size) { return renderSvg(programIconSvg(), QSize(siz
 
 QPixmap programIconPixmap(int size) { return QPixmap::fromImage(programIconImage(size)); }
 
-// Qt's SVG icon engine draws each size only when it is asked for, so the
-// start-up pays for the sizes the window frame takes and nothing more.
-QIcon programIcon() { return QIcon(resourcePath("mensurio.svg")); }
+// The sizes a window frame takes, drawn from the SVG at build time: loading
+// Qt's SVG icon engine and drawing them would cost start-up more than
+// reading them. Other sizes are scaled from these by QIcon.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : WindowIconSizes)
+        icon.addFile(resourcePath(QStringLiteral("mensurio-%1.png").arg(size)), QSize(size, size));
+    return icon;
+}
 
 void installProgramIcon() { QGuiApplication::setWindowIcon(programIcon()); }
 
@@ -95,7 +90,7 @@ QIcon ImageList::icon(int index) const
 {
     if (index < 0 || index >= count())
         return QIcon();
-    return QIcon(resourcePath(MenuImageFiles[index]));
+    return QIcon(resourcePath(QLatin1String(MenuImageFiles[index])));
 }
 
 }  // namespace mensurio

@@ -2,6 +2,8 @@
 // file in the resources and drawn by Qt SVG) and the two small images of the
 // help menu, SVG files in the resources as well.
 #pragma once
+#include "ui/shell/svgimage.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QList>
@@ -18,14 +20,11 @@ QByteArray programIconSvg();
 // The icon drawn at `size` x `size` pixels on a transparent background.
 QImage programIconImage(int size);
 QPixmap programIconPixmap(int size);
-// The icon in the usual sizes; what every window carries.
+// The icon in the sizes a window frame takes (WindowIconSizes, drawn at
+// build time); what every window carries.
 QIcon programIcon();
 // Gives every window of the program its icon.
 void installProgramIcon();
-
-// Draws an SVG document into an image of `size` on a transparent background,
-// the view box fitted and centred. Invalid data gives the empty image.
-QImage renderSvg(const QByteArray& svg, const QSize& size);
 
 // The menu's image list: 16 x 16 pictures with a transparent background.
 // 0: a yellow question mark; 1: a closed purple book with a yellow question
