@@ -60,6 +60,39 @@ private slots:
     }
     void cleanupTestCase() { destroyWindows(); }
 
+    // The window fonts' size search tries few sizes, and finds what trying
+    // every size from the nominal one up finds: the first whose line reaches
+    // the text height, or the one below when that line is higher.
+    void lineHeightSearch()
+    {
+        const auto stepwise = [](const QString& face, int pixels, bool bold, int minLineHeight) {
+            QFont font = mensurio::makeFont(face, pixels, bold, 0);
+            for (int size = pixels + 1; size <= minLineHeight; ++size) {
+                if (QFontMetrics(font).height() >= minLineHeight)
+                    break;
+                QFont larger = font;
+                larger.setPixelSize(size);
+                if (QFontMetrics(larger).height() > minLineHeight)
+                    break;
+                font = larger;
+            }
+            return font.pixelSize();
+        };
+        for (const char* face : {"MS Sans Serif", "Courier New", "Arial"})
+            for (bool bold : {false, true})
+                for (int pixels = 1; pixels <= 22; ++pixels)
+                    for (int line = 0; line <= 30; ++line) {
+                        const QString f = QString::fromLatin1(face);
+                        QVERIFY2(mensurio::makeFont(f, pixels, bold, line).pixelSize() ==
+                                     stepwise(f, pixels, bold, line),
+                                 qPrintable(QStringLiteral("%1 %2 px%3, line %4")
+                                                .arg(f)
+                                                .arg(pixels)
+                                                .arg(bold ? QStringLiteral(" bold") : QString())
+                                                .arg(line)));
+                    }
+    }
+
     // The platform's 1.5 scale stays with the windows' own rule: no device
     // pixel ratio on top, the windows at their designed pixel size, on the
     // screen.

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace mensurio {
 
 namespace {
@@ -82,16 +84,44 @@ QFont makeFont(const QString& face, int pixels, bool bold, int minLineHeight)
         font.setStyleHint(QFont::TypeWriter);
     else
         font.setStyleHint(QFont::SansSerif);
-    // A bounded search: line heights grow by about one pixel a step.
-    for (int size = font.pixelSize() + 1; minLineHeight > 0 && size <= minLineHeight; ++size) {
-        if (QFontMetrics(font).height() >= minLineHeight)
-            break;
-        QFont larger = font;
-        larger.setPixelSize(size);
-        if (QFontMetrics(larger).height() > minLineHeight)
-            break;
-        font = larger;
+    // The first size from `pixels` up whose line is at least minLineHeight
+    // high, or the one below it when that line is higher; at most
+    // minLineHeight. Line heights grow with the size, so the search starts
+    // from the size the nominal one's proportion points to: each size tried
+    // loads a font, which costs start-up more than the rest of the layout.
+    const int first = font.pixelSize();
+    if (minLineHeight <= first)
+        return font;
+    const auto heightAt = [&font](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        return QFontMetrics(sized).height();
+    };
+    const int firstHeight = QFontMetrics(font).height();
+    if (firstHeight >= minLineHeight)
+        return font;
+    // Below: a size known to be short of the line; above: one known to
+    // reach it (minLineHeight + 1 while none is).
+    int below = first;
+    int above = minLineHeight + 1;
+    int size =
+        std::clamp(qRound(qreal(first) * minLineHeight / qMax(1, firstHeight)), first + 1, minLineHeight);
+    int heightOfAbove = 0;
+    while (above - below > 1) {
+        const int height = heightAt(size);
+        if (height >= minLineHeight) {
+            above = size;
+            heightOfAbove = height;
+            size = above - 1;
+        } else {
+            below = size;
+            size = below + 1;
+        }
     }
+    if (above > minLineHeight)
+        font.setPixelSize(minLineHeight);
+    else
+        font.setPixelSize(heightOfAbove == minLineHeight ? above : above - 1);
     return font;
 }
 
