@@ -61,9 +61,18 @@ void ChartPicture::fitPicture()
 {
     if (m_picture.size() != size()) {
         m_picture = QImage(size(), QImage::Format_RGB32);
-        m_picture.fill(Qt::white);
+        m_unfilled = true;
         m_deviceImage = QImage();
     }
+}
+
+QImage& ChartPicture::filledPicture() const
+{
+    if (m_unfilled) {
+        m_picture.fill(Qt::white);
+        m_unfilled = false;
+    }
+    return m_picture;
 }
 
 QImage ChartPicture::deviceImage(qreal ratio) const
@@ -83,6 +92,7 @@ void ChartPicture::setDrawing(const ChartDrawing& drawing)
     fitPicture();
     m_drawing = drawing;
     m_gridStep = drawing.gridStep > 0 ? drawing.gridStep : 1;
+    m_unfilled = false;
     QPainter p(&m_picture);
     p.fillRect(m_picture.rect(), Qt::white);
     paintDrawing(p, true);
@@ -99,7 +109,7 @@ void ChartPicture::paintEvent(QPaintEvent*)
     QPainter p(this);
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
-        p.drawImage(0, 0, m_picture);
+        p.drawImage(0, 0, filledPicture());
     } else {
         if (m_deviceImage.isNull() || m_deviceImage.devicePixelRatio() != ratio ||
             m_deviceImage.size() !=

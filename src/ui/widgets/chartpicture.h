@@ -13,8 +13,8 @@ class ChartPicture : public QWidget {
     Q_OBJECT
 public:
     explicit ChartPicture(QWidget* parent = nullptr);
-    QImage& picture() { return m_picture; }
-    const QImage& picture() const { return m_picture; }
+    QImage& picture() { return filledPicture(); }
+    const QImage& picture() const { return filledPicture(); }
     // Gives the picture the widget's size (blank when it changes).
     void fitPicture();
 
@@ -50,8 +50,12 @@ private:
     // The drawing in picture pixels: exactly the reference pixels, or
     // smooth for the device resolution.
     void paintDrawing(QPainter& p, bool exact) const;
+    // The picture, made white first when it was sized and not yet drawn on:
+    // so the hidden chart's picture takes no memory until it is used.
+    QImage& filledPicture() const;
 
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable bool m_unfilled = false;
     ChartDrawing m_drawing;
     mutable QImage m_deviceImage;
     QPoint m_cursor{0, 0};
