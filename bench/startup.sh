@@ -22,6 +22,24 @@ commands=("$bin bare" "$bin" "${others[@]}")
 export STARTUP_RUNS=${RUNS:-20}
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
   hyperfine -N --warmup 3 --runs "$STARTUP_RUNS" "$@"
+  # The same runs interleaved, bare and program in turn, so that a machine
+  # whose speed drifts during the run weighs on both alike: the median of
+  # each and the median of the pairs'"'"' ratios.
+  python3 - "$STARTUP_RUNS" "$@" <<'"'"'PY'"'"'
+import statistics, subprocess, sys, time
+runs, commands = int(sys.argv[1]), sys.argv[2:]
+times = {c: [] for c in commands}
+for _ in range(runs):
+    for c in commands:
+        start = time.perf_counter()
+        subprocess.run(c.split(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        times[c].append(time.perf_counter() - start)
+bare = times[commands[0]]
+for c in commands:
+    ratios = [t / b for t, b in zip(times[c], bare)]
+    print(f"{c}: interleaved median {statistics.median(times[c]) * 1000:.1f} ms, "
+          f"median ratio to bare {statistics.median(ratios):.3f}")
+PY
   for c in "$@"; do
     # a binary, possibly followed by the argument "bare"; five runs
     rss=$(for i in 1 2 3 4 5; do /usr/bin/time -f "%M" $c 2>&1 >/dev/null | tail -n1; done | sort -n | tr "\n" " ")

@@ -1,13 +1,15 @@
 // Build step: draws the program icon's SVG at the sizes a window frame takes,
-// as PNG files, so that start-up reads small pictures instead of loading the
-// SVG icon engine and drawing.
+// as raw pixels (premultiplied ARGB32, this machine's byte order), so that
+// start-up takes them as they are instead of loading the SVG icon engine and
+// drawing, or decoding.
 //
-//   mensurio_drawicons ICON.svg OUTDIR SIZE...   (writes OUTDIR/mensurio-SIZE.png)
+//   mensurio_drawicons ICON.svg OUTDIR SIZE...   (writes OUTDIR/mensurio-SIZE.argb)
 #include "ui/shell/svgimage.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSize>
 
 #include <cstdio>
@@ -29,9 +31,13 @@ int main(int argc, char* argv[])
     const QByteArray svg = in.readAll();
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
-        const QString out = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/mensurio-%1.png").arg(size);
-        if (size <= 0 || !mensurio::renderSvg(svg, QSize(size, size)).save(out, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        const QString name = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/mensurio-%1.argb").arg(size);
+        const QImage image = mensurio::renderSvg(svg, QSize(size, size));
+        QFile out(name);
+        const qsizetype bytes = image.sizeInBytes();
+        if (size <= 0 || image.bytesPerLine() != size * 4 || !out.open(QIODevice::WriteOnly) ||
+            out.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes || !out.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
         }
     }

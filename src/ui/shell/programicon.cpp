@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QResource>
 #include <QSize>
+
+#include <cstring>
 
 // The resources live in a static library, so they must be registered by hand.
 static void initProgramIconResource() { Q_INIT_RESOURCE(programicon); }
@@ -42,14 +45,23 @@ QImage programIconImage(int size) { return renderSvg(programIconSvg(), QSize(siz
 
 QPixmap programIconPixmap(int size) { return QPixmap::fromImage(programIconImage(size)); }
 
-// The sizes a window frame takes, drawn from the SVG at build time: loading
-// Qt's SVG icon engine and drawing them would cost start-up more than
-// reading them. Other sizes are scaled from these by QIcon.
+// The sizes a window frame takes, drawn from the SVG at build time as raw
+// pixels: loading Qt's SVG icon engine and drawing them, or decoding
+// pictures, would cost start-up more. Other sizes are scaled from these.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : WindowIconSizes)
-        icon.addFile(resourcePath(QStringLiteral("mensurio-%1.png").arg(size)), QSize(size, size));
+    for (int size : WindowIconSizes) {
+        const QResource pixels(resourcePath(QStringLiteral("mensurio-%1.argb").arg(size)));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(size) * size * 4)
+            continue;
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        if (image.sizeInBytes() != pixels.size())
+            continue;
+        std::memcpy(image.bits(), pixels.data(), size_t(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
