@@ -5,6 +5,8 @@
 #include "guitest.h"
 #include "ui/print/printerdevice.h"
 #include "ui/print/reports.h"
+#include "ui/widgets/widgets.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -618,6 +620,49 @@ private slots:
         QCOMPARE(m_seams.beeps, 1);
         QCOMPARE(m_seams.dialogs, QStringList{"Message|Mensurio|Uitvoer is leeg, klik op berekenen"});
         QVERIFY(!QFile::exists(m_pdf));
+    }
+
+    // A calculation whose load percentage fails (a diameter of 0 breaks at
+    // 0 kg) leaves the fields it wrote before the failure; the report prints
+    // what the window shows, the percentage of the calculation before
+    // included.
+    void mainWindowReportAfterFailedStep()
+    {
+        testing::freshWindows(',');
+        MainWindow* w = testing::mainWindow();
+        w->show();
+        QTest::mouseClick(testing::control<QPushButton>(w, "Berekenen"), Qt::LeftButton);
+        const QString percentBefore = testing::control<QLineEdit>(w, "percentage")->text();
+        QVERIFY(!percentBefore.isEmpty());
+        m_seams.dialogs.clear();
+
+        auto* diameter = testing::control<NumericEdit>(w, "cminchbox");
+        diameter->selectAll();
+        QTest::keyClicks(diameter, QStringLiteral("0"));
+        QTest::mouseClick(testing::control<QPushButton>(w, "Berekenen"), Qt::LeftButton);
+        QCOMPARE(m_seams.dialogs.size(), 1);
+        QVERIFY2(m_seams.dialogs.first().startsWith(QLatin1String("Error|Mensurio|")),
+                 qPrintable(m_seams.dialogs.first()));
+        const QString tension = testing::control<QLineEdit>(w, "mm")->text();
+        const QString breaking = testing::control<QLineEdit>(w, "breekpuntbox")->text();
+        QCOMPARE(testing::control<QLineEdit>(w, "percentage")->text(), percentBefore);
+
+        m_seams.dialogs.clear();
+        m_pdf = newPdfPath();
+        answerPrintWithPdf(m_pdf);
+        QTest::mouseClick(testing::control<QPushButton>(w, "PrintButton"), Qt::LeftButton);
+        QCOMPARE(m_seams.dialogs, QStringList{"Print|Mensurio|"});
+        const QVector<QStringList> pages = layoutText(m_pdf);
+        QCOMPARE(pages.size(), 1);
+        const QStringList& lines = pages.first();
+        QVERIFY2(lines.contains(QStringLiteral("Spanning : %1 kg").arg(tension)),
+                 qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Breekpunt : %1 kg").arg(breaking)),
+                 qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Belasting : %1 %").arg(percentBefore)),
+                 qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Diameter : 0 Inch")), qPrintable(lines.join('|')));
+        testing::destroyWindows();
     }
 
     void cancelPrintsNothing_data()

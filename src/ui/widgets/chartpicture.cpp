@@ -18,12 +18,6 @@ namespace {
 
 QColor toQColor(std::uint32_t c) { return QColor(colourRed(c), colourGreen(c), colourBlue(c)); }
 
-// Text with its top-left corner (the top of the character cell) at x, y.
-void textOut(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
-
 // Thin lines cover one pixel row or column; a thick (2-pixel) line covers
 // its own row or column and the one above or left of it. So the thick lines
 // on the picture's edges (y = H, y = 0, x = 0, x = W) lie half outside it,

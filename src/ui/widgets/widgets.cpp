@@ -10,6 +10,7 @@
 #include <QFocusFrame>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <cmath>
@@ -256,5 +257,10 @@ private:
 }  // namespace
 
 void showFocusAround(QWidget* picture) { new FocusRing(picture); }
+
+void textOut(QPainter& p, int x, int y, const QString& text)
+{
+    p.drawText(x, y + p.fontMetrics().ascent(), text);
+}
 
 }  // namespace mensurio

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class QLabel;
+class QPainter;
 class QRadioButton;
 class QButtonGroup;
 
@@ -132,5 +133,9 @@ void showFocusAround(QWidget* picture);
 
 // Labels size themselves to their caption, keeping their left edge.
 void setCaption(QLabel* label, const QString& caption);
+
+// Text with its top-left corner (the top of the character cell) at x, y, as
+// the pictures place their texts.
+void textOut(QPainter& p, int x, int y, const QString& text);
 
 }  // namespace mensurio

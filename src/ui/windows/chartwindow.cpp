@@ -22,12 +22,6 @@ namespace mensurio {
 
 namespace {
 
-// Text with its top-left corner (the top of the character cell) at x, y.
-void textOut(QPainter& p, int x, int y, const QString& text)
-{
-    p.drawText(x, y + p.fontMetrics().ascent(), text);
-}
-
 // Button glyph: 13 x 13, an 11 x 11 square of the colour at the top left,
 // the rest transparent.
 QPixmap glyph(int r, int g, int b)
