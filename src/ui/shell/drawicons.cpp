@@ -8,36 +8,37 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QSize>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s ICON.svg OUTDIR SIZE...\n", argv[0]);
+        std::fprintf(stderr, "gebruik: drawicons <icoon.svg> <map> <grootte>...\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     QFile in(QString::fromLocal8Bit(argv[1]));
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "drawicons: %s kan niet worden gelezen\n", argv[1]);
         return 1;
     }
     const QByteArray svg = in.readAll();
     for (int i = 3; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
+        bool ok = false;
+        const int size = QString::fromLatin1(argv[i]).toInt(&ok);
+        if (!ok || size < 1 || size > 1024) {
+            std::fprintf(stderr, "drawicons: ongeldige grootte %s\n", argv[i]);
+            return 2;
+        }
         const QString name = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/mensurio-%1.argb").arg(size);
         const QImage image = mensurio::renderSvg(svg, QSize(size, size));
         QFile out(name);
         const qsizetype bytes = image.sizeInBytes();
-        if (size <= 0 || image.bytesPerLine() != size * 4 || !out.open(QIODevice::WriteOnly) ||
+        if (image.bytesPerLine() != size * 4 || !out.open(QIODevice::WriteOnly) ||
             out.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes || !out.flush()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            std::fprintf(stderr, "drawicons: %s kan niet worden geschreven\n", qPrintable(name));
             return 1;
         }
     }
