@@ -1,5 +1,5 @@
 // A full string set of 24 strings computed: every tension, breaking load and
-// load, and the totals. Target: 20 us per set. Also reading and writing the
+// load, and the totals. Target: 20 us per set, also with 12 wound strings. Also reading and writing the
 // set's file, the gauges for one target tension, and one typed cell.
 #include "core/setfile.h"
 #include "core/stringset.h"
@@ -45,6 +45,44 @@ void computeFullSet(benchmark::State& state)
         benchmark::DoNotOptimize(computeSet(set));
 }
 BENCHMARK(computeFullSet);
+
+// Every other string wound, with one to three layers, on solid and floss
+// cores: the case the 20-us target is set for.
+StringSet woundSet()
+{
+    StringSet set = fullSet();
+    for (int i = 0; i < MaxSetStrings; i += 2) {
+        SetString& s = set.strings[i];
+        s.build = StringBuild::Wound;
+        s.material = i % 4 == 0 ? stringMaterialIndex("staal") : stringMaterialIndex("nylon");
+        s.coreFill = i % 4 == 0 ? 1 : 0.8;
+        s.wraps.clear();
+        for (int k = 0; k <= i % MaxWrapLayers; ++k) {
+            WrapLayer w;
+            w.material = stringMaterialIndex(k == 0 ? "koper" : "zilver");
+            w.diameter = 0.1 + 0.05 * k;
+            s.wraps.push_back(w);
+        }
+    }
+    return set;
+}
+
+void computeWoundSet(benchmark::State& state)
+{
+    const StringSet set = woundSet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(computeSet(set));
+}
+BENCHMARK(computeWoundSet);
+
+void wrapGaugesWoundSet(benchmark::State& state)
+{
+    const StringSet set = woundSet();
+    for (auto _ : state)
+        for (int i = 0; i < MaxSetStrings; i += 2)
+            benchmark::DoNotOptimize(solveWrapGauge(set.strings[i], set, 8));
+}
+BENCHMARK(wrapGaugesWoundSet);
 
 void gaugesFullSet(benchmark::State& state)
 {

@@ -18,7 +18,8 @@ namespace {
 const char* const Help = "Gebruik: mensurio-cli set BESTAND [--format text|csv|json]\n"
                          "\n"
                          "Berekent de spanning van elke snaar in een snarenset (JSON, \"format\":\n"
-                         "\"mensurio-set\"), met het breekpunt, de belasting en de totalen.\n"
+                         "\"mensurio-set\", versie 1 of 2), met het breekpunt, de belasting en de\n"
+                         "totalen; omwonden snaren en snaren met een opgegeven gewicht ook.\n"
                          "  --format text  tabel, met het decimaalteken van de taalinstelling (standaard)\n"
                          "  --format csv   CSV met decimale punt\n"
                          "  --format json  JSON met decimale punt\n";
@@ -40,11 +41,20 @@ std::string json(const StringSet& set, const SetResult& result)
         JsonValue entry;
         if (!s.note.empty())
             entry["note"] = s.note;
-        if (s.material >= 0)
-            entry["material"] = MaterialKeys[s.material];
-        if (s.hasDensity)
-            entry["density_kg_m3"] = s.densityKgM3;
-        entry[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
+        if (s.build == StringBuild::Plain) {
+            if (s.material >= 0)
+                entry["material"] = MaterialKeys[s.material];
+            if (s.hasDensity)
+                entry["density_kg_m3"] = s.densityKgM3;
+            entry[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
+        } else {
+            // The file's own keys for the core and the layers, or the weight.
+            const JsonValue file = setStringJson(s);
+            for (auto it = file.begin(); it != file.end(); ++it)
+                if (it.key() != "note" && it.key() != "frequency_hz" && it.key() != "scale_length_cm" &&
+                    it.key() != "count")
+                    entry[it.key()] = it.value();
+        }
         if (s.hasScaleLength)
             entry["scale_length_cm"] = s.scaleLengthCm;
         entry["count"] = s.count;
@@ -54,6 +64,10 @@ std::string json(const StringSet& set, const SetResult& result)
         entry["tension_lb"] = static_cast<double>(r.tensionLb);
         entry["breaking_load_kg"] = optional(r.hasBreakingLoad, r.breakingKg);
         entry["load_percent"] = optional(r.hasBreakingLoad, r.loadPercent);
+        entry["unit_weight_g_m"] = r.unitWeightGm;
+        entry["outer_diameter_mm"] = optional(r.hasOuterDiameter, r.outerDiameterMm);
+        entry["equivalent_density_kg_m3"] = optional(r.hasOuterDiameter, r.equivalentDensityKgM3);
+        entry["gut_equivalent_mm"] = r.gutEquivalentMm;
         strings.push_back(std::move(entry));
     }
     doc["strings"] = std::move(strings);

@@ -32,5 +32,10 @@ constexpr SetLimit DensityLimit{100, 30000, " kg/m³"};
 constexpr SetLimit DiameterMmLimit{0.01, 20, " mm"};
 constexpr SetLimit DiameterInchLimit{0.0005, 0.8, " inch"};
 constexpr int MaxCourseCount = 4;
+// A published mass per length, from the finest treble to a piano bass, and
+// the breaking load a maker gives with it.
+constexpr SetLimit UnitWeightGmLimit{0.001, 1000, " g/m"};
+constexpr SetLimit UnitWeightLbInLimit{0.00000005, 0.05, " lb/in"};
+constexpr SetLimit BreakingLoadLimit{0.01, 10000, " kg"};
 
 }  // namespace mensurio

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -116,22 +117,30 @@ std::optional<SetFileError> outOfLimit(double x, const SetLimit& limit, int row,
     return SetFileError(Kind::OutOfLimit, d);
 }
 
-double readNumber(const json& object, const char* key, int row, const SetLimit& range)
+// `name` is the key as messages give it: "core.diameter_mm" for a nested one.
+double readNumber(const json& object, const char* key, int row, const SetLimit& range,
+                  const std::string& name)
 {
     const json& v = object.at(key);
     if (!v.is_number())
-        fail(Kind::NotANumber, about(row, key));
+        fail(Kind::NotANumber, about(row, name));
     const double x = v.get<double>();
-    if (auto e = outOfLimit(x, range, row, key))
+    if (auto e = outOfLimit(x, range, row, name.c_str()))
         throw *e;
     return x;
 }
 
-void checkKeys(const json& object, const std::set<std::string>& allowed, int row)
+double readNumber(const json& object, const char* key, int row, const SetLimit& range)
+{
+    return readNumber(object, key, row, range, key);
+}
+
+void checkKeys(const json& object, const std::set<std::string>& allowed, int row,
+               const std::string& prefix = {})
 {
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!allowed.count(it.key()))
-            fail(Kind::UnknownField, about(row, it.key()));
+            fail(Kind::UnknownField, about(row, prefix + it.key()));
 }
 
 void require(const json& object, const char* key, int row)
@@ -156,6 +165,70 @@ std::optional<SetFileError> checkName(const std::string& name)
     return std::nullopt;
 }
 
+std::optional<SetFileError> checkDiameter(bool inch, double diameter, int row, const std::string& prefix)
+{
+    return inch ? outOfLimit(diameter, DiameterInchLimit, row, (prefix + "diameter_inch").c_str())
+                : outOfLimit(diameter, DiameterMmLimit, row, (prefix + "diameter_mm").c_str());
+}
+
+// A core's or a wrap's material and density; `prefix` names the object.
+std::optional<SetFileError> checkWireMaterial(int material, bool hasDensity, double density, int row,
+                                              const std::string& prefix)
+{
+    if (material < -1 || material >= StringMaterialCount)
+        return SetFileError(Kind::NoSuchMaterial, about(row, prefix + "material"));
+    if (material < 0 && !hasDensity)
+        return SetFileError(Kind::NeitherField, either(row, prefix + "material", prefix + "density_kg_m3"));
+    if (hasDensity)
+        return outOfLimit(density, DensityLimit, row, (prefix + "density_kg_m3").c_str());
+    return std::nullopt;
+}
+
+std::optional<SetFileError> fillProblem(double fill, int row)
+{
+    if (fill > 0 && fill <= 1)
+        return std::nullopt;
+    Details d = about(row, "core.fill");
+    d.value = fill;
+    return SetFileError(Kind::FillOutOfRange, d);
+}
+
+std::string layerPrefix(std::size_t i) { return "wraps[" + std::to_string(i + 1) + "]."; }
+
+std::optional<SetFileError> checkWound(const SetString& s, int row)
+{
+    std::optional<SetFileError> e;
+    if ((e = checkWireMaterial(s.material, s.hasDensity, s.densityKgM3, row, "core.")) ||
+        (e = checkDiameter(s.inch, s.diameter, row, "core.")) || (e = fillProblem(s.coreFill, row)))
+        return e;
+    if (s.wraps.empty() || s.wraps.size() > static_cast<std::size_t>(MaxWrapLayers)) {
+        Details d = about(row, "wraps");
+        d.count = s.wraps.size();
+        return SetFileError(Kind::WrapCount, d);
+    }
+    for (std::size_t i = 0; i < s.wraps.size(); ++i) {
+        const WrapLayer& w = s.wraps[i];
+        if ((e = checkWireMaterial(w.material, w.hasDensity, w.densityKgM3, row, layerPrefix(i))) ||
+            (e = checkDiameter(w.inch, w.diameter, row, layerPrefix(i))))
+            return e;
+    }
+    return std::nullopt;
+}
+
+std::optional<SetFileError> checkGivenWeight(const SetString& s, int row)
+{
+    std::optional<SetFileError> e;
+    e = s.weightLbIn ? outOfLimit(s.unitWeight, UnitWeightLbInLimit, row, "unit_weight_lb_in")
+                     : outOfLimit(s.unitWeight, UnitWeightGmLimit, row, "unit_weight_g_m");
+    if (e)
+        return e;
+    if (s.hasOuterDiameter && (e = checkDiameter(s.inch, s.diameter, row, "")))
+        return e;
+    if (s.hasBreakingLoad && (e = outOfLimit(s.breakingLoadKg, BreakingLoadLimit, row, "breaking_load_kg")))
+        return e;
+    return std::nullopt;
+}
+
 std::optional<SetFileError> checkString(const SetString& s, int row)
 {
     std::optional<SetFileError> e;
@@ -166,16 +239,26 @@ std::optional<SetFileError> checkString(const SetString& s, int row)
     } else if ((e = outOfLimit(s.frequencyHz, FrequencyLimit, row, "frequency_hz"))) {
         return e;
     }
-    if (s.material < -1 || s.material >= MaterialCount)
-        return SetFileError(Kind::NoSuchMaterial, about(row, "material"));
-    if (s.material < 0 && !s.hasDensity)
-        return SetFileError(Kind::NeitherField, either(row, "material", "density_kg_m3"));
-    if (s.hasDensity && (e = outOfLimit(s.densityKgM3, DensityLimit, row, "density_kg_m3")))
-        return e;
-    e = s.inch ? outOfLimit(s.diameter, DiameterInchLimit, row, "diameter_inch")
-               : outOfLimit(s.diameter, DiameterMmLimit, row, "diameter_mm");
-    if (e)
-        return e;
+    switch (s.build) {
+    case StringBuild::Plain:
+        if (s.material < -1 || s.material >= MaterialCount)
+            return SetFileError(Kind::NoSuchMaterial, about(row, "material"));
+        if (s.material < 0 && !s.hasDensity)
+            return SetFileError(Kind::NeitherField, either(row, "material", "density_kg_m3"));
+        if (s.hasDensity && (e = outOfLimit(s.densityKgM3, DensityLimit, row, "density_kg_m3")))
+            return e;
+        if ((e = checkDiameter(s.inch, s.diameter, row, "")))
+            return e;
+        break;
+    case StringBuild::Wound:
+        if ((e = checkWound(s, row)))
+            return e;
+        break;
+    case StringBuild::GivenWeight:
+        if ((e = checkGivenWeight(s, row)))
+            return e;
+        break;
+    }
     if (s.hasScaleLength && (e = outOfLimit(s.scaleLengthCm, SetLengthLimit, row, "scale_length_cm")))
         return e;
     if (s.count < 1 || s.count > MaxCourseCount)
@@ -183,14 +266,143 @@ std::optional<SetFileError> checkString(const SetString& s, int row)
     return std::nullopt;
 }
 
-SetString readString(const json& object, int row)
+// A diameter given in mm or inches under `prefix`: false when neither is.
+bool readDiameter(const json& object, int row, const std::string& prefix, bool& inch, double& diameter)
+{
+    const bool mm = object.contains("diameter_mm"), in = object.contains("diameter_inch");
+    if (mm && in)
+        fail(Kind::BothFields, either(row, prefix + "diameter_mm", prefix + "diameter_inch"));
+    if (!mm && !in)
+        return false;
+    inch = in;
+    diameter = in ? readNumber(object, "diameter_inch", row, DiameterInchLimit, prefix + "diameter_inch")
+                  : readNumber(object, "diameter_mm", row, DiameterMmLimit, prefix + "diameter_mm");
+    return true;
+}
+
+// A core's or a layer's material (any of StringMaterials) and density.
+void readWireMaterial(const json& object, int row, const std::string& prefix, int& material, bool& hasDensity,
+                      double& density)
+{
+    if (object.contains("material")) {
+        const json& v = object.at("material");
+        if (!v.is_string())
+            fail(Kind::NotAText, about(row, prefix + "material"));
+        material = stringMaterialIndex(v.get<std::string>());
+        if (material < 0)
+            fail(Kind::UnknownWireMaterial, about(row, prefix + "material", v.get<std::string>()));
+    }
+    if (object.contains("density_kg_m3")) {
+        hasDensity = true;
+        density = readNumber(object, "density_kg_m3", row, DensityLimit, prefix + "density_kg_m3");
+    }
+    if (material < 0 && !hasDensity)
+        fail(Kind::NeitherField, either(row, prefix + "material", prefix + "density_kg_m3"));
+}
+
+void readWound(const json& object, int row, SetString& s)
+{
+    if (!object.contains("wraps"))
+        fail(Kind::MissingField, about(row, "wraps"));
+    const json& core = object.at("core");
+    if (!core.is_object())
+        fail(Kind::NotAnObject, about(row, "core"));
+    checkKeys(core, {"material", "density_kg_m3", "diameter_mm", "diameter_inch", "fill"}, row, "core.");
+    s.build = StringBuild::Wound;
+    readWireMaterial(core, row, "core.", s.material, s.hasDensity, s.densityKgM3);
+    if (!readDiameter(core, row, "core.", s.inch, s.diameter))
+        fail(Kind::NeitherField, either(row, "core.diameter_mm", "core.diameter_inch"));
+    if (core.contains("fill")) {
+        const json& v = core.at("fill");
+        if (!v.is_number())
+            fail(Kind::NotANumber, about(row, "core.fill"));
+        s.coreFill = v.get<double>();
+        if (auto e = fillProblem(s.coreFill, row))
+            throw *e;
+    }
+    const json& wraps = object.at("wraps");
+    if (!wraps.is_array())
+        fail(Kind::NotAList, about(row, "wraps"));
+    if (wraps.empty() || wraps.size() > static_cast<std::size_t>(MaxWrapLayers)) {
+        Details d = about(row, "wraps");
+        d.count = wraps.size();
+        fail(Kind::WrapCount, d);
+    }
+    for (std::size_t i = 0; i < wraps.size(); ++i) {
+        const json& layer = wraps[i];
+        const std::string prefix = layerPrefix(i);
+        if (!layer.is_object())
+            fail(Kind::NotAnObject, about(row, prefix.substr(0, prefix.size() - 1)));
+        checkKeys(layer, {"material", "density_kg_m3", "diameter_mm", "diameter_inch"}, row, prefix);
+        WrapLayer w;
+        readWireMaterial(layer, row, prefix, w.material, w.hasDensity, w.densityKgM3);
+        if (!readDiameter(layer, row, prefix, w.inch, w.diameter))
+            fail(Kind::NeitherField, either(row, prefix + "diameter_mm", prefix + "diameter_inch"));
+        s.wraps.push_back(w);
+    }
+}
+
+void readGivenWeight(const json& object, int row, SetString& s)
+{
+    const bool gm = object.contains("unit_weight_g_m"), lbin = object.contains("unit_weight_lb_in");
+    if (gm && lbin)
+        fail(Kind::BothFields, either(row, "unit_weight_g_m", "unit_weight_lb_in"));
+    s.build = StringBuild::GivenWeight;
+    s.weightLbIn = lbin;
+    s.unitWeight = lbin ? readNumber(object, "unit_weight_lb_in", row, UnitWeightLbInLimit)
+                        : readNumber(object, "unit_weight_g_m", row, UnitWeightGmLimit);
+    s.hasOuterDiameter = readDiameter(object, row, "", s.inch, s.diameter);
+    if (object.contains("breaking_load_kg")) {
+        s.hasBreakingLoad = true;
+        s.breakingLoadKg = readNumber(object, "breaking_load_kg", row, BreakingLoadLimit);
+    }
+}
+
+// Refuses a string that mixes the ways of giving it: the first key of one
+// way found beside a key of another.
+void checkOneBuild(const json& object, int row)
+{
+    const auto first = [&](std::initializer_list<const char*> keys) -> std::string {
+        for (const char* k : keys)
+            if (object.contains(k))
+                return k;
+        return {};
+    };
+    const std::string wound = first({"core"}), wraps = first({"wraps"});
+    const std::string weight = first({"unit_weight_g_m", "unit_weight_lb_in"});
+    const std::string plain = first({"material", "density_kg_m3"});
+    const std::string breaking = first({"breaking_load_kg"});
+    const std::string diameter = first({"diameter_mm", "diameter_inch"});
+    if (!wraps.empty() && wound.empty())
+        fail(Kind::WrapsWithoutCore, about(row, "wraps"));
+    const auto mixed = [&](const std::string& a, const std::string& b) {
+        if (!a.empty() && !b.empty())
+            fail(Kind::MixedBuilds, either(row, a, b));
+    };
+    mixed(wound, weight);
+    mixed(wound, plain);
+    mixed(wound, diameter);
+    mixed(wound, breaking);
+    mixed(weight, plain);
+    mixed(breaking, plain);
+}
+
+SetString readString(const json& object, int row, int version)
 {
     if (!object.is_object())
         fail(Kind::NotAnObject, about(row, {}));
-    checkKeys(object,
-              {"note", "frequency_hz", "material", "density_kg_m3", "diameter_mm", "diameter_inch",
-               "scale_length_cm", "count"},
-              row);
+    if (version == 1)
+        checkKeys(object,
+                  {"note", "frequency_hz", "material", "density_kg_m3", "diameter_mm", "diameter_inch",
+                   "scale_length_cm", "count"},
+                  row);
+    else
+        checkKeys(object,
+                  {"note", "frequency_hz", "material", "density_kg_m3", "diameter_mm", "diameter_inch",
+                   "scale_length_cm", "count", "core", "wraps", "unit_weight_g_m", "unit_weight_lb_in",
+                   "breaking_load_kg"},
+                  row);
+    checkOneBuild(object, row);
     SetString s;
     const bool note = object.contains("note"), frequency = object.contains("frequency_hz");
     if (note && frequency)
@@ -207,26 +419,28 @@ SetString readString(const json& object, int row)
     } else {
         fail(Kind::NeitherField, either(row, "note", "frequency_hz"));
     }
-    if (object.contains("material")) {
-        const json& v = object.at("material");
-        if (!v.is_string())
-            fail(Kind::NotAText, about(row, "material"));
-        s.material = materialIndex(v.get<std::string>());
-        if (s.material < 0)
-            fail(Kind::UnknownMaterial, about(row, "material", v.get<std::string>()));
+    if (object.contains("core")) {
+        readWound(object, row, s);
+    } else if (object.contains("unit_weight_g_m") || object.contains("unit_weight_lb_in")) {
+        readGivenWeight(object, row, s);
+    } else {
+        if (object.contains("breaking_load_kg"))
+            fail(Kind::NeitherField, either(row, "unit_weight_g_m", "unit_weight_lb_in"));
+        if (object.contains("material")) {
+            const json& v = object.at("material");
+            if (!v.is_string())
+                fail(Kind::NotAText, about(row, "material"));
+            s.material = materialIndex(v.get<std::string>());
+            if (s.material < 0)
+                fail(Kind::UnknownMaterial, about(row, "material", v.get<std::string>()));
+        }
+        if (object.contains("density_kg_m3")) {
+            s.hasDensity = true;
+            s.densityKgM3 = readNumber(object, "density_kg_m3", row, DensityLimit);
+        }
+        if (!readDiameter(object, row, "", s.inch, s.diameter))
+            fail(Kind::NeitherField, either(row, "diameter_mm", "diameter_inch"));
     }
-    if (object.contains("density_kg_m3")) {
-        s.hasDensity = true;
-        s.densityKgM3 = readNumber(object, "density_kg_m3", row, DensityLimit);
-    }
-    const bool mm = object.contains("diameter_mm"), inch = object.contains("diameter_inch");
-    if (mm && inch)
-        fail(Kind::BothFields, either(row, "diameter_mm", "diameter_inch"));
-    if (!mm && !inch)
-        fail(Kind::NeitherField, either(row, "diameter_mm", "diameter_inch"));
-    s.inch = inch;
-    s.diameter = inch ? readNumber(object, "diameter_inch", row, DiameterInchLimit)
-                      : readNumber(object, "diameter_mm", row, DiameterMmLimit);
     if (object.contains("scale_length_cm")) {
         s.hasScaleLength = true;
         s.scaleLengthCm = readNumber(object, "scale_length_cm", row, SetLengthLimit);
@@ -315,7 +529,8 @@ std::string setFileErrorText(SetFileError::Kind kind, const SetFileError::Detail
         return "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
     case Kind::WrongFormat: return "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.";
     case Kind::UnknownVersion:
-        return "Veld 'version': versie " + d.subject + " kan dit programma niet lezen (alleen versie 1).";
+        return "Veld 'version': versie " + d.subject +
+               " kan dit programma niet lezen (alleen versie 1 en 2).";
     case Kind::UnknownField:
         return rowPrefix(d.row) + (d.row < 0 ? "Onbekend veld " : "onbekend veld ") + quoted(d.field) + ".";
     case Kind::MissingField: return field + " ontbreekt.";
@@ -328,7 +543,8 @@ std::string setFileErrorText(SetFileError::Kind kind, const SetFileError::Detail
     case Kind::NotAWholeNumber: return field + ": moet een geheel getal zijn.";
     case Kind::NotAText: return field + ": moet een tekst zijn.";
     case Kind::NotAList: return field + ": moet een lijst zijn.";
-    case Kind::NotAnObject: return rowPrefix(d.row) + "moet een JSON-object zijn.";
+    case Kind::NotAnObject:
+        return (d.field.empty() ? rowPrefix(d.row) : field + ": ") + "moet een JSON-object zijn.";
     case Kind::TooManyStrings:
         return field + ": " + std::to_string(d.count) + " snaren, meer dan " + std::to_string(MaxSetStrings) +
                ".";
@@ -345,6 +561,24 @@ std::string setFileErrorText(SetFileError::Kind kind, const SetFileError::Detail
     case Kind::OutOfLimit: return limitProblem(d.value, d.limit, d.row, d.field);
     case Kind::CountOutOfRange:
         return field + ": " + d.subject + " ligt niet tussen 1 en " + std::to_string(MaxCourseCount) + ".";
+    case Kind::MixedBuilds:
+        return rowPrefix(d.row) + "veld " + quoted(d.field) + " en veld " + quoted(d.otherField) +
+               " horen bij verschillende bouwwijzen; geef massief, omwonden of gewicht.";
+    case Kind::WrapsWithoutCore: return field + ": omwinding zonder 'core'.";
+    case Kind::WrapCount:
+        return field + ": " + std::to_string(d.count) + " lagen; geef 1 tot en met " +
+               std::to_string(MaxWrapLayers) + " lagen.";
+    case Kind::FillOutOfRange:
+        return field + ": " + formatGeneral(d.value, '.') + " ligt niet tussen 0 (niet inbegrepen) en 1.";
+    case Kind::UnknownWireMaterial: {
+        std::string list;
+        for (int i = 0; i < StringMaterialCount; ++i)
+            list += std::string(i == 0                         ? ""
+                                : i + 1 == StringMaterialCount ? " of "
+                                                               : ", ") +
+                    StringMaterials[i].key;
+        return field + ": " + quoted(d.subject) + " is onbekend (" + list + ").";
+    }
     }
     return {};
 }
@@ -383,7 +617,11 @@ StringSet readSetFile(const std::string& bytes)
     const json& version = root.at("version");
     if (!version.is_number_integer())
         fail(Kind::NotAWholeNumber, about(-1, "version"));
-    if (version.is_number_unsigned() ? version.get<unsigned long long>() != 1 : version.get<long long>() != 1)
+    const long long number =
+        version.is_number_unsigned()
+            ? static_cast<long long>(std::min<unsigned long long>(version.get<unsigned long long>(), 3))
+            : version.get<long long>();
+    if (number != 1 && number != 2)
         fail(Kind::UnknownVersion, about(-1, "version", version.dump()));
     checkKeys(root, {"format", "version", "name", "reference_pitch_hz", "scale_length_cm", "strings"}, -1);
 
@@ -408,7 +646,7 @@ StringSet readSetFile(const std::string& bytes)
         fail(Kind::TooManyStrings, d);
     }
     for (std::size_t i = 0; i < strings.size(); ++i)
-        set.strings.push_back(readString(strings[i], static_cast<int>(i)));
+        set.strings.push_back(readString(strings[i], static_cast<int>(i), static_cast<int>(number)));
     return set;
 }
 
@@ -433,6 +671,64 @@ std::string validateSet(const StringSet& set)
     return e ? e->what() : std::string();
 }
 
+namespace {
+
+void writeWire(JsonValue& object, int material, bool hasDensity, double density, bool inch, double diameter)
+{
+    if (material >= 0 && material < StringMaterialCount)
+        object["material"] = StringMaterials[material].key;
+    if (hasDensity)
+        object["density_kg_m3"] = density;
+    object[inch ? "diameter_inch" : "diameter_mm"] = diameter;
+}
+
+}  // namespace
+
+JsonValue setStringJson(const SetString& s)
+{
+    JsonValue string;
+    if (!s.note.empty())
+        string["note"] = s.note;
+    else
+        string["frequency_hz"] = s.frequencyHz;
+    switch (s.build) {
+    case StringBuild::Plain:
+        if (s.material >= 0 && s.material < MaterialCount)
+            string["material"] = MaterialKeys[s.material];
+        if (s.hasDensity)
+            string["density_kg_m3"] = s.densityKgM3;
+        string[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
+        break;
+    case StringBuild::Wound: {
+        JsonValue core;
+        writeWire(core, s.material, s.hasDensity, s.densityKgM3, s.inch, s.diameter);
+        if (s.coreFill != 1)
+            core["fill"] = s.coreFill;
+        string["core"] = std::move(core);
+        JsonValue wraps = JsonValue::array();
+        for (const WrapLayer& w : s.wraps) {
+            JsonValue layer;
+            writeWire(layer, w.material, w.hasDensity, w.densityKgM3, w.inch, w.diameter);
+            wraps.push_back(std::move(layer));
+        }
+        string["wraps"] = std::move(wraps);
+        break;
+    }
+    case StringBuild::GivenWeight:
+        string[s.weightLbIn ? "unit_weight_lb_in" : "unit_weight_g_m"] = s.unitWeight;
+        if (s.hasOuterDiameter)
+            string[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
+        if (s.hasBreakingLoad)
+            string["breaking_load_kg"] = s.breakingLoadKg;
+        break;
+    }
+    if (s.hasScaleLength)
+        string["scale_length_cm"] = s.scaleLengthCm;
+    if (s.count != 1)
+        string["count"] = s.count;
+    return string;
+}
+
 std::string writeSetFile(const StringSet& set)
 {
     JsonValue root;
@@ -442,24 +738,14 @@ std::string writeSetFile(const StringSet& set)
     root["reference_pitch_hz"] = set.referencePitchHz;
     root["scale_length_cm"] = set.scaleLengthCm;
     JsonValue strings = JsonValue::array();
+    bool plainOnly = true;
     for (const SetString& s : set.strings) {
-        JsonValue string;
-        if (!s.note.empty())
-            string["note"] = s.note;
-        else
-            string["frequency_hz"] = s.frequencyHz;
-        if (s.material >= 0 && s.material < MaterialCount)
-            string["material"] = MaterialKeys[s.material];
-        if (s.hasDensity)
-            string["density_kg_m3"] = s.densityKgM3;
-        string[s.inch ? "diameter_inch" : "diameter_mm"] = s.diameter;
-        if (s.hasScaleLength)
-            string["scale_length_cm"] = s.scaleLengthCm;
-        if (s.count != 1)
-            string["count"] = s.count;
-        strings.push_back(std::move(string));
+        plainOnly = plainOnly && s.build == StringBuild::Plain;
+        strings.push_back(setStringJson(s));
     }
     root["strings"] = std::move(strings);
+    // A set of plain strings stays a version-1 file, for older readers.
+    root["version"] = plainOnly ? 1 : 2;
     return jsonText(root, {true, {"strings"}}) + "\n";
 }
 

@@ -1,8 +1,11 @@
-// Set files: a string set as JSON ("format": "mensurio-set", "version": 1).
+// Set files: a string set as JSON ("format": "mensurio-set"). Version 1 holds
+// plain strings; version 2 adds wound strings and strings given by weight, and
+// is written only for a set that has one.
 // Reading is strict and every refusal is a Dutch message that names the line
 // and column or the field; writing gives a text that reads back to the very
 // same set, bit for bit.
 #pragma once
+#include "core/jsontext.h"
 #include "core/stringset.h"
 
 #include <cstddef>
@@ -21,36 +24,41 @@ constexpr int MaxSetNameLength = 200;                 // characters
 class SetFileError : public std::runtime_error {
 public:
     enum class Kind {
-        TooLarge,          // the file is over MaxSetFileBytes
-        NotUtf8,           // line, column: a byte that is not UTF-8
-        EndsEarly,         // line, column: the text stops inside the JSON
-        InvalidJson,       // line, column
-        TooDeep,           // nested more than 8 levels
-        DuplicateField,    // field
-        NumberTooLarge,    // a number beyond the range of a double
-        NotASet,           // the root is no object
-        WrongFormat,       // "format" is not "mensurio-set"
-        UnknownVersion,    // subject: the version as written
-        UnknownField,      // row, field
-        MissingField,      // row, field
-        NeitherField,      // row, field, otherField: one of the two must be given
-        BothFields,        // row, field, otherField: only one of the two may be given
-        NotANumber,        // row, field
-        NotAWholeNumber,   // row, field
-        NotAText,          // row, field
-        NotAList,          // field
-        NotAnObject,       // row
-        TooManyStrings,    // count: the strings in the file
-        TooManyToSave,     // the set holds more strings than a file may
-        EmptyText,         // row, field
-        NotUtf8Text,       // field
-        ControlCharacter,  // field
-        TextTooLong,       // field
-        NotANote,          // row, field, subject: the note as written
-        UnknownMaterial,   // row, field, subject: the material as written
-        NoSuchMaterial,    // row, field: a material index out of range
-        OutOfLimit,        // row, field, value, limit: not finite or outside the limit
-        CountOutOfRange,   // row, field, subject: the count as written
+        TooLarge,             // the file is over MaxSetFileBytes
+        NotUtf8,              // line, column: a byte that is not UTF-8
+        EndsEarly,            // line, column: the text stops inside the JSON
+        InvalidJson,          // line, column
+        TooDeep,              // nested more than 8 levels
+        DuplicateField,       // field
+        NumberTooLarge,       // a number beyond the range of a double
+        NotASet,              // the root is no object
+        WrongFormat,          // "format" is not "mensurio-set"
+        UnknownVersion,       // subject: the version as written
+        UnknownField,         // row, field
+        MissingField,         // row, field
+        NeitherField,         // row, field, otherField: one of the two must be given
+        BothFields,           // row, field, otherField: only one of the two may be given
+        NotANumber,           // row, field
+        NotAWholeNumber,      // row, field
+        NotAText,             // row, field
+        NotAList,             // field
+        NotAnObject,          // row
+        TooManyStrings,       // count: the strings in the file
+        TooManyToSave,        // the set holds more strings than a file may
+        EmptyText,            // row, field
+        NotUtf8Text,          // field
+        ControlCharacter,     // field
+        TextTooLong,          // field
+        NotANote,             // row, field, subject: the note as written
+        UnknownMaterial,      // row, field, subject: the material as written
+        NoSuchMaterial,       // row, field: a material index out of range
+        OutOfLimit,           // row, field, value, limit: not finite or outside the limit
+        CountOutOfRange,      // row, field, subject: the count as written
+        MixedBuilds,          // row, field, otherField: two ways of giving one string
+        WrapsWithoutCore,     // row, field
+        WrapCount,            // row, field, count: not 1 to MaxWrapLayers layers
+        FillOutOfRange,       // row, field, value: not in (0, 1]
+        UnknownWireMaterial,  // row, field, subject: a core's or a wrap's material as written
     };
     struct Details {
         int row = -1;              // string index, 0-based; -1 the set itself
@@ -84,6 +92,9 @@ StringSet readSetFile(const std::string& bytes);
 // The file text of `set`, numbers as the shortest text that reads back to
 // the same double. The set should pass validateSet.
 std::string writeSetFile(const StringSet& set);
+
+// One string's object as the file holds it.
+JsonValue setStringJson(const SetString& s);
 
 // Empty when every value of `set` lies within what a set file may hold, else
 // the Dutch message naming the first field that does not.

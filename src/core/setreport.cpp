@@ -32,8 +32,10 @@ std::string pitchName(const SetString& s) { return s.note.empty() ? std::string(
 
 std::string materialName(const SetString& s)
 {
-    if (s.material >= 0 && s.material < MaterialCount)
-        return MaterialKeys[s.material];
+    if (s.build == StringBuild::GivenWeight)
+        return "gewicht";
+    if (s.material >= 0 && s.material < StringMaterialCount)
+        return StringMaterials[s.material].key;
     return "eigen";
 }
 
@@ -41,6 +43,8 @@ std::string materialName(const SetString& s)
 
 std::string diameterText(const SetString& s, char sep)
 {
+    if (s.build == StringBuild::GivenWeight && !s.hasOuterDiameter)
+        return "-";
     return formatGeneral(s.diameter, sep) + (s.inch ? " inch" : " mm");
 }
 

@@ -16,6 +16,12 @@ constexpr int MaterialCount = 5;
 extern const double MaterialDensities[MaterialCount];  // kg/m3
 extern const double BreakingStrengths[MaterialCount];  // kg per cm2
 
+// The calculator's constants, which a set's wound and given-weight strings
+// share so that they agree with a plain string to the bit.
+constexpr long double CalculatorPi = 3.14L;
+constexpr long double CalculatorGravity = 9.81L;
+constexpr long double CalculatorKgPerPound = 0.4536L;
+
 struct TensionResult {
     double tensionKg;       // T
     long double tensionLb;  // Tlb, extended

@@ -14,6 +14,30 @@ namespace mensurio {
 
 const char* const MaterialKeys[MaterialCount] = {"staal", "nylon", "darm", "messing", "carbon"};
 
+// Strengths published in MPa are kept in kg per cm2, as the calculator's.
+const StringMaterial StringMaterials[StringMaterialCount] = {
+    {"staal", 7830, 22850},
+    {"nylon", 940, 3136},
+    {"darm", 1350, 3656},
+    {"messing", 8437, 7734},
+    {"carbon", 1791, 3000},
+    {"koper", 8930, 0},
+    {"zilver", 10490, 140 * 100 / 9.81},
+    {"brons8020", 8660, 0},
+    {"fosforbrons", 8800, 550 * 100 / 9.81},
+    {"nikkel", 8900, 317.17 * 100 / 9.81},
+    {"fluorocarbon", 1780, 0},
+    {"zijdekern", 1342, 0},
+};
+
+int stringMaterialIndex(const std::string& key)
+{
+    for (int i = 0; i < StringMaterialCount; ++i)
+        if (key == StringMaterials[i].key)
+            return i;
+    return -1;
+}
+
 int materialIndex(const std::string& key)
 {
     for (int i = 0; i < MaterialCount; ++i)
@@ -29,12 +53,21 @@ bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
+bool WrapLayer::operator==(const WrapLayer& o) const
+{
+    return material == o.material && hasDensity == o.hasDensity && same(densityKgM3, o.densityKgM3) &&
+           inch == o.inch && same(diameter, o.diameter);
+}
+
 bool SetString::operator==(const SetString& o) const
 {
     return note == o.note && same(frequencyHz, o.frequencyHz) && material == o.material &&
            hasDensity == o.hasDensity && same(densityKgM3, o.densityKgM3) && inch == o.inch &&
            same(diameter, o.diameter) && hasScaleLength == o.hasScaleLength &&
-           same(scaleLengthCm, o.scaleLengthCm) && count == o.count;
+           same(scaleLengthCm, o.scaleLengthCm) && count == o.count && build == o.build &&
+           same(coreFill, o.coreFill) && wraps == o.wraps && weightLbIn == o.weightLbIn &&
+           same(unitWeight, o.unitWeight) && hasOuterDiameter == o.hasOuterDiameter &&
+           hasBreakingLoad == o.hasBreakingLoad && same(breakingLoadKg, o.breakingLoadKg);
 }
 
 bool StringSet::operator==(const StringSet& o) const
@@ -123,27 +156,214 @@ long double tensionNewtonsExtended(const StringInputs& in)
     return mul(t, in.densityKgM3);
 }
 
+namespace {
+
+using namespace fp;
+
+// A diameter in mm as the tension core takes it.
+double millimetres(double diameter, bool inch)
+{
+    return inch ? toDouble(mul(diameter, MmPerInch)) : diameter;
+}
+
+// The cross-section of a diameter in mm, in m^2, as the tension core makes it.
+double area(double mm)
+{
+    const double dm = toDouble(divide(mm, 1000));
+    return toDouble(mul(sqr(divide(dm, 2)), CalculatorPi));
+}
+
+// The plain gut string of the same mass per length (kg/m), in mm.
+double gutEquivalent(long double kgPerM)
+{
+    const long double a = divide(kgPerM, mul(CalculatorPi, StringMaterials[GutMaterial].densityKgM3));
+    return toDouble(mul(mul(squareRoot(a), 2), 1000));
+}
+
+// The mass per length over the cross-section of `mm`.
+double equivalentDensity(long double kgPerM, double mm) { return toDouble(divide(kgPerM, area(mm))); }
+
+// A wound string's material or own density.
+double densityOf(int material, bool hasDensity, double density)
+{
+    if (hasDensity)
+        return density;
+    return material >= 0 && material < StringMaterialCount ? StringMaterials[material].densityKgM3 : 0;
+}
+
+// One layer's mass per length: rho pi^2 w (D + w) / 4, all in metres.
+long double layerMass(const WrapLayer& layer, long double innerM, long double& outerM)
+{
+    const long double w = divide(millimetres(layer.diameter, layer.inch), 1000);
+    const long double rho = densityOf(layer.material, layer.hasDensity, layer.densityKgM3);
+    outerM = add(innerM, mul(w, 2));
+    return divide(mul(mul(mul(rho, sqr(CalculatorPi)), w), add(innerM, w)), 4);
+}
+
+// A wound string as the tension needs it: the core's area and density, and
+// the wraps' mass per length.
+struct WoundMass {
+    double coreMm = 0;
+    double coreArea = 0;  // m^2
+    double coreDensity = 0;
+    long double wraps = 0;   // kg/m
+    long double outerM = 0;  // outer diameter, m
+};
+
+WoundMass woundMass(const SetString& s, std::size_t layers)
+{
+    WoundMass m;
+    m.coreMm = millimetres(s.diameter, s.inch);
+    m.coreArea = area(m.coreMm);
+    m.coreDensity = densityOf(s.material, s.hasDensity, s.densityKgM3);
+    m.outerM = divide(m.coreMm, 1000);
+    for (std::size_t i = 0; i < layers && i < s.wraps.size(); ++i)
+        m.wraps = add(m.wraps, layerMass(s.wraps[i], m.outerM, m.outerM));
+    return m;
+}
+
+// f^2 * (Lm^2 * 4): the factor that turns kg/m into newtons.
+long double tensionFactor(double f, double Lm)
+{
+    return mul(sqr(static_cast<long double>(f)), mul(sqr(static_cast<long double>(Lm)), 4));
+}
+
+void setTension(StringResult& r, long double newtons)
+{
+    r.tensionKg = toDouble(divide(newtons, CalculatorGravity));
+    r.tensionLb = divide(r.tensionKg, CalculatorKgPerPound);
+    r.tensionN = toDouble(newtons);
+}
+
+void setLoad(StringResult& r, double breakingKg)
+{
+    r.breakingKg = breakingKg;
+    r.loadPercent = loadPercent(r.tensionKg, breakingKg);
+    r.hasBreakingLoad = true;
+}
+
+void computePlain(StringResult& r, const StringInputs& in)
+{
+    const double S = in.material >= 0 ? BreakingStrengths[in.material] : 0;
+    const TensionLoad load = solveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm, in.densityKgM3, S);
+    r.tensionKg = load.tensionKg;
+    r.tensionLb = load.tensionLb;
+    r.tensionN = toDouble(tensionNewtonsExtended(in));
+    if (in.material >= 0) {
+        r.breakingKg = load.breakingKg;
+        r.loadPercent = loadPercent(load.tensionKg, load.breakingKg);
+        r.hasBreakingLoad = true;
+    }
+    const long double kgPerM = mul(area(in.diameterMm), in.densityKgM3);
+    r.unitWeightGm = toDouble(mul(kgPerM, 1000));
+    r.hasOuterDiameter = true;
+    r.outerDiameterMm = in.diameterMm;
+    r.equivalentDensityKgM3 = in.densityKgM3;
+    r.gutEquivalentMm = gutEquivalent(kgPerM);
+}
+
+void computeWound(StringResult& r, const SetString& s, const StringInputs& in)
+{
+    const WoundMass m = woundMass(s, s.wraps.size());
+    const long double factor = tensionFactor(in.frequencyHz, in.lengthM);
+    // The core in the plain string's order, so a full core without wraps
+    // gives its very bits; the wraps added after.
+    const long double core = mul(mul(mul(factor, m.coreArea), m.coreDensity), s.coreFill);
+    setTension(r, add(core, mul(factor, m.wraps)));
+    // Only the core carries the load.
+    const int material = s.material >= 0 && s.material < StringMaterialCount ? s.material : -1;
+    if (material >= 0 && StringMaterials[material].strengthKgCm2 > 0) {
+        const double dcm = toDouble(mul(toDouble(divide(m.coreMm, 1000)), 100));
+        const double Acm = toDouble(mul(sqr(divide(dcm, 2)), CalculatorPi));
+        setLoad(r, toDouble(mul(mul(Acm, StringMaterials[material].strengthKgCm2), s.coreFill)));
+    }
+    const long double kgPerM = add(mul(mul(m.coreArea, m.coreDensity), s.coreFill), m.wraps);
+    r.unitWeightGm = toDouble(mul(kgPerM, 1000));
+    r.hasOuterDiameter = true;
+    r.outerDiameterMm = toDouble(mul(m.outerM, 1000));
+    r.equivalentDensityKgM3 = equivalentDensity(kgPerM, r.outerDiameterMm);
+    r.gutEquivalentMm = gutEquivalent(kgPerM);
+}
+
+void computeGivenWeight(StringResult& r, const SetString& s, const StringInputs& in)
+{
+    const long double kgPerM =
+        s.weightLbIn ? mul(s.unitWeight, KgPerMPerLbPerIn) : divide(s.unitWeight, 1000);
+    setTension(r, mul(tensionFactor(in.frequencyHz, in.lengthM), kgPerM));
+    if (s.hasBreakingLoad)
+        setLoad(r, s.breakingLoadKg);
+    r.unitWeightGm = toDouble(mul(kgPerM, 1000));
+    if (s.hasOuterDiameter) {
+        r.hasOuterDiameter = true;
+        r.outerDiameterMm = in.diameterMm;
+        r.equivalentDensityKgM3 = equivalentDensity(kgPerM, r.outerDiameterMm);
+    }
+    r.gutEquivalentMm = gutEquivalent(kgPerM);
+}
+
+}  // namespace
+
 StringResult computeString(const SetString& s, const StringSet& set)
 {
     StringResult r;
     try {
         const StringInputs in = stringInputs(s, set);
         r.frequencyHz = in.frequencyHz;
-        const double S = in.material >= 0 ? BreakingStrengths[in.material] : 0;
-        const TensionLoad load =
-            solveTensionLoad(in.frequencyHz, in.lengthM, in.diameterMm, in.densityKgM3, S);
-        r.tensionKg = load.tensionKg;
-        r.tensionLb = load.tensionLb;
-        r.tensionN = fp::toDouble(tensionNewtonsExtended(in));
-        if (in.material >= 0) {
-            r.breakingKg = load.breakingKg;
-            r.loadPercent = loadPercent(load.tensionKg, load.breakingKg);
-            r.hasBreakingLoad = true;
+        switch (s.build) {
+        case StringBuild::Plain: computePlain(r, in); break;
+        case StringBuild::Wound: computeWound(r, s, in); break;
+        case StringBuild::GivenWeight: computeGivenWeight(r, s, in); break;
         }
     } catch (const MathError& e) {
         r.error = e.what();
     }
     return r;
+}
+
+WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long double targetKg)
+{
+    WrapGaugeResult g;
+    if (s.build != StringBuild::Wound || s.wraps.empty()) {
+        g.error = "Alleen een omwonden snaar heeft een omwindingsdraad";
+        return g;
+    }
+    try {
+        const StringInputs in = stringInputs(s, set);
+        const WoundMass inner = woundMass(s, s.wraps.size() - 1);
+        const long double innerKgPerM =
+            add(mul(mul(inner.coreArea, inner.coreDensity), s.coreFill), inner.wraps);
+        const long double needed =
+            divide(mul(targetKg, CalculatorGravity), tensionFactor(in.frequencyHz, in.lengthM));
+        const long double layer = sub(needed, innerKgPerM);
+        const WrapLayer& outer = s.wraps.back();
+        const long double rho = densityOf(outer.material, outer.hasDensity, outer.densityKgM3);
+        if (!(layer > 0) || !(rho > 0)) {
+            g.error =
+                "Geen omwindingsdraad voor deze spanning: de kern en de binnenste lagen zijn al zo zwaar";
+            return g;
+        }
+        // rho pi^2 w (D + w) / 4 = layer, solved for w without cancellation.
+        const long double c = divide(mul(layer, 4), mul(rho, sqr(CalculatorPi)));
+        const long double D = inner.outerM;
+        const long double w = divide(mul(c, 2), add(D, squareRoot(add(sqr(D), mul(c, 4)))));
+        g.exactMm = toDouble(mul(w, 1000));
+        if (!nearestGauge(g.exactMm, false, g.wireMm)) {
+            g.error = "Geen omwindingsdraad voor deze spanning";
+            return g;
+        }
+        g.error = limitProblem(g.wireMm, DiameterMmLimit, -1, "diameter_mm");
+        if (!g.error.empty())
+            return g;
+        SetString atWire = s;
+        atWire.wraps.back().inch = false;
+        atWire.wraps.back().diameter = g.wireMm;
+        g.atWire = computeString(atWire, set);
+        if (!g.atWire.ok())
+            g.error = g.atWire.error;
+    } catch (const MathError& e) {
+        g.error = e.what();
+    }
+    return g;
 }
 
 SetResult computeSet(const StringSet& set, const std::vector<std::string>& refusals)
@@ -456,6 +676,10 @@ GaugeResult solveGauge(const SetString& s, const StringSet& set, long double tar
 {
     GaugeResult g;
     g.inch = s.inch;
+    if (s.build != StringBuild::Plain) {
+        g.error = "Alleen een massieve snaar krijgt een dikte voor een spanning";
+        return g;
+    }
     try {
         const StringInputs in = stringInputs(s, set);
         const DiameterResult d = solveDiameter(in.frequencyHz, in.lengthM, targetKg, in.densityKgM3);

@@ -66,6 +66,36 @@ extern const char* const MaterialKeys[MaterialCount];
 // The index of `key` in MaterialKeys, or -1.
 int materialIndex(const std::string& key);
 
+// Every material a string or a wrap may be made of: the string
+// calculator's five first, with their index and figures, then the metals
+// and fibres of wound strings. The help names each figure's source.
+struct StringMaterial {
+    const char* key;       // file key: "staal", "koper"
+    double densityKgM3;    //
+    double strengthKgCm2;  // breaking strength; 0 where none is published
+};
+constexpr int StringMaterialCount = 12;
+extern const StringMaterial StringMaterials[StringMaterialCount];
+// The index of `key` in StringMaterials, or -1.
+int stringMaterialIndex(const std::string& key);
+// "darm": the material of the gut-equivalent diameter.
+constexpr int GutMaterial = 2;
+
+// How a string is made: one solid material, a core with wrap wire around it,
+// or a maker's published mass per length.
+enum class StringBuild { Plain, Wound, GivenWeight };
+constexpr int MaxWrapLayers = 3;
+
+// One layer of round wire, close-wound.
+struct WrapLayer {
+    int material = -1;  // index into StringMaterials, or -1
+    bool hasDensity = false;
+    double densityKgM3 = 0;
+    bool inch = false;
+    double diameter = 0;  // the wire, in mm or inches
+    bool operator==(const WrapLayer& o) const;
+};
+
 struct SetString {
     // The pitch: a note name ("E4", "F#2", "Bb3") when `note` is not empty,
     // else frequencyHz.
@@ -85,6 +115,20 @@ struct SetString {
     bool hasScaleLength = false;
     double scaleLengthCm = 0;
     int count = 1;  // 2 for a double course
+
+    StringBuild build = StringBuild::Plain;
+    // Wound: the core is the material, density and diameter above (the
+    // material indexing StringMaterials), with its fill factor (below 1 for
+    // a multifilament core) and its layers from the inside out.
+    double coreFill = 1;
+    std::vector<WrapLayer> wraps;
+    // Given weight: the published mass per length, in g/m or lb/in; the
+    // diameter above is the outer diameter, when given.
+    bool weightLbIn = false;
+    double unitWeight = 0;
+    bool hasOuterDiameter = false;
+    bool hasBreakingLoad = false;
+    double breakingLoadKg = 0;
 
     bool operator==(const SetString& o) const;
 };
@@ -141,6 +185,11 @@ struct StringResult {
     bool hasBreakingLoad = false;  // only with a material
     double breakingKg = 0;
     double loadPercent = 0;
+    double unitWeightGm = 0;  // mass per length
+    bool hasOuterDiameter = false;
+    double outerDiameterMm = 0;
+    double equivalentDensityKgM3 = 0;  // the mass over the outer cross-section
+    double gutEquivalentMm = 0;        // plain gut of the same mass per length
     bool ok() const { return error.empty(); }
     // Above the breaking load, as the main window shows it in red (exactly
     // 100 is not).
@@ -202,6 +251,19 @@ bool nearestGauge(double diameter, bool inch, double& gauge);
 // core, with the string's pitch, length and density), its nearest gauge in
 // the string's own unit and the tension at that gauge. Never throws.
 GaugeResult solveGauge(const SetString& s, const StringSet& set, long double targetKg);
+
+// The outer layer of a wound string for a wanted tension: the wire
+// diameter that gives `targetKg` with the core and the inner layers as they
+// are, its nearest wire in 0.01-mm steps and the tension with that wire.
+struct WrapGaugeResult {
+    std::string error;    // empty when computed
+    double exactMm = 0;   // the wire diameter needed
+    double wireMm = 0;    // the nearest 0.01-mm step
+    StringResult atWire;  // the string computed with that wire
+    bool ok() const { return error.empty(); }
+};
+// Never throws.
+WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long double targetKg);
 
 // One target for every string (targets.size() == 1) or one per string.
 std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<long double>& targets);

@@ -14,6 +14,10 @@ constexpr double MmPerInch = 25.4;
 constexpr long double MmPerInchL = 25.4L;
 constexpr long double CmPerInch = 2.54L;
 
+// A unit weight of 1 lb/in in kg/m: the avoirdupois pound over the inch,
+// 17.85797 kg/m (string makers' charts give unit weights in lb/in).
+constexpr long double KgPerMPerLbPerIn = 0.45359237L / 0.0254L;
+
 // In the order of every unit list: mm, cm, inch.
 enum class LengthUnit { Millimetre, Centimetre, Inch };
 constexpr int LengthUnitCount = 3;

@@ -77,11 +77,66 @@ class TestCliSet : public QObject {
     Q_OBJECT
 private slots:
     void json();
+    void jsonOfVersion2();
     void csv();
     void textFollowsLocale();
     void refusals_data();
     void refusals();
 };
+
+// A wound string and a string given by weight: the new figures carry the
+// core's doubles, and what is unknown is null, never a guess.
+void TestCliSet::jsonOfVersion2()
+{
+    StringSet set = sample();
+    SetString wound;
+    wound.build = StringBuild::Wound;
+    wound.note = "D3";
+    wound.material = stringMaterialIndex("nylon");
+    wound.diameter = 0.45;
+    wound.coreFill = 0.75;
+    WrapLayer w;
+    w.material = stringMaterialIndex("zilver");
+    w.diameter = 0.11;
+    wound.wraps = {w};
+    SetString given;
+    given.build = StringBuild::GivenWeight;
+    given.note = "A2";
+    given.weightLbIn = true;
+    given.unitWeight = 0.0001234;
+    set.strings.push_back(wound);
+    set.strings.push_back(given);
+    const SetResult expected = computeSet(set);
+    QTemporaryDir dir;
+    const QByteArray file = QByteArray::fromStdString(writeSetFile(set));
+    QVERIFY(file.contains("\"version\": 2"));
+    const Run r = run({writeTemp(dir, "set.json", file), "--format", "json"});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const QJsonArray strings = QJsonDocument::fromJson(r.out.toUtf8()).object()["strings"].toArray();
+    QCOMPARE(strings.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject s = strings[i].toObject();
+        const StringResult& e = expected.strings[i];
+        QVERIFY(sameDouble(s["tension_kg"].toDouble(), e.tensionKg));
+        QVERIFY(sameDouble(s["unit_weight_g_m"].toDouble(), e.unitWeightGm));
+        QVERIFY(sameDouble(s["gut_equivalent_mm"].toDouble(), e.gutEquivalentMm));
+        if (e.hasOuterDiameter) {
+            QVERIFY(sameDouble(s["outer_diameter_mm"].toDouble(), e.outerDiameterMm));
+            QVERIFY(sameDouble(s["equivalent_density_kg_m3"].toDouble(), e.equivalentDensityKgM3));
+        }
+    }
+    const QJsonObject woundOut = strings[3].toObject(), givenOut = strings[4].toObject();
+    QCOMPARE(woundOut["core"].toObject()["fill"].toDouble(), 0.75);
+    QCOMPARE(woundOut["wraps"].toArray()[0].toObject()["material"].toString(), QString("zilver"));
+    QVERIFY(sameDouble(woundOut["breaking_load_kg"].toDouble(), expected.strings[3].breakingKg));
+    QVERIFY(sameDouble(givenOut["unit_weight_lb_in"].toDouble(), 0.0001234));
+    for (const char* key :
+         {"breaking_load_kg", "load_percent", "outer_diameter_mm", "equivalent_density_kg_m3"})
+        QVERIFY2(givenOut[key].isNull(), key);
+    // A plain string's equivalent density is its own.
+    QCOMPARE(strings[2].toObject()["equivalent_density_kg_m3"].toDouble(), 1299.5);
+}
 
 void TestCliSet::json()
 {
@@ -192,7 +247,17 @@ void TestCliSet::refusals_data()
     QTest::newRow("wrong version") << QStringList{"@/in.json"}
                                    << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
                                    << "Kan 'in.json' niet openen: Veld 'version': versie 3 kan dit programma "
-                                      "niet lezen (alleen versie 1).";
+                                      "niet lezen (alleen versie 1 en 2).";
+    QTest::newRow("fill above 1")
+        << QStringList{"@/in.json"}
+        << QByteArray(good)
+               .replace("\"version\": 1", "\"version\": 2")
+               .replace("{\"note\": \"G4\", \"material\": \"darm\", \"diameter_mm\": 0.4123456789}",
+                        "{\"note\": \"G4\", \"core\": {\"material\": \"darm\", \"diameter_mm\": 0.4, "
+                        "\"fill\": 2}, "
+                        "\"wraps\": [{\"material\": \"zilver\", \"diameter_mm\": 0.1}]}")
+        << "Kan 'in.json' niet openen: Snaar 1, veld 'core.fill': 2 ligt niet tussen 0 (niet inbegrepen) en "
+           "1.";
     QByteArray big = good;
     big.insert(1, QByteArray(2 * 1024 * 1024, ' '));
     QTest::newRow("2 MB") << QStringList{"@/in.json"} << big

@@ -28,6 +28,33 @@ const char* const Good = R"({
 }
 )";
 
+// Version 2: a plain treble, a wound bass on a floss core and two strings
+// given by weight, as the writer lays them out.
+const char* const Good2 = R"({
+  "format": "mensurio-set",
+  "version": 2,
+  "name": "Gitaar, gemengd",
+  "reference_pitch_hz": 440,
+  "scale_length_cm": 65,
+  "strings": [
+    {"note": "E4", "material": "nylon", "diameter_mm": 0.71},
+    {"note": "D3", "core": {"material": "nylon", "diameter_mm": 0.45, "fill": 0.75}, "wraps": [{"material": "koper", "diameter_mm": 0.1}, {"material": "zilver", "diameter_inch": 0.005}]},
+    {"note": "A2", "core": {"density_kg_m3": 1140, "diameter_mm": 0.5}, "wraps": [{"material": "fosforbrons", "diameter_mm": 0.2}], "count": 2},
+    {"note": "G3", "unit_weight_g_m": 0.68, "diameter_mm": 0.8, "breaking_load_kg": 22.5},
+    {"frequency_hz": 82.41, "unit_weight_lb_in": 0.00031, "scale_length_cm": 66}
+  ]
+}
+)";
+
+// `Good2` with one piece of text replaced.
+std::string good2With(const std::string& from, const std::string& to)
+{
+    std::string s = Good2;
+    const std::size_t at = s.find(from);
+    Q_ASSERT(at != std::string::npos);
+    return s.replace(at, from.size(), to);
+}
+
 // `Good` with one piece of text replaced.
 std::string goodWith(const std::string& from, const std::string& to)
 {
@@ -60,6 +87,9 @@ private slots:
     void sizeLimit();
     void validate();
     void presets();
+    void readsVersion2();
+    void version2RoundTrip();
+    void validateVersion2();
 };
 
 void TestSetFile::readsGoodFile()
@@ -175,9 +205,13 @@ void TestSetFile::refusals_data()
                                   << "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset."
                                   << Kind::WrongFormat << -1 << std::string("format");
     QTest::newRow("wrong version")
-        << goodWith("\"version\": 1", "\"version\": 2")
-        << "Veld 'version': versie 2 kan dit programma niet lezen (alleen versie 1)." << Kind::UnknownVersion
-        << -1 << std::string("version");
+        << goodWith("\"version\": 1", "\"version\": 3")
+        << "Veld 'version': versie 3 kan dit programma niet lezen (alleen versie 1 en 2)."
+        << Kind::UnknownVersion << -1 << std::string("version");
+    QTest::newRow("version 0")
+        << goodWith("\"version\": 1", "\"version\": 0")
+        << "Veld 'version': versie 0 kan dit programma niet lezen (alleen versie 1 en 2)."
+        << Kind::UnknownVersion << -1 << std::string("version");
     QTest::newRow("version as text") << goodWith("\"version\": 1", "\"version\": \"1\"")
                                      << "Veld 'version': moet een geheel getal zijn." << Kind::NotAWholeNumber
                                      << -1 << std::string("version");
@@ -291,6 +325,124 @@ void TestSetFile::refusals_data()
     QTest::newRow("text after the object")
         << good + "{}"
         << "Regel 13, kolom 1: ongeldige JSON." << Kind::InvalidJson << -1 << std::string("");
+
+    // Version 2: one way per string, and every field of the core and layers.
+    const std::string core = "\"core\": {\"material\": \"nylon\", \"diameter_mm\": 0.45, \"fill\": 0.75}";
+    QTest::newRow("v2 keys in a version-1 file")
+        << goodWith("\"count\": 2", "\"count\": 2, \"unit_weight_g_m\": 1")
+        << "Snaar 2: onbekend veld 'unit_weight_g_m'." << Kind::UnknownField << 1
+        << std::string("unit_weight_g_m");
+    QTest::newRow("core and material") << good2With(core, "\"material\": \"nylon\", " + core)
+                                       << "Snaar 2: veld 'core' en veld 'material' horen bij verschillende "
+                                          "bouwwijzen; geef massief, omwonden "
+                                          "of gewicht."
+                                       << Kind::MixedBuilds << 1 << std::string("core");
+    QTest::newRow("core and diameter")
+        << good2With(core, "\"diameter_mm\": 1, " + core)
+        << "Snaar 2: veld 'core' en veld 'diameter_mm' horen bij verschillende "
+           "bouwwijzen; geef massief, omwonden of gewicht."
+        << Kind::MixedBuilds << 1 << std::string("core");
+    QTest::newRow("core and weight")
+        << good2With(core, "\"unit_weight_g_m\": 3, " + core)
+        << "Snaar 2: veld 'core' en veld 'unit_weight_g_m' horen bij verschillende bouwwijzen; geef massief, "
+           "omwonden of gewicht."
+        << Kind::MixedBuilds << 1 << std::string("core");
+    QTest::newRow("weight and density")
+        << good2With("\"unit_weight_g_m\": 0.68", "\"unit_weight_g_m\": 0.68, \"density_kg_m3\": 1300")
+        << "Snaar 4: veld 'unit_weight_g_m' en veld 'density_kg_m3' horen bij verschillende bouwwijzen; geef "
+           "massief, omwonden of gewicht."
+        << Kind::MixedBuilds << 3 << std::string("unit_weight_g_m");
+    QTest::newRow("breaking load on a plain string")
+        << good2With("\"diameter_mm\": 0.71}", "\"diameter_mm\": 0.71, \"breaking_load_kg\": 9}")
+        << "Snaar 1: veld 'breaking_load_kg' en veld 'material' horen bij verschillende bouwwijzen; geef "
+           "massief, omwonden of gewicht."
+        << Kind::MixedBuilds << 0 << std::string("breaking_load_kg");
+    QTest::newRow("breaking load alone")
+        << good2With("\"unit_weight_lb_in\": 0.00031", "\"breaking_load_kg\": 9")
+        << "Snaar 5: veld 'unit_weight_g_m' of 'unit_weight_lb_in' ontbreekt." << Kind::NeitherField << 4
+        << std::string("unit_weight_g_m");
+    QTest::newRow("two unit weights")
+        << good2With("\"unit_weight_lb_in\": 0.00031",
+                     "\"unit_weight_lb_in\": 0.00031, \"unit_weight_g_m\": 2")
+        << "Snaar 5: geef 'unit_weight_g_m' of 'unit_weight_lb_in', niet allebei." << Kind::BothFields << 4
+        << std::string("unit_weight_g_m");
+    QTest::newRow("fill 0") << good2With("\"fill\": 0.75", "\"fill\": 0")
+                            << "Snaar 2, veld 'core.fill': 0 ligt niet tussen 0 (niet inbegrepen) en 1."
+                            << Kind::FillOutOfRange << 1 << std::string("core.fill");
+    QTest::newRow("fill above 1")
+        << good2With("\"fill\": 0.75", "\"fill\": 1.25")
+        << "Snaar 2, veld 'core.fill': 1.25 ligt niet tussen 0 (niet inbegrepen) en 1."
+        << Kind::FillOutOfRange << 1 << std::string("core.fill");
+    QTest::newRow("fill as text") << good2With("\"fill\": 0.75", "\"fill\": \"1\"")
+                                  << "Snaar 2, veld 'core.fill': moet een getal zijn." << Kind::NotANumber
+                                  << 1 << std::string("core.fill");
+    const std::string layer = "{\"material\": \"fosforbrons\", \"diameter_mm\": 0.2}";
+    QTest::newRow("four layers") << good2With(layer, layer + ", " + layer + ", " + layer + ", " + layer)
+                                 << "Snaar 3, veld 'wraps': 4 lagen; geef 1 tot en met 3 lagen."
+                                 << Kind::WrapCount << 2 << std::string("wraps");
+    QTest::newRow("no layers") << good2With("[" + layer + "]", "[]")
+                               << "Snaar 3, veld 'wraps': 0 lagen; geef 1 tot en met 3 lagen."
+                               << Kind::WrapCount << 2 << std::string("wraps");
+    QTest::newRow("core without wraps")
+        << good2With(", \"wraps\": [" + layer + "]", "") << "Snaar 3, veld 'wraps' ontbreekt."
+        << Kind::MissingField << 2 << std::string("wraps");
+    QTest::newRow("wraps without core")
+        << good2With("\"unit_weight_g_m\": 0.68", "\"unit_weight_g_m\": 0.68, \"wraps\": [" + layer + "]")
+        << "Snaar 4, veld 'wraps': omwinding zonder 'core'." << Kind::WrapsWithoutCore << 3
+        << std::string("wraps");
+    QTest::newRow("wraps not a list")
+        << good2With("[" + layer + "]", layer) << "Snaar 3, veld 'wraps': moet een lijst zijn."
+        << Kind::NotAList << 2 << std::string("wraps");
+    QTest::newRow("layer not an object")
+        << good2With("[" + layer + "]", "[0.2]") << "Snaar 3, veld 'wraps[1]': moet een JSON-object zijn."
+        << Kind::NotAnObject << 2 << std::string("wraps[1]");
+    QTest::newRow("unknown wire material")
+        << good2With("\"zilver\"", "\"goud\"")
+        << "Snaar 2, veld 'wraps[2].material': 'goud' is onbekend (staal, nylon, darm, messing, carbon, "
+           "koper, "
+           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon of zijdekern)."
+        << Kind::UnknownWireMaterial << 1 << std::string("wraps[2].material");
+    QTest::newRow("layer without diameter")
+        << good2With(", \"diameter_inch\": 0.005", "")
+        << "Snaar 2: veld 'wraps[2].diameter_mm' of 'wraps[2].diameter_inch' ontbreekt." << Kind::NeitherField
+        << 1 << std::string("wraps[2].diameter_mm");
+    QTest::newRow("layer too thick")
+        << good2With("0.005", "0.9")
+        << "Snaar 2, veld 'wraps[2].diameter_inch': 0.9 ligt niet tussen 0.0005 en "
+           "0.8 inch."
+        << Kind::OutOfLimit << 1 << std::string("wraps[2].diameter_inch");
+    QTest::newRow("unknown layer field")
+        << good2With("\"diameter_inch\": 0.005", "\"diameter_inch\": 0.005, \"pitch\": 1")
+        << "Snaar 2: onbekend veld 'wraps[2].pitch'." << Kind::UnknownField << 1
+        << std::string("wraps[2].pitch");
+    QTest::newRow("core without material")
+        << good2With("\"density_kg_m3\": 1140, ", "")
+        << "Snaar 3: veld 'core.material' of 'core.density_kg_m3' ontbreekt." << Kind::NeitherField << 2
+        << std::string("core.material");
+    QTest::newRow("core without diameter")
+        << good2With("\"diameter_mm\": 0.45, ", "")
+        << "Snaar 2: veld 'core.diameter_mm' of 'core.diameter_inch' ontbreekt." << Kind::NeitherField << 1
+        << std::string("core.diameter_mm");
+    QTest::newRow("core not an object")
+        << good2With(core, "\"core\": 0.45") << "Snaar 2, veld 'core': moet een JSON-object zijn."
+        << Kind::NotAnObject << 1 << std::string("core");
+    QTest::newRow("weight too large")
+        << good2With("0.00031", "0.5")
+        << "Snaar 5, veld 'unit_weight_lb_in': 0.5 ligt niet tussen 5E-8 en 0.05 "
+           "lb/in."
+        << Kind::OutOfLimit << 4 << std::string("unit_weight_lb_in");
+    QTest::newRow("weight zero") << good2With("0.68", "0")
+                                 << "Snaar 4, veld 'unit_weight_g_m': 0 ligt niet tussen 0.001 en 1000 g/m."
+                                 << Kind::OutOfLimit << 3 << std::string("unit_weight_g_m");
+    QTest::newRow("negative breaking load")
+        << good2With("22.5", "-1")
+        << "Snaar 4, veld 'breaking_load_kg': -1 ligt niet tussen 0.01 en 10000 kg." << Kind::OutOfLimit << 3
+        << std::string("breaking_load_kg");
+    QTest::newRow("plain string of copper")
+        << good2With("\"material\": \"nylon\", \"diameter_mm\": 0.71",
+                     "\"material\": \"koper\", \"diameter_mm\": 0.71")
+        << "Snaar 1, veld 'material': 'koper' is onbekend (staal, nylon, darm, messing of carbon)."
+        << Kind::UnknownMaterial << 0 << std::string("material");
 }
 
 void TestSetFile::refusals()
@@ -385,6 +537,116 @@ void TestSetFile::presets()
             QVERIFY2(s.loadPercent > 0 && s.loadPercent < 100, qPrintable(name));
         }
     }
+}
+
+void TestSetFile::readsVersion2()
+{
+    const StringSet set = readSetFile(Good2);
+    QCOMPARE(set.strings.size(), std::size_t(5));
+    QCOMPARE(set.strings[0].build, StringBuild::Plain);
+    const SetString& floss = set.strings[1];
+    QCOMPARE(floss.build, StringBuild::Wound);
+    QCOMPARE(floss.material, stringMaterialIndex("nylon"));
+    QCOMPARE(floss.diameter, 0.45);
+    QCOMPARE(floss.coreFill, 0.75);
+    QCOMPARE(floss.wraps.size(), std::size_t(2));
+    QCOMPARE(floss.wraps[0].material, stringMaterialIndex("koper"));
+    QVERIFY(!floss.wraps[0].inch);
+    QVERIFY(floss.wraps[1].inch);
+    QCOMPARE(floss.wraps[1].diameter, 0.005);
+    QCOMPARE(set.strings[2].coreFill, 1.0);  // a solid core when not given
+    QVERIFY(set.strings[2].wraps[0].material >= 0 && set.strings[2].hasDensity);
+    QCOMPARE(set.strings[2].count, 2);
+    const SetString& given = set.strings[3];
+    QCOMPARE(given.build, StringBuild::GivenWeight);
+    QVERIFY(!given.weightLbIn);
+    QCOMPARE(given.unitWeight, 0.68);
+    QVERIFY(given.hasOuterDiameter && given.hasBreakingLoad);
+    QCOMPARE(given.breakingLoadKg, 22.5);
+    QVERIFY(set.strings[4].weightLbIn);
+    QVERIFY(!set.strings[4].hasOuterDiameter && !set.strings[4].hasBreakingLoad);
+    const SetResult r = computeSet(set);
+    QVERIFY(r.totals.ok());
+    QVERIFY(!r.strings[4].hasBreakingLoad);
+}
+
+// Version 2 is written as it was read, and a set of plain strings stays a
+// version-1 file.
+void TestSetFile::version2RoundTrip()
+{
+    const StringSet set = readSetFile(Good2);
+    QCOMPARE(QString::fromStdString(writeSetFile(set)), QString(Good2));
+    QVERIFY(readSetFile(writeSetFile(set)) == set);
+    StringSet plainOnly = set;
+    plainOnly.strings.resize(1);
+    QVERIFY(writeSetFile(plainOnly).find("\"version\": 1,") != std::string::npos);
+    QCOMPARE(writeSetFile(readSetFile(Good)), std::string(Good));
+    // Random cores, layers and weights with all their bits.
+    std::mt19937_64 rng(2);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int round = 0; round < 200; ++round) {
+        StringSet random;
+        random.name = "v2 " + std::to_string(round);
+        for (int i = 0; i < 1 + round % MaxSetStrings; ++i) {
+            SetString s;
+            s.frequencyHz = 30 + 1500 * unit(rng);
+            s.hasScaleLength = i % 3 == 0;
+            s.scaleLengthCm = s.hasScaleLength ? 40 + 50 * unit(rng) : 0;
+            if (i % 2 == 0) {
+                s.build = StringBuild::Wound;
+                s.material = i % 4 == 0 ? -1 : i % StringMaterialCount;
+                s.hasDensity = s.material < 0 || i % 3 == 0;
+                s.densityKgM3 = s.hasDensity ? 900 + 8000 * unit(rng) : 0;
+                s.diameter = 0.1 + unit(rng);
+                s.coreFill = i % 5 == 0 ? 1 : 0.01 + 0.99 * unit(rng);
+                for (int k = 0; k <= (round + i) % MaxWrapLayers; ++k) {
+                    WrapLayer w;
+                    w.material = (k + i) % StringMaterialCount;
+                    w.inch = k % 2 == 1;
+                    w.diameter = w.inch ? 0.001 + 0.01 * unit(rng) : 0.05 + 0.3 * unit(rng);
+                    s.wraps.push_back(w);
+                }
+            } else {
+                s.build = StringBuild::GivenWeight;
+                s.weightLbIn = i % 3 == 1;
+                s.unitWeight = s.weightLbIn ? 0.00001 + 0.001 * unit(rng) : 0.1 + 20 * unit(rng);
+                s.hasOuterDiameter = i % 4 == 1;
+                s.diameter = s.hasOuterDiameter ? 0.2 + 2 * unit(rng) : 0;
+                s.hasBreakingLoad = i % 5 == 1;
+                s.breakingLoadKg = s.hasBreakingLoad ? 1 + 100 * unit(rng) : 0;
+            }
+            random.strings.push_back(s);
+        }
+        QCOMPARE(validateSet(random), std::string());
+        const std::string text = writeSetFile(random);
+        const StringSet back = readSetFile(text);
+        if (!(back == random))
+            QFAIL(text.c_str());
+        QCOMPARE(writeSetFile(back), text);
+    }
+}
+
+// A set the window built is checked as a file would be before it is saved.
+void TestSetFile::validateVersion2()
+{
+    StringSet set = readSetFile(Good2);
+    set.strings[1].coreFill = 0;
+    QCOMPARE(validateSet(set),
+             std::string("Snaar 2, veld 'core.fill': 0 ligt niet tussen 0 (niet inbegrepen) en 1."));
+    set.strings[1].coreFill = 1;
+    set.strings[1].wraps.resize(4, set.strings[1].wraps[0]);
+    QCOMPARE(setProblem(set)->kind(), Kind::WrapCount);
+    set.strings[1].wraps.clear();
+    QCOMPARE(setProblem(set)->kind(), Kind::WrapCount);
+    set.strings[1].wraps.resize(1, set.strings[2].wraps[0]);
+    set.strings[1].wraps[0].material = StringMaterialCount;
+    QCOMPARE(validateSet(set), std::string("Snaar 2, veld 'wraps[1].material': onbekend materiaal."));
+    set.strings[1].wraps[0].material = 0;
+    set.strings[3].unitWeight = 2000;
+    QCOMPARE(validateSet(set),
+             std::string("Snaar 4, veld 'unit_weight_g_m': 2000 ligt niet tussen 0.001 en 1000 g/m."));
+    set.strings[3].unitWeight = 1;
+    QCOMPARE(validateSet(set), std::string());
 }
 
 QTEST_APPLESS_MAIN(TestSetFile)

@@ -49,6 +49,49 @@ SetString plain(double hz, double diameter, bool inch, int material)
     return s;
 }
 
+WrapLayer layer(int material, double mm)
+{
+    WrapLayer w;
+    w.material = material;
+    w.diameter = mm;
+    return w;
+}
+
+// Materials by key, so a reordered table fails here and not silently.
+int material(const char* key)
+{
+    const int i = stringMaterialIndex(key);
+    Q_ASSERT(i >= 0);
+    return i;
+}
+
+SetString wound(double hz, int coreMaterial, double coreMm, double fill, std::vector<WrapLayer> wraps)
+{
+    SetString s;
+    s.build = StringBuild::Wound;
+    s.frequencyHz = hz;
+    s.material = coreMaterial;
+    s.diameter = coreMm;
+    s.coreFill = fill;
+    s.wraps = std::move(wraps);
+    return s;
+}
+
+StringSet setOf(double cm, const SetString& s)
+{
+    StringSet set;
+    set.scaleLengthCm = cm;
+    set.strings.push_back(s);
+    return set;
+}
+
+// Hand-worked values are exact fractions rounded once; the core rounds each
+// step, so they agree to a few units in the last place.
+bool near(double actual, double expected)
+{
+    return std::fabs(actual - expected) <= 1e-12 * std::fabs(expected);
+}
+
 std::string comma(long double v, int decimals) { return formatFixed(v, decimals, ','); }
 
 }  // namespace
@@ -74,6 +117,18 @@ private slots:
     void typedFields();
     void fieldErrorsNameTheirString();
     void refusedStringsFailTheTotals();
+    void fullCoreEqualsPlainString_data();
+    void fullCoreEqualsPlainString();
+    void plainStringFigures();
+    void woundHandWorked_data();
+    void woundHandWorked();
+    void givenWeight_data();
+    void givenWeight();
+    void breakingLoadFromCoreOnly();
+    void wrapInverse_data();
+    void wrapInverse();
+    void wrapInverseErrors();
+    void materialTable();
 };
 
 void TestStringSet::rowEqualsMainWindow_data()
@@ -574,6 +629,255 @@ void TestStringSet::refusedStringsFailTheTotals()
     QCOMPARE(r.totals.strings, 3);
     QCOMPARE(r.totals.totalKg, 0.0);
     QCOMPARE(r.totals.weakest, -1);
+}
+
+Q_DECLARE_METATYPE(SetString)
+
+// A core of fill 1 without layers is the plain string: the same bits, in
+// mm and in inches, with a material and with an own density.
+void TestStringSet::fullCoreEqualsPlainString_data()
+{
+    QTest::addColumn<SetString>("plainString");
+    QTest::addColumn<double>("cm");
+    QTest::newRow("nylon E4") << plain(329.63, 0.71, false, 1) << 65.0;
+    QTest::newRow("steel inch") << plain(196, 0.017, true, 0) << 64.8;
+    QTest::newRow("gut bass") << plain(41.2, 2.3, false, 2) << 88.0;
+    SetString own = plain(110, 1.1, false, -1);
+    own.hasDensity = true;
+    own.densityKgM3 = 1234.5;
+    QTest::newRow("own density") << own << 61.3;
+}
+
+void TestStringSet::fullCoreEqualsPlainString()
+{
+    QFETCH(SetString, plainString);
+    QFETCH(double, cm);
+    SetString core = plainString;
+    core.build = StringBuild::Wound;
+    const StringResult p = computeString(plainString, setOf(cm, plainString));
+    const StringResult w = computeString(core, setOf(cm, core));
+    QVERIFY(p.ok() && w.ok());
+    CHECK_EXACT(w.tensionKg, p.tensionKg);
+    CHECK_EXACT(w.tensionN, p.tensionN);
+    CHECK_EXACT(w.tensionLb, p.tensionLb);
+    QCOMPARE(w.hasBreakingLoad, p.hasBreakingLoad);
+    CHECK_EXACT(w.breakingKg, p.breakingKg);
+    CHECK_EXACT(w.loadPercent, p.loadPercent);
+    CHECK_EXACT(w.unitWeightGm, p.unitWeightGm);
+    CHECK_EXACT(w.outerDiameterMm, p.outerDiameterMm);
+    CHECK_EXACT(w.gutEquivalentMm, p.gutEquivalentMm);
+}
+
+// What a plain string adds beside its tension: its mass per length, its
+// own diameter and density, and for gut its own diameter as gut equivalent.
+void TestStringSet::plainStringFigures()
+{
+    const SetString gut = plain(196, 0.8, false, 2);
+    const StringResult r = computeString(gut, setOf(60, gut));
+    QVERIFY(near(r.unitWeightGm, 1350 * 3.14 * 0.0008 * 0.0008 / 4 * 1000));
+    QVERIFY(r.hasOuterDiameter);
+    QCOMPARE(r.outerDiameterMm, 0.8);
+    QCOMPARE(r.equivalentDensityKgM3, 1350.0);
+    QVERIFY(near(r.gutEquivalentMm, 0.8));
+    const SetString steel = plain(196, 0.3, false, 0);
+    QVERIFY(near(computeString(steel, setOf(60, steel)).gutEquivalentMm, 0.3 * std::sqrt(7830.0 / 1350)));
+}
+
+void TestStringSet::woundHandWorked_data()
+{
+    QTest::addColumn<SetString>("string");
+    QTest::addColumn<double>("cm");
+    QTest::addColumn<double>("gramsPerM");
+    QTest::addColumn<double>("kg");
+    QTest::addColumn<double>("outerMm");
+    QTest::addColumn<double>("equivalentDensity");
+    QTest::addColumn<double>("gutMm");
+    // rho_core f 3.14 d^2 / 4 + sum rho_i 3.14^2 w_i (D_i + w_i) / 4, worked as fractions.
+    QTest::newRow("steel core, one bronze layer")
+        << wound(146.83, material("staal"), 0.3, 1, {layer(material("fosforbrons"), 0.2)}) << 65.0
+        << 2.7223015 << 10.1107533801002 << 0.7 << 7077.34693877551 << 1.60275226245818;
+    QTest::newRow("gut core, copper and silver")
+        << wound(98, material("darm"), 0.5, 1,
+                 {layer(material("koper"), 0.15), layer(material("zilver"), 0.1)})
+        << 60.0 << 4.7381763975 << 6.67969851326092 << 1.0 << 6035.8935 << 2.11448154927448;
+    QTest::newRow("silk core, fill 0.7")
+        << wound(110, material("zijdekern"), 0.6, 0.7, {layer(material("zilver"), 0.2)}) << 65.0 << 4.4025626
+        << 9.17716642277268 << 1.0 << 5608.36 << 2.03821999321485;
+    SetString inch = wound(146.83, material("staal"), 0.3 / 25.4, 1, {layer(material("fosforbrons"), 0.2)});
+    inch.inch = true;
+    inch.wraps[0].inch = true;
+    inch.wraps[0].diameter = 0.2 / 25.4;
+    QTest::newRow("the same in inches")
+        << inch << 65.0 << 2.7223015 << 10.1107533801002 << 0.7 << 7077.34693877551 << 1.60275226245818;
+}
+
+void TestStringSet::woundHandWorked()
+{
+    QFETCH(SetString, string);
+    QFETCH(double, cm);
+    QFETCH(double, gramsPerM);
+    QFETCH(double, kg);
+    QFETCH(double, outerMm);
+    QFETCH(double, equivalentDensity);
+    QFETCH(double, gutMm);
+    const StringResult r = computeString(string, setOf(cm, string));
+    QVERIFY2(r.ok(), r.error.c_str());
+    QVERIFY2(near(r.unitWeightGm, gramsPerM), qPrintable(QString::number(r.unitWeightGm, 'g', 17)));
+    QVERIFY2(near(r.tensionKg, kg), qPrintable(QString::number(r.tensionKg, 'g', 17)));
+    QVERIFY(near(r.tensionN, kg * 9.81));
+    QVERIFY(near(static_cast<double>(r.tensionLb), kg / 0.4536));
+    QVERIFY(r.hasOuterDiameter);
+    QVERIFY(near(r.outerDiameterMm, outerMm));
+    QVERIFY(near(r.equivalentDensityKgM3, equivalentDensity));
+    QVERIFY(near(r.gutEquivalentMm, gutMm));
+}
+
+void TestStringSet::givenWeight_data()
+{
+    QTest::addColumn<bool>("lbIn");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<double>("gramsPerM");
+    QTest::addColumn<double>("kg");
+    QTest::newRow("2.5 g/m") << false << 2.5 << 2.5 << 16.54511722731906;
+    // 1 lb/in = 0.45359237 kg / 0.0254 m = 17,857.97 g/m.
+    QTest::newRow("0.0001 lb/in") << true << 0.0001 << 1.7857967322834647 << 11.818486511917294;
+    QTest::newRow("0.05 lb/in") << true << 0.05 << 892.8983661417323 << 5909.243255958648;
+}
+
+void TestStringSet::givenWeight()
+{
+    QFETCH(bool, lbIn);
+    QFETCH(double, weight);
+    QFETCH(double, gramsPerM);
+    QFETCH(double, kg);
+    SetString s;
+    s.build = StringBuild::GivenWeight;
+    s.frequencyHz = 196;
+    s.weightLbIn = lbIn;
+    s.unitWeight = weight;
+    StringResult r = computeString(s, setOf(65, s));
+    QVERIFY2(r.ok(), r.error.c_str());
+    QVERIFY(near(r.unitWeightGm, gramsPerM));
+    QVERIFY2(near(r.tensionKg, kg), qPrintable(QString::number(r.tensionKg, 'g', 17)));
+    // Without a breaking load and an outer diameter, neither is guessed.
+    QVERIFY(!r.hasBreakingLoad);
+    QVERIFY(!r.overloaded());
+    QVERIFY(!r.hasOuterDiameter);
+    QVERIFY(near(r.gutEquivalentMm, 2 * std::sqrt(gramsPerM / 1000 / (3.14 * 1350)) * 1000));
+    s.hasBreakingLoad = true;
+    s.breakingLoadKg = 40;
+    s.hasOuterDiameter = true;
+    s.diameter = 1.2;
+    r = computeString(s, setOf(65, s));
+    QVERIFY(r.hasBreakingLoad);
+    QCOMPARE(r.breakingKg, 40.0);
+    CHECK_EXACT(r.loadPercent, loadPercent(r.tensionKg, 40));
+    QVERIFY(near(r.equivalentDensityKgM3, gramsPerM / 1000 / (3.14 * 0.0012 * 0.0012 / 4)));
+    QCOMPARE(r.outerDiameterMm, 1.2);
+    QCOMPARE(std::round(static_cast<double>(KgPerMPerLbPerIn) * 100000) / 100, 17857.97);
+}
+
+// The wraps carry nothing: the load is the core material's strength times
+// the fill times the core's area, whatever is wound on it.
+void TestStringSet::breakingLoadFromCoreOnly()
+{
+    const SetString bare = wound(146.83, material("staal"), 0.3, 1, {layer(material("fosforbrons"), 0.2)});
+    SetString heavy = bare;
+    heavy.wraps = {layer(material("koper"), 0.4), layer(material("zilver"), 0.3),
+                   layer(material("nikkel"), 0.2)};
+    const StringResult a = computeString(bare, setOf(65, bare)), b = computeString(heavy, setOf(65, heavy));
+    QVERIFY(a.hasBreakingLoad && b.hasBreakingLoad);
+    QVERIFY(near(a.breakingKg, 16.143525));
+    CHECK_EXACT(b.breakingKg, a.breakingKg);
+    QVERIFY(b.tensionKg > a.tensionKg);
+    // A nylon floss core of fill 0.5 holds half of the solid nylon string.
+    const SetString floss = wound(110, material("nylon"), 0.8, 0.5, {layer(material("zilver"), 0.2)});
+    const SetString solid = plain(110, 0.8, false, 1);
+    QVERIFY(near(computeString(floss, setOf(65, floss)).breakingKg, 7.877632));
+    QVERIFY(near(computeString(floss, setOf(65, floss)).breakingKg,
+                 computeString(solid, setOf(65, solid)).breakingKg / 2));
+    // Silk has no published strength, nor has an own density without a
+    // material: no load, never a guess.
+    const SetString silk = wound(110, material("zijdekern"), 0.6, 0.7, {layer(material("zilver"), 0.2)});
+    QVERIFY(!computeString(silk, setOf(65, silk)).hasBreakingLoad);
+    SetString own = bare;
+    own.material = -1;
+    own.hasDensity = true;
+    own.densityKgM3 = 7830;
+    QVERIFY(!computeString(own, setOf(65, own)).hasBreakingLoad);
+}
+
+// The outer wire for a tension: the exact diameter, its nearest 0.01-mm
+// step and the tension with that step, computed as any string.
+void TestStringSet::wrapInverse_data()
+{
+    QTest::addColumn<double>("madeWith");  // the wire that gives the target
+    QTest::addColumn<double>("wire");
+    QTest::newRow("on a step") << 0.2 << 0.2;
+    QTest::newRow("rounded down") << 0.2049 << 0.2;
+    QTest::newRow("rounded up") << 0.2051 << 0.21;
+    QTest::newRow("thin") << 0.014 << 0.01;
+    QTest::newRow("thick") << 0.996 << 1.0;
+}
+
+void TestStringSet::wrapInverse()
+{
+    QFETCH(double, madeWith);
+    QFETCH(double, wire);
+    // Two layers: the inner stays, the outer is solved.
+    SetString s = wound(98, material("darm"), 0.5, 0.9,
+                        {layer(material("koper"), 0.15), layer(material("zilver"), madeWith)});
+    const StringSet set = setOf(60, s);
+    const long double target = computeString(s, set).tensionKg;
+    s.wraps[1].diameter = 0.3;  // the inverse must not read the wire it replaces
+    const WrapGaugeResult g = solveWrapGauge(s, set, target);
+    QVERIFY2(g.ok(), g.error.c_str());
+    QVERIFY2(std::fabs(g.exactMm - madeWith) < 1e-12, qPrintable(QString::number(g.exactMm, 'g', 17)));
+    QCOMPARE(g.wireMm, wire);
+    SetString atWire = s;
+    atWire.wraps[1].diameter = wire;
+    CHECK_EXACT(g.atWire.tensionKg, computeString(atWire, set).tensionKg);
+}
+
+void TestStringSet::wrapInverseErrors()
+{
+    SetString s = wound(98, material("staal"), 0.5, 1, {layer(material("koper"), 0.15)});
+    const StringSet set = setOf(60, s);
+    const StringResult coreOnly = computeString(wound(98, material("staal"), 0.5, 1, {}), set);
+    // A target the bare core already exceeds, and none at all.
+    QCOMPARE(solveWrapGauge(s, set, coreOnly.tensionKg * 0.99L).error,
+             std::string(
+                 "Geen omwindingsdraad voor deze spanning: de kern en de binnenste lagen zijn al zo zwaar"));
+    QVERIFY(!solveWrapGauge(s, set, 0).ok());
+    QVERIFY(!solveWrapGauge(s, set, -3).ok());
+    // A wire beyond what a set holds.
+    QVERIFY(!solveWrapGauge(s, set, 1e7L).ok());
+    // Only wound strings have a wire; only plain ones a gauge.
+    QCOMPARE(solveWrapGauge(plain(98, 0.5, false, 0), set, 5).error,
+             std::string("Alleen een omwonden snaar heeft een omwindingsdraad"));
+    QVERIFY(!solveGauge(s, set, 5).ok());
+    // A layer without material or density gives no wire and no crash.
+    s.wraps[0].material = -1;
+    QVERIFY(!solveWrapGauge(s, set, 50).ok());
+}
+
+// The calculator's five keep their index and figures; every other entry has
+// a density, and a strength only where one was published.
+void TestStringSet::materialTable()
+{
+    for (int i = 0; i < MaterialCount; ++i) {
+        QCOMPARE(StringMaterials[i].key, MaterialKeys[i]);
+        QCOMPARE(StringMaterials[i].densityKgM3, MaterialDensities[i]);
+        QCOMPARE(StringMaterials[i].strengthKgCm2, BreakingStrengths[i]);
+    }
+    for (int i = 0; i < StringMaterialCount; ++i) {
+        QVERIFY(StringMaterials[i].densityKgM3 > 0);
+        QCOMPARE(stringMaterialIndex(StringMaterials[i].key), i);
+    }
+    QCOMPARE(StringMaterials[GutMaterial].key, "darm");
+    QCOMPARE(stringMaterialIndex("Koper"), -1);
+    // The five are what the table and version-1 files offer.
+    QCOMPARE(materialIndex("koper"), -1);
 }
 
 QTEST_APPLESS_MAIN(TestStringSet)

@@ -341,9 +341,9 @@ private slots:
         QTest::newRow("truncated") << good.left(good.size() / 2)
                                    << "Kan 'bad.json' niet openen: Regel 7, kolom 15: het bestand houdt "
                                       "onverwacht op (afgebroken?).";
-        QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 1", "\"version\": 2")
-                                       << "Kan 'bad.json' niet openen: Veld 'version': versie 2 kan dit "
-                                          "programma niet lezen (alleen versie 1).";
+        QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
+                                       << "Kan 'bad.json' niet openen: Veld 'version': versie 3 kan dit "
+                                          "programma niet lezen (alleen versie 1 en 2).";
         QTest::newRow("not UTF-8")
             << QByteArray(good).replace("Mandoline", "Mandol\xefne")
             << "Kan 'bad.json' niet openen: Regel 4, kolom 18: geen geldige UTF-8-tekst.";

@@ -146,7 +146,10 @@ StringSetModel::Row StringSetModel::rowCells(int row) const
     const SetString& s = m_set.strings[row];
     Row cells;
     cells[ColPitch].text = s.note.empty() ? setNumberText(s.frequencyHz) : text(s.note);
-    cells[ColMaterial].text = s.material >= 0 ? QLatin1String(MaterialKeys[s.material]) : QString();
+    // A wound string shows its core until the table has its own columns.
+    cells[ColMaterial].text = s.material >= 0 && s.material < StringMaterialCount
+                                  ? QLatin1String(StringMaterials[s.material].key)
+                                  : QString();
     cells[ColDensity].text = s.hasDensity ? setNumberText(s.densityKgM3) : QString();
     cells[ColDiameter].text = setNumberText(s.diameter);
     cells[ColUnit].text = s.inch ? QStringLiteral("inch") : QStringLiteral("mm");
