@@ -198,6 +198,12 @@ TemplateProblem fanProblem(const TemplateInput& in)
                         " kruist de fret ervoor op de toets; kies mensuren die minder verschillen."};
         lines.push_back(a);
     }
+    // Edges that spread fast over a few frets would make the board at the
+    // bridge metres wide.
+    const Across& bridge = lines.back();
+    if (!(length(minus(bridge.bottom, bridge.top)) <= 2 * MaxStringSpacingMm))
+        return {TemplateField::Overhang, "De toets wordt bij de kam breder dan 600 mm; kies een rand die bij "
+                                         "topkam en laatste fret minder verschilt, of meer frets."};
     if (in.slotWidthMm > 0) {
         // Slots of the frets drawn keep apart, and from the nut and bridge by half a slot.
         std::vector<int> drawn = fretsInUse(in);
@@ -235,7 +241,8 @@ long double equalPosition(long double L, int n)
 static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000 && MinFretCount == 1 && MaxFretCount == 24 &&
               MinBoardWidthMm == 5 && MaxBoardWidthMm == 300 && MaxDivisionFretCount == 144 &&
               MinStringCount == 1 && MaxStringCount == 18 && MaxStringSpacingMm == 300 &&
-              MaxOverhangMm == 50 && MaxSlotWidthMm == 5);
+              MaxOverhangMm == 50 &&
+              MaxSlotWidthMm == 5);  // and the 600 mm at the bridge, twice the largest spacing
 
 TemplateProblem templateInputCheck(const TemplateInput& in)
 {

@@ -332,6 +332,8 @@ void TestCoreFanFrets::badInput_data()
     QTest::newRow("spacings far apart for the scale") << int(F::BridgeSpacing) << "treble 40";
     QTest::newRow("overhang") << int(F::Overhang) << "overhang 51";
     QTest::newRow("slot width") << int(F::SlotWidth) << "slot 6";
+    // Found by fuzzing: one fret and edges spreading fast, a board metres wide at the bridge.
+    QTest::newRow("edges spreading to the bridge") << int(F::Overhang) << "spreading";
     QTest::newRow("diatonic edo-19") << int(F::Diatonic) << "diatonic";
     QTest::newRow("145 frets") << int(F::FretCount) << "frets 145";
 }
@@ -367,7 +369,13 @@ void TestCoreFanFrets::badInput()
         in.lastFretOverhangMm = v;
     else if (what == "slot")
         in.slotWidthMm = v;
-    else if (what == "diatonic")
+    else if (what == "spreading") {
+        in.fretCount = 1;
+        in.bassScaleLengthMm = 0;
+        in.perpendicularFret = 0;
+        in.nutOverhangMm = 0;
+        in.lastFretOverhangMm = 50;
+    } else if (what == "diatonic")
         in.diatonic = true;
     else if (what == "frets")
         in.fretCount = int(v);
