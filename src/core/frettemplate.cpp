@@ -120,6 +120,9 @@ Point beyond(Point outer, Point direction, long double overhang, bool up)
     return plus(outer, direction, (up ? -overhang : overhang) / direction.y);
 }
 
+// How far from square a fret may lean: tan 60 degrees.
+constexpr long double MaxFretSlant = 1.7320508075688772L;
+
 // Assumes the ranges templateInputCheck tests first.
 Fan makeFan(const TemplateInput& in)
 {
@@ -196,6 +199,13 @@ TemplateProblem fanProblem(const TemplateInput& in)
             return {TemplateField::BassScaleLength,
                     (a.fret < 0 ? std::string("De kam") : "Fret " + std::to_string(n)) +
                         " kruist de fret ervoor op de toets; kies mensuren die minder verschillen."};
+        // A fan leans its frets a few degrees; a line almost along the strings
+        // (two nearly equal points, say) would meet the edges anywhere.
+        if (!(std::fabs(a.bottom.x - a.top.x) <= MaxFretSlant * std::fabs(a.bottom.y - a.top.y)))
+            return {TemplateField::BassScaleLength, (a.fret < 0    ? std::string("De kam")
+                                                     : a.fret == 0 ? std::string("De topkam")
+                                                                   : "Fret " + std::to_string(n)) +
+                                                        " staat meer dan 60 graden scheef op de middenlijn."};
         lines.push_back(a);
     }
     // Edges that spread fast over a few frets would make the board at the

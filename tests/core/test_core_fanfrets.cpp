@@ -332,6 +332,8 @@ void TestCoreFanFrets::badInput_data()
     QTest::newRow("spacings far apart for the scale") << int(F::BridgeSpacing) << "treble 40";
     QTest::newRow("overhang") << int(F::Overhang) << "overhang 51";
     QTest::newRow("slot width") << int(F::SlotWidth) << "slot 6";
+    // Found by fuzzing: strings meeting at the bridge, whose line then runs along them.
+    QTest::newRow("bridge along the strings") << int(F::BassScaleLength) << "bridge 0.001";
     // Found by fuzzing: one fret and edges spreading fast, a board metres wide at the bridge.
     QTest::newRow("edges spreading to the bridge") << int(F::Overhang) << "spreading";
     QTest::newRow("diatonic edo-19") << int(F::Diatonic) << "diatonic";
