@@ -242,7 +242,8 @@ TemplateProblem fanProblem(const TemplateInput& in)
 
 long double equalPosition(long double L, int n)
 {
-    return n <= FretTotal ? fretDistance(L, *findTemperament("equal"), n) : L * (1 - std::exp2(-n / 12.0L));
+    static const Temperament& equal = *findTemperament("equal");
+    return n <= FretTotal ? fretDistance(L, equal, n) : L * (1 - std::exp2(-n / 12.0L));
 }
 
 }  // namespace
