@@ -1,7 +1,8 @@
 // The fret template: computing the drawing of 24 frets, and exporting it as
 // an A4 PDF (portrait, four sheets), SVG and DXF. Targets: the computation
-// within 20 µs, every export within 50 ms. The command line's start to exit
-// is timed from outside by cli_start.sh.
+// within 20 µs, every export within 50 ms, also for a 7-string, 24-fret fan
+// with slots. The command line's start to exit is timed from outside by
+// cli_start.sh.
 #include "core/frettemplate.h"
 #include "core/temperament.h"
 #include "io/templatedxf.h"
@@ -60,6 +61,44 @@ void BM_ExportDxf(benchmark::State& state)
         benchmark::DoNotOptimize(templateDxf(t, Title));
 }
 BENCHMARK(BM_ExportDxf)->Unit(benchmark::kMillisecond);
+
+// A 7-string fan, 648 to 686 mm, perpendicular at fret 7, with 0.6 mm slots.
+FretTemplate sevenStringFan()
+{
+    TemplateInput in = input(false);
+    in.temperament = *findTemperament("equal");
+    in.stringCount = 7;
+    in.scaleLengthMm = 648;
+    in.bassScaleLengthMm = 686;
+    in.nutSpacingMm = 48;
+    in.bridgeSpacingMm = 72;
+    in.perpendicularFret = 7;
+    in.slotWidthMm = 0.6;
+    return computeFretTemplate(in, ',');
+}
+
+void BM_ComputeFan(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sevenStringFan());
+}
+BENCHMARK(BM_ComputeFan);
+
+void BM_ExportFanSvg(benchmark::State& state)
+{
+    const FretTemplate t = sevenStringFan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(templateSvg(t, Title));
+}
+BENCHMARK(BM_ExportFanSvg)->Unit(benchmark::kMillisecond);
+
+void BM_ExportFanDxf(benchmark::State& state)
+{
+    const FretTemplate t = sevenStringFan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(templateDxf(t, Title));
+}
+BENCHMARK(BM_ExportFanDxf)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdfA4(benchmark::State& state)
 {

@@ -11,6 +11,8 @@ if [ "${1:-}" = "--test" ]; then
   want+=(desktop-file-utils appstream dpkg-dev file lintian)
   # The accessibility tree over the real bus, as a screen reader reads it.
   want+=(xvfb xauth dbus-daemon at-spi2-core python3-pyatspi)
+  # A second, independent DXF reader for the template files.
+  want+=(python3-ezdxf)
 fi
 if [ "${1:-}" = "--run" ]; then
   want+=(xvfb xauth)

@@ -15,22 +15,40 @@ namespace mensurio::cli {
 
 namespace {
 
-const char* const Help = "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
-                         "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
-                         "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
-                         "\n"
-                         "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
-                         "verschil met gelijkzwevend in cent en in mm.\n"
-                         "\n"
-                         "  --length GETAL      mensuur (verplicht)\n"
-                         "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
-                         "  --temperament NAAM  stemming (standaard equal)\n"
-                         "  --scl BESTAND       stemming uit een Scala-bestand met 12 tonen\n"
-                         "  --frets N           aantal frets, 1 tot 24 (standaard 24)\n"
-                         "  --diatonic          alleen de frets van de diatonische fretting\n"
-                         "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
-                         "  --format VORM       text (standaard), csv of json\n";
-static_assert(MinFretCount == 1 && MaxFretCount == 24, "the help names the fret count's range");
+const char* const Help =
+    "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
+    "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
+    "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
+    "\n"
+    "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
+    "verschil met gelijkzwevend in cent en in mm.\n"
+    "\n"
+    "  --length GETAL      mensuur (verplicht)\n"
+    "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
+    "  --temperament NAAM  stemming (standaard equal)\n"
+    "  --temperament edo-N het octaaf in N gelijke stappen, N van 5 tot 72\n"
+    "  --scl BESTAND       stemming uit een Scala-bestand, elk aantal tonen; de\n"
+    "                      stappen herhalen zich bij de laatste\n"
+    "  --frets N           aantal frets, 1 tot 24 (standaard 24); bij een andere\n"
+    "                      verdeling dan 12 tonen per octaaf 1 tot 144\n"
+    "  --diatonic          alleen de frets van de diatonische fretting (12 tonen)\n"
+    "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
+    "  --format VORM       text (standaard), csv of json\n"
+    "\n"
+    "Snaren en waaierfrets (elk van deze opties zet snaren aan):\n"
+    "  --strings N         aantal snaren, 1 tot 18 (standaard 6)\n"
+    "  --nut-spacing MM    afstand van de buitenste snaren bij de topkam (standaard 43)\n"
+    "  --bridge-spacing MM dezelfde afstand bij de kam (standaard 58)\n"
+    "  --scale-treble GETAL  mensuur van de diskantsnaar, in plaats van --length\n"
+    "  --scale-bass GETAL  mensuur van de bassnaar (standaard die van de diskant)\n"
+    "  --perpendicular-fret K  de fret haaks op de middellijn, 0 = de topkam\n"
+    "  --slot-width MM     breedte van de zaagsnede (standaard 0.6; 0 = alleen lijnen)\n"
+    "  --overhang MM       rand naast de buitenste snaren (standaard 4.5)\n"
+    "JSON geeft bij meer snaren ook \"strings\": per snaar de frets vanaf haar\n"
+    "eigen topkampunt.\n";
+static_assert(MinFretCount == 1 && MaxFretCount == 24 && MaxDivisionFretCount == 144 && MinEdoSteps == 5 &&
+                  MaxEdoSteps == 72 && MaxStringCount == 18,
+              "the help names these ranges");
 
 struct Row {
     double fret, mm, inch, cents, centsVsEqual, mmVsEqual;
@@ -97,6 +115,24 @@ void writeJson(std::ostream& out, const FretTemplate& t)
         frets.push_back(std::move(fret));
     }
     doc["frets"] = std::move(frets);
+    if (t.strings.size() > 1) {
+        JsonValue strings = JsonValue::array();
+        for (const TemplateString& s : t.strings) {
+            JsonValue string;
+            string["string"] = s.string;
+            string["scale_length_mm"] = fp::toDouble(s.scaleLengthMm);
+            JsonValue positions = JsonValue::array();
+            for (size_t i = 0; i < t.frets.size(); ++i) {
+                JsonValue fret;
+                fret["fret"] = t.frets[i].fret;
+                fret["mm"] = fp::toDouble(s.frets[i]);
+                positions.push_back(std::move(fret));
+            }
+            string["frets"] = std::move(positions);
+            strings.push_back(std::move(string));
+        }
+        doc["strings"] = std::move(strings);
+    }
     out << jsonText(doc) << "\n";
 }
 
@@ -117,7 +153,9 @@ int runFrets(const Args& args, std::ostream& out, std::ostream& err)
         const std::string format = options.value("--format", "text");
         if (format != "text" && format != "csv" && format != "json")
             throw BadArgument("--format: '" + format + "' is geen vorm (text, csv of json)");
-        const FretTemplate t = computeFretTemplate(fretInput(options), '.');
+        const TemplateInput in = fretInput(options);
+        checkStringInput(in);
+        const FretTemplate t = computeFretTemplate(in, '.');
         if (format == "json")
             writeJson(out, t);
         else if (format == "csv")

@@ -29,10 +29,11 @@ const char* const Help =
     "\n"
     "Fretmal op ware grootte. PDF: verdeeld over bladen met 10 mm overlap, met\n"
     "paskruisen, titelblok en een meetlat van 100 mm. SVG: een blad op schaal 1:1.\n"
-    "DXF (R12, mm): lagen FRETS, OUTLINE en TEXT.\n"
+    "DXF (R12, mm): lagen FRETS, OUTLINE en TEXT; met snaren ook SLOTS en STRINGS.\n"
     "\n"
     "  --nut-width MM      breedte van de toets bij de topkam (standaard 52)\n"
     "  --last-width MM     breedte bij de laatste fret (standaard 60)\n"
+    "                      (zonder snaren; met snaren volgt de toets uit de snaren)\n"
     "  --paper PAPIER      a4 (standaard), letter of a3 (alleen PDF)\n"
     "  --orientation RICHTING  landscape (standaard) of portrait (alleen PDF)\n"
     "  --format VORM       pdf, svg of dxf; zonder --format volgt het de extensie van -o\n"
@@ -147,8 +148,14 @@ int runTemplate(const Args& rawArgs, std::ostream& out, std::ostream& err)
         if (o != "portrait" && o != "landscape")
             throw BadArgument("--orientation: '" + o + "' is geen richting (portrait of landscape)");
         const Orientation orientation = o == "portrait" ? Orientation::Portrait : Orientation::Landscape;
+        for (const char* width : {"--nut-width", "--last-width"})
+            if (in.stringCount > 0 && options.has(width))
+                throw BadArgument(std::string(width) +
+                                  ": niet samen met snaren (de toets volgt dan uit --nut-spacing, "
+                                  "--bridge-spacing en --overhang)");
         in.nutWidthMm = widthOption(options, "--nut-width", in.nutWidthMm);
         in.lastFretWidthMm = widthOption(options, "--last-width", in.lastFretWidthMm);
+        checkStringInput(in);
 
         const char sep = localeSeparator();
         const FretTemplate t = computeFretTemplate(in, sep);

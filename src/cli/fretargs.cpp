@@ -10,8 +10,25 @@
 
 namespace mensurio::cli {
 
-const std::set<std::string> FretValueOptions = {"--length", "--unit",  "--temperament",
-                                                "--scl",    "--frets", "--add"};
+namespace {
+
+// The options that draw strings; any of them switches the template to strings.
+const std::set<std::string> StringOptions = {"--strings",      "--nut-spacing", "--bridge-spacing",
+                                             "--scale-treble", "--scale-bass",  "--perpendicular-fret",
+                                             "--slot-width",   "--overhang"};
+// Without --strings, a template that asks for strings has six.
+constexpr int DefaultStringCount = 6;
+
+std::set<std::string> fretValueOptions()
+{
+    std::set<std::string> options = {"--length", "--unit", "--temperament", "--scl", "--frets", "--add"};
+    options.insert(StringOptions.begin(), StringOptions.end());
+    return options;
+}
+
+}  // namespace
+
+const std::set<std::string> FretValueOptions = fretValueOptions();
 const std::set<std::string> FretFlags = {"--diatonic"};
 
 std::string temperamentIds()
@@ -26,7 +43,7 @@ namespace {
 
 Temperament scalaTemperament(const std::string& path)
 {
-    ScalaFile file = loadScalaFile(path);
+    ScalaFile file = loadScalaFile(path, ScalaNotes::Any);
     if (!file.ok())
         throw BadArgument(scalaFileMessage(file.error, path, ScalaFileCaller::FretOptions));
     return std::move(*file.scale);
@@ -50,21 +67,68 @@ std::vector<int> addedFrets(const std::string& text, int count)
     return added;
 }
 
+long double scaleOption(const Options& options, const std::string& name, LengthUnit unit)
+{
+    const long double mm = parseArgNumber(name, options.value(name)) * millimetresPer(unit);
+    if (!(mm >= MinScaleLengthMm && mm <= MaxScaleLengthMm))
+        throw BadArgument(name + ": de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') + " en " +
+                          formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
+    return mm;
+}
+
+// A length in mm from `low` to `high` (the message names the range).
+double mmOption(const Options& options, const std::string& name, double fallback, double low, double high)
+{
+    if (!options.has(name))
+        return fallback;
+    const long double v = parseArgNumber(name, options.value(name));
+    if (!(v >= low && v <= high))
+        throw BadArgument(name + ": de waarde moet tussen " + formatGeneral(low, '.') + " en " +
+                          formatGeneral(high, '.') + " mm liggen");
+    return static_cast<double>(v);
+}
+
+Temperament namedTemperament(const std::string& id)
+{
+    if (const Temperament* t = findTemperament(id))
+        return *t;
+    const int steps = edoSteps(id);
+    if (steps < 0)
+        throw BadArgument("--temperament: '" + id + "' is onbekend (kies uit " + temperamentIds() +
+                          " of edo-N)");
+    if (steps < MinEdoSteps || steps > MaxEdoSteps)
+        throw BadArgument("--temperament: " + id + ": het octaaf moet in " + std::to_string(MinEdoSteps) +
+                          " tot " + std::to_string(MaxEdoSteps) + " gelijke stappen verdeeld worden");
+    return edoTemperament(steps);
+}
+
 }  // namespace
+
+bool wantsStrings(const Options& options)
+{
+    for (const std::string& name : StringOptions)
+        if (options.has(name))
+            return true;
+    return false;
+}
 
 TemplateInput fretInput(const Options& options)
 {
     TemplateInput in;
-    if (!options.has("--length"))
-        throw BadArgument("--length ontbreekt (de mensuur, bijvoorbeeld --length 648)");
-    const long double length = parseArgNumber("--length", options.value("--length"));
     const std::string unit = options.value("--unit", "mm");
     const std::optional<LengthUnit> lengthUnit = unitFromName(unit);
+    if (!options.has("--length") && !options.has("--scale-treble"))
+        throw BadArgument("--length ontbreekt (de mensuur, bijvoorbeeld --length 648)");
+    if (options.has("--length") && options.has("--scale-treble"))
+        throw BadArgument(
+            "--scale-treble: niet samen met --length (beide geven de mensuur van de diskantsnaar)");
+    const std::string lengthName = options.has("--length") ? "--length" : "--scale-treble";
+    const long double length = parseArgNumber(lengthName, options.value(lengthName));
     if (!lengthUnit)
         throw BadArgument("--unit: '" + unit + "' is geen eenheid (mm, cm of inch)");
     in.scaleLengthMm = length * millimetresPer(*lengthUnit);
     if (!(in.scaleLengthMm >= MinScaleLengthMm && in.scaleLengthMm <= MaxScaleLengthMm))
-        throw BadArgument("--length: de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') +
+        throw BadArgument(lengthName + ": de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') +
                           " en " + formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
 
     if (options.has("--scl")) {
@@ -72,16 +136,17 @@ TemplateInput fretInput(const Options& options)
             throw BadArgument("--scl: niet samen met --temperament");
         in.temperament = scalaTemperament(options.value("--scl"));
     } else {
-        const std::string id = options.value("--temperament", "equal");
-        const Temperament* t = findTemperament(id);
-        if (!t)
-            throw BadArgument("--temperament: '" + id + "' is onbekend (kies uit " + temperamentIds() + ")");
-        in.temperament = *t;
+        in.temperament = namedTemperament(options.value("--temperament", "equal"));
     }
+    const int maxFrets = isTwelveNote(in.temperament) ? MaxFretCount : MaxDivisionFretCount;
     in.fretCount = options.has("--frets")
-                       ? parseArgInt("--frets", options.value("--frets"), MinFretCount, MaxFretCount)
+                       ? parseArgInt("--frets", options.value("--frets"), MinFretCount, maxFrets)
                        : MaxFretCount;
     in.diatonic = options.has("--diatonic");
+    if (in.diatonic && !isTwelveNote(in.temperament))
+        throw BadArgument(
+            "--diatonic: diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij " +
+            in.temperament.id);
     if (options.has("--add")) {
         if (!in.diatonic)
             throw BadArgument("--add: alleen samen met --diatonic");
@@ -90,7 +155,47 @@ TemplateInput fretInput(const Options& options)
             in.addedFrets.insert(in.addedFrets.end(), more.begin(), more.end());
         }
     }
+
+    if (!wantsStrings(options))
+        return in;
+    in.stringCount = options.has("--strings") ? parseArgInt("--strings", options.value("--strings"),
+                                                            MinStringCount, MaxStringCount)
+                                              : DefaultStringCount;
+    if (options.has("--scale-bass"))
+        in.bassScaleLengthMm = scaleOption(options, "--scale-bass", *lengthUnit);
+    if (options.has("--perpendicular-fret"))
+        in.perpendicularFret =
+            parseArgInt("--perpendicular-fret", options.value("--perpendicular-fret"), 0, in.fretCount);
+    in.nutSpacingMm = mmOption(options, "--nut-spacing", in.nutSpacingMm, 0, MaxStringSpacingMm);
+    in.bridgeSpacingMm = mmOption(options, "--bridge-spacing", in.bridgeSpacingMm, 0, MaxStringSpacingMm);
+    in.nutOverhangMm = mmOption(options, "--overhang", in.nutOverhangMm, 0, MaxOverhangMm);
+    in.lastFretOverhangMm = in.nutOverhangMm;
+    in.slotWidthMm = mmOption(options, "--slot-width", in.slotWidthMm, 0, MaxSlotWidthMm);
     return in;
+}
+
+void checkStringInput(const TemplateInput& in)
+{
+    const TemplateProblem problem = templateInputCheck(in);
+    const char* name = nullptr;
+    switch (problem.field) {
+    case TemplateField::Diatonic: name = "--diatonic"; break;
+    case TemplateField::StringCount: name = "--strings"; break;
+    case TemplateField::NutSpacing: name = "--nut-spacing"; break;
+    case TemplateField::BridgeSpacing: name = "--bridge-spacing"; break;
+    case TemplateField::Overhang: name = "--overhang"; break;
+    case TemplateField::PerpendicularFret: name = "--perpendicular-fret"; break;
+    case TemplateField::SlotWidth: name = "--slot-width"; break;
+    case TemplateField::BassScaleLength: name = "--scale-bass"; break;
+    default: return;
+    }
+    // The core's sentence, worded as the other option messages: lower case, no full stop.
+    std::string text = problem.text;
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    throw BadArgument(std::string(name) + ": " + text);
 }
 
 }  // namespace mensurio::cli

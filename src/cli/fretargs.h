@@ -1,6 +1,7 @@
 // The options `frets` and `template` share: scale length and unit,
-// temperament (by id or from a Scala file), fret count and the diatonic
-// selection. Throws BadArgument naming the argument.
+// temperament (by id, edo-N, or from a Scala file of any size), fret count,
+// the diatonic selection, and the strings with fan frets and slots. Throws
+// BadArgument naming the argument.
 #pragma once
 #include "cli/cliutil.h"
 #include "core/frettemplate.h"
@@ -15,6 +16,14 @@ extern const std::set<std::string> FretValueOptions;
 extern const std::set<std::string> FretFlags;
 
 TemplateInput fretInput(const Options& options);
+
+// Whether the options ask for strings (any of the string options given).
+bool wantsStrings(const Options& options);
+
+// Throws BadArgument naming the option when the core refuses `in` for one
+// of the string options or the diatonic selection; other refusals are left
+// to computeFretTemplate.
+void checkStringInput(const TemplateInput& in);
 
 // The temperament ids, comma-separated, for messages and help.
 std::string temperamentIds();

@@ -2,9 +2,18 @@
 // fret selection, the drawing in millimetres (nut, frets, bridge, centre line,
 // fingerboard outline, labels), the per-fret table with the deviation from
 // equal temperament, and how the drawing tiles over sheets of paper.
-// Drawing coordinates: x along the string from the nut (x = 0) towards the
-// bridge, y across the board with the centre line at y = 0 and y growing
+// Drawing coordinates: x along the centre line from the nut (x = 0) towards
+// the bridge, y across the board with the centre line at y = 0 and y growing
 // downwards, as on paper and in SVG.
+// With strings (stringCount >= 1) the board follows them: the treble string
+// (string 1, at the top, y < 0) and the bass string have their own scale
+// lengths, the nut and the bridge are the lines through their end points, the
+// strings between lie evenly along both, and each fret is a straight line
+// through the points at the temperament's fraction of each string's length
+// (a fan when the two scale lengths differ). The perpendicular fret stands
+// square to the centre line, which joins the middles of nut and bridge; the
+// nut lies at x = 0 when it is the perpendicular fret or the scale lengths
+// are equal. Without strings the board is drawn from its two widths.
 #pragma once
 #include "core/limits.h"
 #include "core/temperament.h"
@@ -23,17 +32,57 @@ struct TemplateInput {
     std::vector<int> addedFrets;  // fret numbers switched on beyond the diatonic pattern
     double nutWidthMm = 52;
     double lastFretWidthMm = 60;  // at fret `fretCount`
+
+    // Strings and fan frets; 0 strings draws the board from the widths above
+    // and ignores the rest of these but the bass scale and perpendicular fret.
+    int stringCount = 0;                // 0, or MinStringCount..MaxStringCount
+    double nutSpacingMm = 43;           // outer strings' centres at the nut, square to the centre line
+    double bridgeSpacingMm = 58;        // the same at the bridge
+    double nutOverhangMm = 4.5;         // board edge beyond the outer strings at the nut
+    double lastFretOverhangMm = 4.5;    // and at the last fret
+    long double bassScaleLengthMm = 0;  // 0: the same as scaleLengthMm (the treble string's)
+    int perpendicularFret = 0;          // the fret square to the centre line, 0 = the nut
+    double slotWidthMm = 0.6;           // with strings: each fret's slot (kerf); 0 = lines only
 };
+
+// The input a template problem concerns, so that callers can name their own
+// field or argument for it.
+enum class TemplateField {
+    None,
+    ScaleLength,
+    BassScaleLength,
+    FretCount,
+    BoardWidth,
+    AddedFret,
+    Temperament,
+    Diatonic,
+    StringCount,
+    NutSpacing,
+    BridgeSpacing,
+    Overhang,
+    PerpendicularFret,
+    SlotWidth,
+};
+
+struct TemplateProblem {
+    TemplateField field = TemplateField::None;
+    std::string text;  // Dutch, a full sentence; empty when the input can be drawn
+};
+
+TemplateProblem templateInputCheck(const TemplateInput& in);
 
 // Empty when the input can be drawn, else the Dutch reason.
 std::string templateInputProblem(const TemplateInput& in);
 
-// Whether fret number n (1..24) belongs to the default diatonic fretting.
+// The bass string's scale length (the treble's when not set).
+long double bassScaleLength(const TemplateInput& in);
+
+// Whether fret number n belongs to the default diatonic fretting (1..24).
 bool isPatternFret(int n);
 
 struct TemplateFret {
-    int fret = 0;                  // fret number, 1..24
-    long double mm = 0;            // from the nut
+    int fret = 0;                  // fret number, 1..fretCount
+    long double mm = 0;            // from the nut (along the treble string when there are strings)
     long double fromPrevious = 0;  // from the previous fret in use (or the nut)
     long double cents = 0;         // interval from the open string
     long double centsVsEqual = 0;  // cents - 100 x fret
@@ -41,14 +90,32 @@ struct TemplateFret {
     bool added = false;            // a fret added to the diatonic pattern
 };
 
-enum class TemplateLayer { Frets, Outline, Text };
-enum class LineStyle { Fret, Outline, Centre };
+enum class TemplateLayer { Frets, Outline, Text, Slots, Strings };
+enum class LineStyle { Fret, Outline, Centre, String };
 
 struct TemplateLine {
-    std::string id;  // "nut", "fret-N", "bridge", "centre", "board-..."
+    std::string id;  // "nut", "fret-N", "bridge", "centre", "board-...", "string-S"
     TemplateLayer layer = TemplateLayer::Frets;
     LineStyle style = LineStyle::Fret;
     long double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TemplatePoint {
+    long double x = 0, y = 0;
+};
+
+// A closed polygon: the last point joins the first.
+struct TemplatePolygon {
+    std::string id;  // "slot-N" (four corners), "outline"
+    TemplateLayer layer = TemplateLayer::Slots;
+    std::vector<TemplatePoint> points;
+};
+
+struct TemplateString {
+    int string = 0;  // 1 is the treble string
+    long double scaleLengthMm = 0;
+    TemplatePoint nut, bridge;
+    std::vector<long double> frets;  // mm from the nut point, one per entry of FretTemplate::frets
 };
 
 // Where (x, y) sits on the text's baseline. A vertical text reads upwards, so
@@ -73,6 +140,8 @@ struct FretTemplate {
     TemplateInput input;
     std::vector<TemplateFret> frets;  // the frets in use, in order
     std::vector<TemplateLine> lines;
+    std::vector<TemplatePolygon> polygons;  // slots and the board outline, with strings only
+    std::vector<TemplateString> strings;    // with strings only, treble first
     std::vector<TemplateText> texts;
     MmRect extents;  // the drawing with its labels and a margin
 };
@@ -81,7 +150,7 @@ struct FretTemplate {
 // std::invalid_argument with templateInputProblem's reason for bad input.
 FretTemplate computeFretTemplate(const TemplateInput& in, char sep);
 
-// The title block lines: scale length, temperament, mode, date.
+// The title block lines: scale length(s), temperament, mode, date.
 std::vector<std::string> templateTitle(const TemplateInput& in, const std::string& date, char sep);
 
 // --- Paper and tiling ---------------------------------------------------------

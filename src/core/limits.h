@@ -14,6 +14,16 @@ constexpr long double MinScaleLengthMm = 10, MaxScaleLengthMm = 2000;
 constexpr double MinBoardWidthMm = 5, MaxBoardWidthMm = 300;
 // Frets on a template: 1 up to the fret window's 24.
 constexpr int MinFretCount = 1, MaxFretCount = FretTotal;
+// Frets for a division other than twelve notes: two octaves of edo-72.
+constexpr int MaxDivisionFretCount = 144;
+// Equal divisions of the octave, edo-N.
+constexpr int MinEdoSteps = 5, MaxEdoSteps = 72;
+// Strings and fan frets on a template. Spacings are between the outer
+// strings' centres, square to the centre line.
+constexpr int MinStringCount = 1, MaxStringCount = 18;
+constexpr double MaxStringSpacingMm = MaxBoardWidthMm;
+constexpr double MaxOverhangMm = 50;
+constexpr double MaxSlotWidthMm = 5;  // a saw kerf or a router bit, 0 = lines only
 
 // --- String sets ---------------------------------------------------------------
 

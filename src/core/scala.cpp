@@ -1,5 +1,6 @@
 #include "core/scala.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -96,7 +97,8 @@ std::string scalaErrorText(ScalaError::Kind kind, int line, const std::string& s
             " noten; een fretverdeling vraagt er 12, met het octaaf als laatste";
         break;
     case Kind::TooFewPitches:
-        m = "het bestand eindigt na " + std::to_string(number) + " van de 12 toonhoogten";
+        m = "het bestand eindigt na " + std::to_string(number) + " van de " +
+            (subject.empty() ? "12" : subject) + " toonhoogten";
         break;
     case Kind::EmptyPitch: m = "toonhoogte verwacht, maar de regel is leeg"; break;
     case Kind::NotAPitch:
@@ -121,7 +123,10 @@ std::string scalaErrorText(ScalaError::Kind kind, int line, const std::string& s
         m = "toonhoogte " + q + " ligt minder dan een duizendste cent boven " +
             (first ? "de open snaar" : "de vorige") + "; zo'n fret krijgt geen eigen plaats";
         break;
-    case Kind::TooManyPitches: m = "meer toonhoogten dan de 12 aangekondigde"; break;
+    case Kind::TooManyPitches:
+        m = "meer toonhoogten dan de " + (subject.empty() ? "12" : subject) + " aangekondigde";
+        break;
+    case Kind::NoNotes: m = "de schaal heeft geen noten; een fretverdeling vraagt er minstens 1"; break;
     }
     return line > 0 ? "Regel " + std::to_string(line) + ": " + m : m;
 }
@@ -217,7 +222,7 @@ Pitch parsePitch(const Line& line)
 
 }  // namespace
 
-Temperament parseScala(const std::string& text, const std::string& name)
+Temperament parseScala(const std::string& text, const std::string& name, ScalaNotes notes)
 {
     if (text.size() > ScalaMaxBytes)
         throw ScalaError(Kind::TooLarge, 0);
@@ -240,21 +245,30 @@ Temperament parseScala(const std::string& text, const std::string& name)
     const Line& countLine = lines[1];
     const std::string count = trimmed(countLine.text);
     std::size_t i = 0;
-    std::uint64_t notes = 0;
+    std::uint64_t declared = 0;
     bool tooLarge = false;
-    if (!wholeNumber(count, i, notes, tooLarge) || i != count.size())
+    if (!wholeNumber(count, i, declared, tooLarge) || i != count.size())
         throw ScalaError(Kind::BadNoteCount, countLine.number, count);
-    if (tooLarge || notes != 12)
-        throw ScalaError(Kind::NotTwelveNotes, countLine.number, tooLarge ? count : std::to_string(notes));
+    const bool any = notes == ScalaNotes::Any;
+    if (any && declared == 0 && !tooLarge)
+        throw ScalaError(Kind::NoNotes, countLine.number, count);
+    // More notes than the file has room for lines cannot all be there.
+    if (tooLarge || (!any && declared != 12) || declared > text.size())
+        throw ScalaError(Kind::NotTwelveNotes, countLine.number, tooLarge ? count : std::to_string(declared));
+    const int size = static_cast<int>(declared);
+    // The twelve-note messages keep their wording; other sizes name theirs.
+    const std::string sizeText = size == 12 ? std::string() : std::to_string(size);
 
+    std::vector<long double> steps;
+    bool lastOctave = false;
     long double previous = 0;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < size; ++k) {
         const std::size_t at = static_cast<std::size_t>(k) + 2;
         if (at >= lines.size())
-            throw ScalaError(Kind::TooFewPitches, endLine, {}, k);
+            throw ScalaError(Kind::TooFewPitches, endLine, sizeText, k);
         const Line& line = lines[at];
         const Pitch p = parsePitch(line);
-        if (k == 11 && !p.octave)
+        if (!any && k == 11 && !p.octave)
             throw ScalaError(Kind::LastNotOctave, line.number, trimmed(line.text));
         if (p.cents <= previous)
             throw ScalaError(Kind::NotRising, line.number, trimmed(line.text), k + 1);
@@ -262,12 +276,17 @@ Temperament parseScala(const std::string& text, const std::string& name)
         // place on the string.
         if (p.cents - previous < ScalaMinStepCents)
             throw ScalaError(Kind::StepTooSmall, line.number, trimmed(line.text), k + 1);
-        result.cents[static_cast<std::size_t>(k)] = p.cents;
+        steps.push_back(p.cents);
+        lastOctave = p.octave;
         previous = p.cents;
     }
-    for (std::size_t at = 14; at < lines.size(); ++at)
+    for (std::size_t at = static_cast<std::size_t>(size) + 2; at < lines.size(); ++at)
         if (!blankLine(lines[at].text))
-            throw ScalaError(Kind::TooManyPitches, lines[at].number);
+            throw ScalaError(Kind::TooManyPitches, lines[at].number, sizeText);
+    if (size == 12 && lastOctave)
+        std::copy(steps.begin(), steps.end(), result.cents.begin());
+    else
+        result.steps = std::move(steps);
     return result;
 }
 

@@ -8,9 +8,10 @@
 //     otherwise it is a ratio "a/b" or a whole number "a" (= a/1), a and b
 //     positive whole numbers; a sign makes a ratio invalid;
 //   - only comments and blank lines may follow the last pitch.
-// The 1/1 of the open string is implicit. For a fret layout the scale must
-// have 12 notes rising strictly from above 0 cents, the last one the octave
-// (2/1 or 1200 cents): the twelve frets of one octave.
+// The 1/1 of the open string is implicit. For the fret window's layout the
+// scale must have 12 notes rising strictly from above 0 cents, the last one
+// the octave (2/1 or 1200 cents): the twelve frets of one octave. A template
+// also takes any number of rising notes, repeating at the last (its period).
 #pragma once
 #include "core/temperament.h"
 
@@ -31,7 +32,8 @@ public:
         NoNoteCount,      // the file ends before the number of notes
         BadNoteCount,     // subject: the count line, not a whole number
         NotTwelveNotes,   // subject: the count as read
-        TooFewPitches,    // number: the pitches read before the file ends
+        NoNotes,          // a scale of any size with a count of 0
+        TooFewPitches,    // number: the pitches read before the file ends; subject: the count
         EmptyPitch,       // a blank line where a pitch belongs
         NotAPitch,        // subject: the pitch line
         CentsTooLarge,    // subject
@@ -43,7 +45,7 @@ public:
         LastNotOctave,    // subject
         NotRising,        // subject; number: the pitch, 1 for the first (above the open string)
         StepTooSmall,     // subject; number as for NotRising
-        TooManyPitches,   // text after the twelfth pitch
+        TooManyPitches,   // text after the last pitch; subject: the count
     };
     ScalaError(Kind kind, int line, std::string subject = {}, int number = 0);
     Kind kind() const { return m_kind; }
@@ -69,8 +71,13 @@ constexpr std::size_t ScalaMaxBytes = 1 << 20;
 // cent or more).
 constexpr long double ScalaMinStepCents = 0.001L;
 
+// Which scales a caller takes: twelve notes to the octave, or any size (a
+// twelve-note octave scale then still gives a twelve-note temperament).
+enum class ScalaNotes { Twelve, Any };
+
 // Reads the text of a .scl file as a temperament with id and label `name`
 // (the file's name) and the description as its source. Throws ScalaError.
-Temperament parseScala(const std::string& text, const std::string& name);
+Temperament parseScala(const std::string& text, const std::string& name,
+                       ScalaNotes notes = ScalaNotes::Twelve);
 
 }  // namespace mensurio

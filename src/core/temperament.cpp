@@ -1,8 +1,11 @@
 #include "core/temperament.h"
 
 #include "core/frets.h"
+#include "core/limits.h"
 #include "core/mathguard.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -141,8 +144,53 @@ double fretRatio(const Temperament& t, int k)
     return fp::toDouble(std::exp2(t.cents[static_cast<size_t>(k)] / 1200.0L));
 }
 
+int edoSteps(const std::string& id)
+{
+    const std::string prefix = "edo-";
+    if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0)
+        return -1;
+    long long n = 0;
+    for (size_t i = prefix.size(); i < id.size(); ++i) {
+        if (id[i] < '0' || id[i] > '9')
+            return -1;
+        n = std::min<long long>(n * 10 + (id[i] - '0'), INT_MAX);
+    }
+    return static_cast<int>(n);
+}
+
+Temperament edoTemperament(int n)
+{
+    if (n < MinEdoSteps || n > MaxEdoSteps)
+        throw std::out_of_range("edoTemperament: stappen buiten 5..72");
+    Temperament result;
+    if (n == 12)
+        result = *findTemperament("equal");
+    else
+        for (int k = 1; k <= n; ++k)
+            result.steps.push_back(1200.0L * k / n);
+    result.id = "edo-" + std::to_string(n);
+    result.label = std::to_string(n) + " gelijke stappen per octaaf";
+    result.source = "het octaaf in " + std::to_string(n) + " gelijke stappen";
+    return result;
+}
+
+long double fretCents(const Temperament& t, int n)
+{
+    if (n < 1)
+        throw std::out_of_range("fretCents: fret onder 1");
+    if (isTwelveNote(t))
+        return t.cents[static_cast<size_t>((n - 1) % 12)] + 1200.0L * ((n - 1) / 12);
+    const int size = static_cast<int>(t.steps.size());
+    return t.steps[static_cast<size_t>((n - 1) % size)] + t.steps.back() * ((n - 1) / size);
+}
+
 long double fretDistance(long double L, const Temperament& t, int n)
 {
+    if (!isTwelveNote(t)) {
+        if (n < 1 || n > MaxDivisionFretCount)
+            throw std::out_of_range("fretDistance: fret buiten het bereik");
+        return L * (1 - std::exp2(-fretCents(t, n) / 1200.0L));
+    }
     if (n < 1 || n > FretTotal)
         throw std::out_of_range("fretDistance: fret buiten 1..24");
     return fretPosition(L, fretRatio(t, (n - 1) % 12), n - 1);

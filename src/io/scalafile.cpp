@@ -15,7 +15,7 @@ std::string fileNameOf(const std::string& path)
 
 }  // namespace
 
-ScalaFile loadScalaFile(const std::string& path, const std::string& name)
+ScalaFile loadScalaFile(const std::string& path, const std::string& name, ScalaNotes notes)
 {
     using Kind = ScalaFileError::Kind;
     ScalaFile result;
@@ -28,14 +28,17 @@ ScalaFile loadScalaFile(const std::string& path, const std::string& name)
     // The parser refuses an oversized text itself, in its own words.
     const bool tooLarge = bytes.size() > ScalaMaxBytes;
     try {
-        result.scale = parseScala(bytes, name);
+        result.scale = parseScala(bytes, name, notes);
     } catch (const ScalaError& e) {
         result.error = {tooLarge ? Kind::TooLarge : Kind::Malformed, e.line(), e.what()};
     }
     return result;
 }
 
-ScalaFile loadScalaFile(const std::string& path) { return loadScalaFile(path, fileNameOf(path)); }
+ScalaFile loadScalaFile(const std::string& path, ScalaNotes notes)
+{
+    return loadScalaFile(path, fileNameOf(path), notes);
+}
 
 std::string scalaFileMessage(const ScalaFileError& error, const std::string& path, ScalaFileCaller caller)
 {

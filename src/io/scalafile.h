@@ -3,6 +3,7 @@
 // a refusal as data (its kind and the line), worded for the caller in one
 // place.
 #pragma once
+#include "core/scala.h"
 #include "core/temperament.h"
 
 #include <optional>
@@ -26,9 +27,10 @@ struct ScalaFile {
 };
 
 // Reads `path` as a scale with id and label `name`; without a name, the
-// file's name ("eigen.scl").
-ScalaFile loadScalaFile(const std::string& path, const std::string& name);
-ScalaFile loadScalaFile(const std::string& path);
+// file's name ("eigen.scl"). `notes`: which scale sizes the caller takes.
+ScalaFile loadScalaFile(const std::string& path, const std::string& name,
+                        ScalaNotes notes = ScalaNotes::Twelve);
+ScalaFile loadScalaFile(const std::string& path, ScalaNotes notes = ScalaNotes::Twelve);
 
 // Who reports the refusal; each has worded it its own way from the start.
 enum class ScalaFileCaller { TemplateWindow, MeasureWindow, FretOptions, IdentifyCommand };

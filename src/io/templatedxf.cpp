@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace mensurio {
 
@@ -61,11 +62,13 @@ const char* layerName(TemplateLayer layer)
     case TemplateLayer::Frets: return "FRETS";
     case TemplateLayer::Outline: return "OUTLINE";
     case TemplateLayer::Text: return "TEXT";
+    case TemplateLayer::Slots: return "SLOTS";
+    case TemplateLayer::Strings: return "STRINGS";
     }
     return "0";
 }
 
-void layerTable(DxfOut& d)
+void layerTable(DxfOut& d, bool strings)
 {
     d.pair(0, "TABLE");
     d.pair(2, "LTYPE");
@@ -81,12 +84,16 @@ void layerTable(DxfOut& d)
 
     d.pair(0, "TABLE");
     d.pair(2, "LAYER");
-    d.pair(70, 4);
-    const struct {
+    struct Layer {
         const char* name;
         int colour;
-    } layers[] = {{"0", 7}, {"FRETS", 7}, {"OUTLINE", 8}, {"TEXT", 5}};
-    for (const auto& l : layers) {
+    };
+    static const std::vector<Layer> board = {{"0", 7}, {"FRETS", 7}, {"OUTLINE", 8}, {"TEXT", 5}};
+    static const std::vector<Layer> withStrings = {{"0", 7},       {"FRETS", 7},   {"SLOTS", 1},
+                                                   {"OUTLINE", 8}, {"STRINGS", 3}, {"TEXT", 5}};
+    const std::vector<Layer>& layers = strings ? withStrings : board;
+    d.pair(70, static_cast<int>(layers.size()));
+    for (const Layer& l : layers) {
         d.pair(0, "LAYER");
         d.pair(2, l.name);
         d.pair(70, 0);
@@ -166,7 +173,7 @@ std::string templateDxf(const FretTemplate& t, const std::vector<std::string>& t
 
     d.pair(0, "SECTION");
     d.pair(2, "TABLES");
-    layerTable(d);
+    layerTable(d, !t.strings.empty());
     d.pair(0, "ENDSEC");
 
     d.pair(0, "SECTION");
@@ -180,6 +187,25 @@ std::string templateDxf(const FretTemplate& t, const std::vector<std::string>& t
         d.pair(11, l.x2);
         d.pair(21, flip(l.y2));
         d.pair(31, 0.0L);
+    }
+    for (const TemplatePolygon& p : t.polygons) {
+        const char* layer = layerName(p.layer);
+        d.pair(0, "POLYLINE");
+        d.pair(8, layer);
+        d.pair(66, 1);
+        d.pair(10, 0.0L);
+        d.pair(20, 0.0L);
+        d.pair(30, 0.0L);
+        d.pair(70, 1);  // closed
+        for (const TemplatePoint& q : p.points) {
+            d.pair(0, "VERTEX");
+            d.pair(8, layer);
+            d.pair(10, q.x);
+            d.pair(20, flip(q.y));
+            d.pair(30, 0.0L);
+        }
+        d.pair(0, "SEQEND");
+        d.pair(8, layer);
     }
     for (const TemplateText& x : t.texts)
         text(d, x.text, x.x, x.y, x.height, x.vertical, x.anchor);

@@ -60,6 +60,10 @@ QPen penFor(LineStyle style, bool hairlines)
         // Dash lengths count in pen widths: 8, 2, 1, 2 mm.
         pen.setDashPattern({8 / 0.15, 2 / 0.15, 1 / 0.15, 2 / 0.15});
         break;
+    case LineStyle::String:
+        pen.setColor(QColor(0x88, 0x88, 0x88));
+        pen.setWidthF(0.2);
+        break;
     }
     if (hairlines) {
         pen.setWidth(0);
@@ -129,7 +133,21 @@ void paintTemplateDrawing(QPainter& p, const FretTemplate& t, bool hairlines)
 {
     p.save();
     p.setBrush(Qt::NoBrush);
-    for (TemplateLayer layer : {TemplateLayer::Outline, TemplateLayer::Frets}) {
+    for (TemplateLayer layer :
+         {TemplateLayer::Outline, TemplateLayer::Strings, TemplateLayer::Slots, TemplateLayer::Frets}) {
+        for (const TemplatePolygon& polygon : t.polygons) {
+            if (polygon.layer != layer)
+                continue;
+            QPen pen =
+                penFor(layer == TemplateLayer::Outline ? LineStyle::Outline : LineStyle::Fret, hairlines);
+            if (!hairlines && layer == TemplateLayer::Slots)
+                pen.setWidthF(0.1);
+            p.setPen(pen);
+            QPolygonF points;
+            for (const TemplatePoint& q : polygon.points)
+                points << QPointF(double(q.x), double(q.y));
+            p.drawPolygon(points);
+        }
         for (const TemplateLine& l : t.lines) {
             if (l.layer != layer)
                 continue;

@@ -34,6 +34,7 @@ const char* strokeOf(LineStyle style)
     case LineStyle::Fret: return R"(stroke="#000" stroke-width="0.3")";
     case LineStyle::Outline: return R"(stroke="#444" stroke-width="0.25")";
     case LineStyle::Centre: return R"(stroke="#666" stroke-width="0.15" stroke-dasharray="8 2 1 2")";
+    case LineStyle::String: return R"(stroke="#888" stroke-width="0.2")";
     }
     return "";
 }
@@ -67,9 +68,29 @@ std::string templateSvg(const FretTemplate& t, const std::vector<std::string>& t
     s += "  <title>" + escaped(title.empty() ? std::string("Fretmal") : title.front()) + "</title>\n";
     s += "  <rect x=\"" + num(sheet.x) + "\" y=\"" + num(sheet.y) + "\" width=\"" + num(sheet.w) +
          "\" height=\"" + num(sheet.h) + "\" fill=\"#fff\"/>\n";
-    for (TemplateLayer layer : {TemplateLayer::Outline, TemplateLayer::Frets}) {
-        s += layer == TemplateLayer::Frets ? "  <g id=\"frets\" fill=\"none\">\n"
-                                           : "  <g id=\"outline\" fill=\"none\">\n";
+    // A board with strings has a polygon with the id "outline"; its layer's group is then "board".
+    const bool strings = !t.strings.empty();
+    for (TemplateLayer layer :
+         {TemplateLayer::Outline, TemplateLayer::Strings, TemplateLayer::Slots, TemplateLayer::Frets}) {
+        const char* group = layer == TemplateLayer::Frets     ? "frets"
+                            : layer == TemplateLayer::Strings ? "strings"
+                            : layer == TemplateLayer::Slots   ? "slots"
+                            : strings                         ? "board"
+                                                              : "outline";
+        if (!strings && (layer == TemplateLayer::Strings || layer == TemplateLayer::Slots))
+            continue;
+        s += std::string("  <g id=\"") + group + "\" fill=\"none\">\n";
+        for (const TemplatePolygon& p : t.polygons) {
+            if (p.layer != layer)
+                continue;
+            s += "    <polygon id=\"" + p.id + "\" points=\"";
+            for (size_t i = 0; i < p.points.size(); ++i)
+                s += (i ? " " : "") + num(p.points[i].x) + "," + num(p.points[i].y);
+            s += "\" ";
+            s += layer == TemplateLayer::Outline ? strokeOf(LineStyle::Outline)
+                                                 : R"(stroke="#000" stroke-width="0.1")";
+            s += "/>\n";
+        }
         for (const TemplateLine& l : t.lines) {
             if (l.layer != layer)
                 continue;

@@ -49,6 +49,9 @@ private slots:
     void templateWriteFailures_data();
     void templateWriteFailures();
     void help();
+    void fanJson();
+    void equalDivisions();
+    void fanTemplate();
 };
 
 void TestCliFrets::json_data()
@@ -215,6 +218,34 @@ void TestCliFrets::badArguments_data()
                                     << "--nut-width";
     QTest::newRow("template length") << "template --length -3 -o x.svg"
                                      << "--length";
+    QTest::newRow("perpendicular beyond last fret") << "frets --length 648 --frets 20 --perpendicular-fret 21"
+                                                    << "--perpendicular-fret";
+    QTest::newRow("spacing below 0") << "template --length 648 --nut-spacing -1 -o x.svg"
+                                     << "--nut-spacing";
+    QTest::newRow("spacing 0 for 6 strings") << "frets --length 648 --bridge-spacing 0"
+                                             << "--bridge-spacing";
+    QTest::newRow("diatonic with edo-19") << "frets --length 648 --temperament edo-19 --diatonic"
+                                          << "--diatonic";
+    QTest::newRow("edo-3") << "frets --length 648 --temperament edo-3"
+                           << "--temperament";
+    QTest::newRow("edo-19 145 frets") << "frets --length 648 --temperament edo-19 --frets 145"
+                                      << "--frets";
+    QTest::newRow("19 strings") << "frets --length 648 --strings 19"
+                                << "--strings";
+    QTest::newRow("length and scale-treble") << "frets --length 648 --scale-treble 650"
+                                             << "--scale-treble";
+    QTest::newRow("scale-bass out of range") << "frets --scale-treble 648 --scale-bass 3000"
+                                             << "--scale-bass";
+    QTest::newRow("one string, two scales") << "frets --length 648 --strings 1 --scale-bass 700"
+                                            << "--scale-bass";
+    QTest::newRow("slot too wide") << "template --length 648 --strings 6 --slot-width 6 -o x.svg"
+                                   << "--slot-width";
+    QTest::newRow("slots that overlap") << "template --length 100 --strings 6 --slot-width 2 -o x.svg"
+                                        << "--slot-width";
+    QTest::newRow("overhang") << "template --length 648 --overhang -2 -o x.svg"
+                              << "--overhang";
+    QTest::newRow("nut-width with strings") << "template --length 648 --strings 6 --nut-width 50 -o x.svg"
+                                            << "--nut-width";
 }
 
 void TestCliFrets::badArguments()
@@ -306,6 +337,64 @@ void TestCliFrets::help()
         QVERIFY(r.out.startsWith("Gebruik: mensurio-cli " + QByteArray(command)));
         QVERIFY(r.out.contains("--temperament") || r.out.contains("frets"));
     }
+}
+
+void TestCliFrets::fanJson()
+{
+    const Result r = cli(split("frets --strings 7 --scale-treble 648 --scale-bass 686 --perpendicular-fret 7 "
+                               "--nut-spacing 48 --bridge-spacing 72 --format json"));
+    QCOMPARE(r.code, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(r.out).object();
+    const QJsonArray strings = doc["strings"].toArray();
+    QCOMPARE(strings.size(), 7);
+    const QJsonArray frets = doc["frets"].toArray();
+    for (int s = 0; s < 7; ++s) {
+        const QJsonObject string = strings[s].toObject();
+        QCOMPARE(string["string"].toInt(), s + 1);
+        const double length = string["scale_length_mm"].toDouble();
+        const QJsonArray own = string["frets"].toArray();
+        QCOMPARE(own.size(), 24);
+        // Each mm along the string from its own nut point: the octave halves it.
+        QCOMPARE(own[11].toObject()["fret"].toInt(), 12);
+        QVERIFY(std::fabs(own[11].toObject()["mm"].toDouble() - length / 2) < 1e-9);
+        // The treble string's positions are the table's.
+        if (s == 0)
+            for (int i = 0; i < 24; ++i)
+                QCOMPARE(own[i].toObject()["mm"].toDouble(), frets[i].toObject()["mm"].toDouble());
+    }
+    QCOMPARE(strings[0].toObject()["scale_length_mm"].toDouble(), 648.0);
+    QVERIFY(std::fabs(strings[6].toObject()["scale_length_mm"].toDouble() - 686) < 1e-9);
+    // One string, or none: no "strings" member.
+    for (const char* args :
+         {"frets --length 648 --format json", "frets --length 648 --strings 1 --format json"})
+        QVERIFY(!QJsonDocument::fromJson(cli(split(args)).out).object().contains("strings"));
+}
+
+void TestCliFrets::equalDivisions()
+{
+    const Result edo = cli(split("frets --length 648 --temperament edo-19 --frets 38 --format json"));
+    QCOMPARE(edo.code, 0);
+    const QJsonArray frets = QJsonDocument::fromJson(edo.out).object()["frets"].toArray();
+    QCOMPARE(frets.size(), 38);
+    QVERIFY(std::fabs(frets[18].toObject()["mm"].toDouble() - 324) < 1e-9);
+    QVERIFY(std::fabs(frets[37].toObject()["mm"].toDouble() - 486) < 1e-9);
+    const Result twelve = cli(split("frets --length 648 --temperament edo-12 --format csv"));
+    QCOMPARE(twelve.out, cli(split("frets --length 648 --format csv")).out);
+}
+
+void TestCliFrets::fanTemplate()
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("waaier.svg");
+    const Result r = cli({"template", "--strings", "7", "--scale-treble", "25.5", "--scale-bass", "27",
+                          "--unit", "inch", "--perpendicular-fret", "8", "--slot-width", "0.5", "-o", svg});
+    QCOMPARE(r.code, 0);
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    for (const char* id : {"id=\"string-7\"", "id=\"slot-24\"", "id=\"outline\"", "id=\"fret-24\""})
+        QVERIFY2(text.contains(id), id);
+    QVERIFY(!text.contains("id=\"string-8\""));
 }
 
 QTEST_GUILESS_MAIN(TestCliFrets)

@@ -1,6 +1,9 @@
 // The fret template on arbitrary input: refused with a reason, or a drawing
 // whose every number is finite and whose sheets cover it; never another error.
+// The bytes after the board's are strings, fan, slots and other divisions,
+// so that older inputs still mean a board without strings.
 #include "core/frettemplate.h"
+#include "core/limits.h"
 
 #include "fuzzinput.h"
 
@@ -34,6 +37,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Paper paper = static_cast<Paper>(in.byte() % 3);
     const Orientation orientation = in.flag() ? Orientation::Landscape : Orientation::Portrait;
 
+    t.stringCount = static_cast<int>(in.byte() % 21) - 1;
+    t.nutSpacingMm = in.real();
+    t.bridgeSpacingMm = in.real();
+    t.nutOverhangMm = in.real();
+    t.lastFretOverhangMm = in.real();
+    t.bassScaleLengthMm = in.real();
+    t.perpendicularFret = static_cast<int>(in.byte() % 30) - 2;
+    t.slotWidthMm = in.real();
+    const uint8_t division = in.byte();
+    if (division >= 1 && division <= 80) {
+        t.temperament = edoTemperament(MinEdoSteps + division % (MaxEdoSteps - MinEdoSteps + 1));
+    } else if (division > 80) {
+        t.temperament.steps.clear();
+        for (int n = division % 8 + 1; n > 0; --n)
+            t.temperament.steps.push_back(in.real());
+    }
+    if (division != 0)
+        t.fretCount = static_cast<int>(in.byte() % 150) - 2;
+
     const bool refused = !templateInputProblem(t).empty();
     FretTemplate drawing;
     try {
@@ -48,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const TemplateLine& l : drawing.lines)
         if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) || !std::isfinite(l.y2))
             std::abort();
+    for (const TemplatePolygon& p : drawing.polygons)
+        for (const TemplatePoint& q : p.points)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                std::abort();
+    for (const TemplateString& s : drawing.strings)
+        if (s.frets.size() != drawing.frets.size() || !std::isfinite(s.scaleLengthMm))
+            std::abort();
+    if (t.stringCount > 0 && drawing.strings.size() != static_cast<size_t>(t.stringCount))
+        std::abort();
     for (const TemplateFret& f : drawing.frets)
         if (!std::isfinite(f.mm) || !std::isfinite(f.mmVsEqual) || f.fret < 1 || f.fret > t.fretCount)
             std::abort();

@@ -1,5 +1,6 @@
 // The Scala reader on any bytes: it either gives twelve frets rising to the
-// octave, or refuses with a message that names a line of the text.
+// octave (or, taking any size, steps that rise), or refuses with a message
+// that names a line of the text.
 #include "core/scala.h"
 #include "core/temperament.h"
 
@@ -32,6 +33,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const long double p = fretDistance(650.0L, t, n);
             if (!(p > 0 && p < 650.0L))
                 std::abort();
+        }
+    } catch (const ScalaError& e) {
+        const std::string message = e.what();
+        if (e.line() < 0 || e.line() > lines + 1)
+            std::abort();
+        const std::string prefix = e.line() > 0 ? "Regel " + std::to_string(e.line()) + ": " : "";
+        if (message.compare(0, prefix.size(), prefix) != 0 || message.size() <= prefix.size())
+            std::abort();
+    }
+    try {
+        const Temperament t = parseScala(text, "fuzz.scl", ScalaNotes::Any);
+        long double previous = 0;
+        for (long double c : t.steps) {
+            if (!std::isfinite(c) || c <= previous)
+                std::abort();
+            previous = c;
         }
     } catch (const ScalaError& e) {
         const std::string message = e.what();
