@@ -11,6 +11,17 @@
 
 using namespace mensurio;
 
+// A refusal names a line of the text (or none) and says more than that.
+static void checkRefusal(const ScalaError& e, int lines)
+{
+    const std::string message = e.what();
+    if (e.line() < 0 || e.line() > lines + 1)
+        std::abort();
+    const std::string prefix = e.line() > 0 ? "Regel " + std::to_string(e.line()) + ": " : "";
+    if (message.compare(0, prefix.size(), prefix) != 0 || message.size() <= prefix.size())
+        std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -35,12 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         }
     } catch (const ScalaError& e) {
-        const std::string message = e.what();
-        if (e.line() < 0 || e.line() > lines + 1)
-            std::abort();
-        const std::string prefix = e.line() > 0 ? "Regel " + std::to_string(e.line()) + ": " : "";
-        if (message.compare(0, prefix.size(), prefix) != 0 || message.size() <= prefix.size())
-            std::abort();
+        checkRefusal(e, lines);
     }
     try {
         const Temperament t = parseScala(text, "fuzz.scl", ScalaNotes::Any);
@@ -51,12 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             previous = c;
         }
     } catch (const ScalaError& e) {
-        const std::string message = e.what();
-        if (e.line() < 0 || e.line() > lines + 1)
-            std::abort();
-        const std::string prefix = e.line() > 0 ? "Regel " + std::to_string(e.line()) + ": " : "";
-        if (message.compare(0, prefix.size(), prefix) != 0 || message.size() <= prefix.size())
-            std::abort();
+        checkRefusal(e, lines);
     }
     return 0;
 }
