@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QSize>
 
 #include <cstdio>
@@ -34,10 +35,11 @@ int main(int argc, char* argv[])
         }
         const QString name = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/mensurio-%1.argb").arg(size);
         const QImage image = mensurio::renderSvg(svg, QSize(size, size));
-        QFile out(name);
+        // Through a temporary file, so an interrupted build leaves no short picture.
+        QSaveFile out(name);
         const qsizetype bytes = image.sizeInBytes();
         if (image.bytesPerLine() != size * 4 || !out.open(QIODevice::WriteOnly) ||
-            out.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes || !out.flush()) {
+            out.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes || !out.commit()) {
             std::fprintf(stderr, "drawicons: %s kan niet worden geschreven\n", qPrintable(name));
             return 1;
         }
