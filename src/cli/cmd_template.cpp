@@ -63,17 +63,6 @@ std::string extensionOf(const std::string& path)
     return ext;
 }
 
-double widthOption(const Options& options, const std::string& name, double fallback)
-{
-    if (!options.has(name))
-        return fallback;
-    const long double w = parseArgNumber(name, options.value(name));
-    if (!(w >= MinBoardWidthMm && w <= MaxBoardWidthMm))
-        throw BadArgument(name + ": de breedte moet tussen " + formatGeneral(MinBoardWidthMm, '.') + " en " +
-                          formatGeneral(MaxBoardWidthMm, '.') + " mm liggen");
-    return static_cast<double>(w);
-}
-
 using PdfEntry = int (*)(const FretTemplate&, int, int, const std::vector<std::string>&, std::string&,
                          std::string&);
 
@@ -153,8 +142,10 @@ int runTemplate(const Args& rawArgs, std::ostream& out, std::ostream& err)
                 throw BadArgument(std::string(width) +
                                   ": niet samen met snaren (de toets volgt dan uit --nut-spacing, "
                                   "--bridge-spacing en --overhang)");
-        in.nutWidthMm = widthOption(options, "--nut-width", in.nutWidthMm);
-        in.lastFretWidthMm = widthOption(options, "--last-width", in.lastFretWidthMm);
+        in.nutWidthMm =
+            mmOption(options, "--nut-width", in.nutWidthMm, MinBoardWidthMm, MaxBoardWidthMm, "breedte");
+        in.lastFretWidthMm = mmOption(options, "--last-width", in.lastFretWidthMm, MinBoardWidthMm,
+                                      MaxBoardWidthMm, "breedte");
         checkStringInput(in);
 
         const char sep = localeSeparator();

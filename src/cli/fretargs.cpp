@@ -39,6 +39,18 @@ std::string temperamentIds()
     return ids;
 }
 
+double mmOption(const Options& options, const std::string& name, double fallback, double low, double high,
+                const char* quantity)
+{
+    if (!options.has(name))
+        return fallback;
+    const long double v = parseArgNumber(name, options.value(name));
+    if (!(v >= low && v <= high))
+        throw BadArgument(name + ": de " + quantity + " moet tussen " + formatGeneral(low, '.') + " en " +
+                          formatGeneral(high, '.') + " mm liggen");
+    return static_cast<double>(v);
+}
+
 namespace {
 
 Temperament scalaTemperament(const std::string& path)
@@ -74,18 +86,6 @@ long double scaleOption(const Options& options, const std::string& name, LengthU
         throw BadArgument(name + ": de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') + " en " +
                           formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
     return mm;
-}
-
-// A length in mm from `low` to `high` (the message names the range).
-double mmOption(const Options& options, const std::string& name, double fallback, double low, double high)
-{
-    if (!options.has(name))
-        return fallback;
-    const long double v = parseArgNumber(name, options.value(name));
-    if (!(v >= low && v <= high))
-        throw BadArgument(name + ": de waarde moet tussen " + formatGeneral(low, '.') + " en " +
-                          formatGeneral(high, '.') + " mm liggen");
-    return static_cast<double>(v);
 }
 
 Temperament namedTemperament(const std::string& id)

@@ -25,6 +25,11 @@ bool wantsStrings(const Options& options);
 // to computeFretTemplate.
 void checkStringInput(const TemplateInput& in);
 
+// A length in mm from `low` to `high`, or `fallback` when the option is not
+// given; the message names the option, the quantity and the range.
+double mmOption(const Options& options, const std::string& name, double fallback, double low, double high,
+                const char* quantity = "waarde");
+
 // The temperament ids, comma-separated, for messages and help.
 std::string temperamentIds();
 
