@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace mensurio {
 
@@ -66,6 +67,52 @@ QString signedText(long double v, int decimals)
     return v > 0 ? QLatin1Char('+') + s : s;
 }
 
+// A length that may be left "the same as another": its lowest value shows
+// as a word and means "not given". The arrows step from the word to the
+// length it stands for, and below the range back to the word.
+class OptionalLengthBox : public NumberSpinBox {
+public:
+    OptionalLengthBox(const QString& subject, const QString& word, std::function<double()> standsFor,
+                      QWidget* parent)
+        : NumberSpinBox(subject, parent), m_standsFor(std::move(standsFor))
+    {
+        setSpecialValueText(word);
+    }
+    // The lowest length meant, in the box's unit; below it lies the word.
+    void setLowestLength(double low) { m_lowest = low; }
+
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        return isWord(text) ? QValidator::Acceptable : NumberSpinBox::validate(text, pos);
+    }
+    double valueFromText(const QString& text) const override
+    {
+        return isWord(text) ? minimum() : NumberSpinBox::valueFromText(text);
+    }
+    void fixup(QString& text) const override
+    {
+        if (!isWord(text))
+            NumberSpinBox::fixup(text);
+    }
+    void stepBy(int steps) override
+    {
+        if (value() == minimum() && steps > 0)
+            setValue(m_standsFor());
+        else if (value() + steps * singleStep() < m_lowest)
+            setValue(minimum());
+        else
+            NumberSpinBox::stepBy(steps);
+    }
+
+private:
+    bool isWord(const QString& text) const
+    {
+        return text.trimmed().compare(specialValueText(), Qt::CaseInsensitive) == 0;
+    }
+    std::function<double()> m_standsFor;
+    double m_lowest = 0;
+};
+
 }  // namespace
 
 // --- Window --------------------------------------------------------------------
@@ -99,6 +146,10 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_temperament->setAccessibleName(QStringLiteral("Stemming"));
     for (const Temperament& t : temperamentCatalogue())
         m_temperament->addItem(QString::fromStdString(t.label));
+    m_temperament->addItem(QStringLiteral("Gelijke verdeling van het octaaf (edo)"));
+    m_edoSteps = numberBox(this, MinEdoSteps, MaxEdoSteps, 0, 19, QStringLiteral("Gelijke delen per octaaf"),
+                           QString());
+    m_edoSteps->setObjectName(QStringLiteral("aantalDelen"));
 
     m_scala = new QPushButton(QStringLiteral("S&cala-bestand…"), this);
     m_scala->setObjectName(QStringLiteral("scalaBestand"));
@@ -148,6 +199,47 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
                             QStringLiteral("Breedte bij de laatste fret in mm"), QStringLiteral(" mm"));
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
+    // Strings, for a fan: none draws the board from the two widths above.
+    m_stringGroup = new QGroupBox(QStringLiteral("Snaren en waaierfrets"), this);
+    m_stringGroup->setObjectName(QStringLiteral("snaren"));
+    m_stringGroup->setAccessibleName(QStringLiteral("Snaren en waaierfrets"));
+    m_strings = numberBox(m_stringGroup, 0, MaxStringCount, 0, 0, QStringLiteral("Aantal snaren"), QString());
+    m_strings->setObjectName(QStringLiteral("aantalSnaren"));
+    m_nutSpacing = numberBox(m_stringGroup, 0, MaxStringSpacingMm, 2, 43,
+                             QStringLiteral("Snaarafstand bij de topkam in mm"), QStringLiteral(" mm"));
+    m_nutSpacing->setObjectName(QStringLiteral("snaarafstandTopkam"));
+    m_bridgeSpacing = numberBox(m_stringGroup, 0, MaxStringSpacingMm, 2, 58,
+                                QStringLiteral("Snaarafstand bij de kam in mm"), QStringLiteral(" mm"));
+    m_bridgeSpacing->setObjectName(QStringLiteral("snaarafstandKam"));
+    m_overhang = numberBox(m_stringGroup, 0, MaxOverhangMm, 2, 4.5,
+                           QStringLiteral("Rand buiten de snaren in mm"), QStringLiteral(" mm"));
+    m_overhang->setObjectName(QStringLiteral("overstand"));
+    auto* bass = new OptionalLengthBox(
+        QStringLiteral("Mensuur van de bassnaar"), QStringLiteral("gelijk"),
+        [this] { return m_length->value(); }, m_stringGroup);
+    m_bassLength = bass;
+    m_bassLength->setObjectName(QStringLiteral("mensuurBas"));
+    m_perpendicular = numberBox(m_stringGroup, 0, MaxDivisionFretCount, 0, 0,
+                                QStringLiteral("Loodrechte fret, 0 is de topkam"), QString());
+    m_perpendicular->setObjectName(QStringLiteral("loodrechteFret"));
+    m_slotWidth = numberBox(m_stringGroup, 0, MaxSlotWidthMm, 2, 0.6,
+                            QStringLiteral("Breedte van de zaagsnede in mm"), QStringLiteral(" mm"));
+    m_slotWidth->setObjectName(QStringLiteral("zaagsnede"));
+    auto* stringForm = new QFormLayout(m_stringGroup);
+    auto addStringRow = [&](const QString& label, QWidget* buddy) {
+        auto* l = new QLabel(label, m_stringGroup);
+        l->setBuddy(buddy);
+        stringForm->addRow(l, buddy);
+        m_captions[buddy] = l;
+    };
+    addStringRow(QStringLiteral("Aa&ntal snaren (0 = geen):"), m_strings);
+    addStringRow(QStringLiteral("Snaarafstand t&opkam (mm):"), m_nutSpacing);
+    addStringRow(QStringLiteral("Snaarafstand &kam (mm):"), m_bridgeSpacing);
+    addStringRow(QStringLiteral("Rand &buiten de snaren (mm):"), m_overhang);
+    addStringRow(QStringLiteral("Mens&uur bassnaar:"), m_bassLength);
+    addStringRow(QStringLiteral("Loodrechte &fret (0 = topkam):"), m_perpendicular);
+    addStringRow(QStringLiteral("&Zaagsnede (mm):"), m_slotWidth);
+
     m_paper = new QComboBox(this);
     m_paper->setObjectName(QStringLiteral("papier"));
     m_paper->setAccessibleName(QStringLiteral("Papier"));
@@ -169,9 +261,11 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
             form->addRow(l, field);
         else
             form->addRow(l, buddy);
+        m_captions[buddy] = l;
     };
     addRow(QStringLiteral("&Mensuur:"), m_length, lengthRow);
     addRow(QStringLiteral("&Stemming:"), m_temperament, temperamentRow);
+    addRow(QStringLiteral("&Gelijke delen per octaaf:"), m_edoSteps);
     addRow(QStringLiteral("&Aantal frets:"), m_fretCount);
     form->addRow(fretting);
     addRow(QStringLiteral("Breedte bij de &topkam (mm):"), m_nutWidth);
@@ -213,11 +307,28 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     // Every figure stays readable: columns as wide as their contents.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
+    // Fret rows by string columns, each string's positions from its own nut point.
+    m_stringTable = new QTableWidget(0, 0, this);
+    m_stringTable->setObjectName(QStringLiteral("snaarTabel"));
+    m_stringTable->setAccessibleName(QStringLiteral("Frets per snaar"));
+    m_stringTable->verticalHeader()->hide();
+    m_stringTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_stringTable->setCornerButtonEnabled(false);
+    m_stringTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_stringTable->hide();
+
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(m_table);
+    tables->addWidget(m_stringTable, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(m_preview, 2);
-    right->addWidget(m_table, 3);
+    right->addLayout(tables, 3);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(m_stringGroup);
+    middle->addStretch(1);
     auto* main = new QHBoxLayout(this);
     main->addLayout(form);
+    main->addLayout(middle);
     main->addLayout(right, 1);
     // The designed size, grown with the text on a denser screen.
     resize(QSize(1100, 640) * std::max(1.0, logicalDpiY() / 96.0));
@@ -226,11 +337,28 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     setTabOrder(m_unit, m_temperament);
 
     auto redo = [this] { guarded([this] { recompute(); }); };
-    for (NumberSpinBox* box : {m_length, m_fretCount, m_nutWidth, m_lastWidth})
+    for (NumberSpinBox* box :
+         {m_length, m_edoSteps, m_fretCount, m_nutWidth, m_lastWidth, m_strings, m_nutSpacing,
+          m_bridgeSpacing, m_overhang, m_bassLength, m_perpendicular, m_slotWidth})
         connect(box, &NumberSpinBox::refused, m_message, &QLabel::setText);
     connect(m_length, &QDoubleSpinBox::valueChanged, this, redo);
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { unitChanged(); }); });
-    connect(m_temperament, &QComboBox::currentIndexChanged, this, redo);
+    connect(m_temperament, &QComboBox::currentIndexChanged, this, [this] {
+        guarded([this] {
+            temperamentChanged();
+            recompute();
+        });
+    });
+    connect(m_edoSteps, &QDoubleSpinBox::valueChanged, this, redo);
+    connect(m_strings, &QDoubleSpinBox::valueChanged, this, [this] {
+        guarded([this] {
+            stringCountChanged();
+            recompute();
+        });
+    });
+    for (NumberSpinBox* box :
+         {m_nutSpacing, m_bridgeSpacing, m_overhang, m_bassLength, m_perpendicular, m_slotWidth})
+        connect(box, &QDoubleSpinBox::valueChanged, this, redo);
     connect(m_fretCount, &QDoubleSpinBox::valueChanged, this, redo);
     connect(m_diatonic, &QRadioButton::toggled, this, [this] { guarded([this] { modeChanged(); }); });
     for (auto& [n, box] : m_added)
@@ -250,6 +378,9 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         });
     });
 
+    useLengthUnit(0);
+    temperamentChanged();
+    stringCountChanged();
     modeChanged();
 }
 
@@ -271,6 +402,7 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     const int count = static_cast<int>(temperamentCatalogue().size());
     m_temperament->setCurrentIndex(
         start.temperamentIndex >= 0 && start.temperamentIndex < count ? start.temperamentIndex : 0);
+    temperamentChanged();
     m_fretCount->setValue(FretTotal);
     m_diatonic->setChecked(start.diatonic);
     m_chromatic->setChecked(!start.diatonic);
@@ -281,17 +413,45 @@ void FretTemplateWindow::setInitialState(const FretTemplateStart& start)
     modeChanged();
 }
 
-const Temperament& FretTemplateWindow::selectedTemperament() const
+int FretTemplateWindow::edoIndex() const { return static_cast<int>(temperamentCatalogue().size()); }
+
+Temperament FretTemplateWindow::selectedTemperament() const
 {
     const auto& catalogue = temperamentCatalogue();
-    const size_t i = static_cast<size_t>(qMax(0, m_temperament->currentIndex()));
-    return i < catalogue.size() ? catalogue[i] : m_extra[i - catalogue.size()];
+    const int i = qMax(0, m_temperament->currentIndex());
+    if (i < edoIndex())
+        return catalogue[static_cast<size_t>(i)];
+    if (i == edoIndex())
+        return edoTemperament(static_cast<int>(m_edoSteps->value()));
+    return m_extra[static_cast<size_t>(i - edoIndex() - 1)];
+}
+
+void FretTemplateWindow::temperamentChanged()
+{
+    m_edoSteps->setEnabled(m_temperament->currentIndex() == edoIndex());
+    // Twelve notes keep the fret window's 24 frets; another division may
+    // have more. A count beyond the new range is cut to it unseen here: the
+    // caller draws once after.
+    const bool twelve = isTwelveNote(selectedTemperament());
+    const QSignalBlocker block(m_fretCount);
+    m_fretCount->setMaximum(twelve ? MaxFretCount : MaxDivisionFretCount);
+}
+
+void FretTemplateWindow::stringCountChanged()
+{
+    // With strings the board follows them; without, its two widths.
+    const bool strings = m_strings->value() > 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_nutSpacing, m_bridgeSpacing, m_overhang, m_bassLength,
+                                                      m_perpendicular, m_slotWidth})
+        w->setEnabled(strings);
+    m_nutWidth->setEnabled(!strings);
+    m_lastWidth->setEnabled(!strings);
 }
 
 void FretTemplateWindow::addTemperament(const Temperament& t)
 {
     // One of the same name is replaced, so reopening a file picks up its changes.
-    const int first = static_cast<int>(temperamentCatalogue().size());
+    const int first = edoIndex() + 1;
     for (size_t i = 0; i < m_extra.size(); ++i) {
         if (m_extra[i].id == t.id) {
             m_extra[i] = t;
@@ -334,6 +494,13 @@ void FretTemplateWindow::setTemperamentRequest(const QString& temperamentId, dou
         for (size_t i = 0; i < catalogue.size(); ++i)
             if (catalogue[i].id == temperamentId.toStdString())
                 m_temperament->setCurrentIndex(static_cast<int>(i));
+        const int steps = edoSteps(temperamentId.toStdString());
+        if (steps >= MinEdoSteps && steps <= MaxEdoSteps) {
+            const QSignalBlocker b4(m_edoSteps);
+            m_edoSteps->setValue(steps);
+            m_temperament->setCurrentIndex(edoIndex());
+        }
+        temperamentChanged();
     }
     if (!findTemperament(temperamentId.toStdString()) && cents.size() == 12) {
         Temperament t;
@@ -361,12 +528,23 @@ void FretTemplateWindow::unitChanged()
 
 void FretTemplateWindow::useLengthUnit(int unit)
 {
+    const long double bassMm = m_bassLength->value() * MmPerUnit[m_unitIndex];
     m_unitIndex = unit;
-    m_length->setRange(static_cast<double>(MinLengthMm / MmPerUnit[unit]),
-                       static_cast<double>(MaxLengthMm / MmPerUnit[unit]));
+    const double low = static_cast<double>(MinLengthMm / MmPerUnit[unit]),
+                 high = static_cast<double>(MaxLengthMm / MmPerUnit[unit]);
+    const QString name = QLatin1Char(' ') + QLatin1String(unitName(static_cast<LengthUnit>(unit)));
     // Decimals enough to keep the length within 0.001 mm in every unit.
-    m_length->setDecimals(unit == 0 ? 3 : unit == 1 ? 4 : 5);
-    m_length->setUnit(QLatin1Char(' ') + QLatin1String(unitName(static_cast<LengthUnit>(unit))));
+    const int decimals = unit == 0 ? 3 : unit == 1 ? 4 : 5;
+    m_length->setRange(low, high);
+    m_length->setDecimals(decimals);
+    m_length->setUnit(name);
+    // The bass string's length in the same unit; its lowest value is "gelijk".
+    const QSignalBlocker block(m_bassLength);
+    m_bassLength->setRange(0, high);
+    m_bassLength->setDecimals(decimals);
+    m_bassLength->setUnit(name);
+    static_cast<OptionalLengthBox*>(m_bassLength)->setLowestLength(low);
+    m_bassLength->setValue(static_cast<double>(bassMm / MmPerUnit[unit]));
 }
 
 void FretTemplateWindow::modeChanged()
@@ -390,6 +568,15 @@ TemplateInput FretTemplateWindow::currentInput() const
                 in.addedFrets.push_back(n);
     in.nutWidthMm = m_nutWidth->value();
     in.lastFretWidthMm = m_lastWidth->value();
+    in.stringCount = static_cast<int>(m_strings->value());
+    if (in.stringCount > 0) {
+        in.nutSpacingMm = m_nutSpacing->value();
+        in.bridgeSpacingMm = m_bridgeSpacing->value();
+        in.nutOverhangMm = in.lastFretOverhangMm = m_overhang->value();
+        in.bassScaleLengthMm = m_bassLength->value() * MmPerUnit[m_unitIndex];
+        in.perpendicularFret = static_cast<int>(m_perpendicular->value());
+        in.slotWidthMm = m_slotWidth->value();
+    }
     return in;
 }
 
@@ -406,19 +593,54 @@ std::vector<std::string> FretTemplateWindow::title() const
                          decimalSeparator());
 }
 
+void FretTemplateWindow::showProblem(const TemplateProblem& problem)
+{
+    using F = TemplateField;
+    m_message->setText(QString::fromStdString(problem.text));
+    static const QString plain, marked = QStringLiteral("color: #b00000; font-weight: bold;");
+    if (m_marked) {
+        m_marked->setAccessibleDescription(QString());
+        if (QLabel* caption = m_captions.count(m_marked) ? m_captions[m_marked] : nullptr)
+            caption->setStyleSheet(plain);
+        else
+            m_marked->setStyleSheet(plain);
+        m_marked = nullptr;
+    }
+    const std::map<F, QWidget*> fields = {
+        {F::ScaleLength, m_length},    {F::BassScaleLength, m_bassLength},
+        {F::FretCount, m_fretCount},   {F::BoardWidth, m_nutWidth},
+        {F::AddedFret, m_diatonic},    {F::Temperament, m_temperament},
+        {F::Diatonic, m_diatonic},     {F::StringCount, m_strings},
+        {F::NutSpacing, m_nutSpacing}, {F::BridgeSpacing, m_bridgeSpacing},
+        {F::Overhang, m_overhang},     {F::PerpendicularFret, m_perpendicular},
+        {F::SlotWidth, m_slotWidth},
+    };
+    const auto field = fields.find(problem.field);
+    if (problem.text.empty() || field == fields.end())
+        return;
+    // The caption turns red, and a screen reader hears the reason with the field.
+    m_marked = field->second;
+    m_marked->setAccessibleDescription(m_message->text());
+    if (QLabel* caption = m_captions.count(m_marked) ? m_captions[m_marked] : nullptr)
+        caption->setStyleSheet(marked);
+    else
+        m_marked->setStyleSheet(marked);
+}
+
 void FretTemplateWindow::recompute()
 {
-    m_message->clear();
     const TemplateInput in = currentInput();
-    const std::string problem = templateInputProblem(in);
-    if (!problem.empty()) {
+    const TemplateProblem problem = templateInputCheck(in);
+    showProblem(problem);
+    if (!problem.text.empty()) {
         m_drawing.reset();
         m_tiling = {};
-        m_pages->setText(QString::fromStdString(problem));
+        m_pages->setText(QStringLiteral("Geen bladen"));
         m_preview->clear();
         m_print->setEnabled(false);
         m_export->setEnabled(false);
         fillTable();
+        fillStringTable();
         return;
     }
     m_drawing = computeFretTemplate(in, decimalSeparator());
@@ -429,6 +651,7 @@ void FretTemplateWindow::recompute()
     m_print->setEnabled(true);
     m_export->setEnabled(true);
     fillTable();
+    fillStringTable();
 }
 
 void FretTemplateWindow::fillTable()
@@ -452,6 +675,35 @@ void FretTemplateWindow::fillTable()
     m_table->resizeColumnsToContents();
     m_table->setMinimumWidth(m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
                              m_table->verticalScrollBar()->sizeHint().width());
+}
+
+void FretTemplateWindow::fillStringTable()
+{
+    const std::vector<TemplateString> none;
+    const std::vector<TemplateString>& strings = m_drawing ? m_drawing->strings : none;
+    m_stringTable->setVisible(!strings.empty());
+    if (strings.empty()) {
+        m_stringTable->setRowCount(0);
+        m_stringTable->setColumnCount(0);
+        return;
+    }
+    const std::vector<TemplateFret>& frets = m_drawing->frets;
+    QStringList headers{QStringLiteral("Fret")};
+    for (const TemplateString& s : strings)
+        headers << QStringLiteral("Snaar %1\n%2 mm").arg(s.string).arg(text(s.scaleLengthMm, 3));
+    m_stringTable->setColumnCount(static_cast<int>(headers.size()));
+    m_stringTable->setHorizontalHeaderLabels(headers);
+    m_stringTable->setRowCount(static_cast<int>(frets.size()));
+    for (size_t row = 0; row < frets.size(); ++row) {
+        auto put = [&](int column, const QString& cell) {
+            auto* item = new QTableWidgetItem(cell);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_stringTable->setItem(static_cast<int>(row), column, item);
+        };
+        put(0, QString::number(frets[row].fret));
+        for (size_t s = 0; s < strings.size(); ++s)
+            put(static_cast<int>(s) + 1, text(strings[s].frets[row], 3));
+    }
 }
 
 void FretTemplateWindow::printTemplate()

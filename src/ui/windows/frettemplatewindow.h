@@ -1,6 +1,7 @@
-// "Fretmal": the fret template at full size. Inputs on the left, a live
-// preview of the drawing and of its sheets, the per-fret table beneath, and
-// printing at 100 % or export as PDF, SVG or DXF. The window only paints what
+// "Fretmal": the fret template at full size. Inputs on the left (the board,
+// and the strings for a fan), a live preview of the drawing and of its
+// sheets, the per-fret table and the per-string one beneath, and printing at
+// 100 % or export as PDF, SVG or DXF. The window only paints what
 // the core computes (core/frettemplate.h) and the writers of io/ produce.
 #pragma once
 #include "core/frets.h"
@@ -11,11 +12,13 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <optional>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -75,29 +78,50 @@ private:
     Paper paper() const;
     Orientation orientation() const;
     void fillTable();
+    void fillStringTable();
     void addTemperament(const Temperament& t);
-    const Temperament& selectedTemperament() const;
+    Temperament selectedTemperament() const;
+    // The list's entry for an equal division of the octave, and the first
+    // entry after it (the Scala files read).
+    int edoIndex() const;
+    void temperamentChanged();
+    void stringCountChanged();
+    // Shows the core's reason for refusing the input and marks its field;
+    // an empty problem clears both.
+    void showProblem(const TemplateProblem& problem);
 
     NumberSpinBox* m_length = nullptr;                // mensuur
     QComboBox* m_unit = nullptr;                      // eenheid
     QComboBox* m_temperament = nullptr;               // stemming
+    NumberSpinBox* m_edoSteps = nullptr;              // aantalDelen
     NumberSpinBox* m_fretCount = nullptr;             // aantalFrets
     QRadioButton* m_chromatic = nullptr;              // chromatisch
     QRadioButton* m_diatonic = nullptr;               // diatonisch
     std::vector<std::pair<int, QCheckBox*>> m_added;  // optional fret number, its box
     NumberSpinBox* m_nutWidth = nullptr;              // breedteTopkam
     NumberSpinBox* m_lastWidth = nullptr;             // breedteLaatsteFret
+    QGroupBox* m_stringGroup = nullptr;               // snaren
+    NumberSpinBox* m_strings = nullptr;               // aantalSnaren
+    NumberSpinBox* m_nutSpacing = nullptr;            // snaarafstandTopkam
+    NumberSpinBox* m_bridgeSpacing = nullptr;         // snaarafstandKam
+    NumberSpinBox* m_overhang = nullptr;              // overstand
+    NumberSpinBox* m_bassLength = nullptr;            // mensuurBas
+    NumberSpinBox* m_perpendicular = nullptr;         // loodrechteFret
+    NumberSpinBox* m_slotWidth = nullptr;             // zaagsnede
     QComboBox* m_paper = nullptr;                     // papier
     QComboBox* m_orientation = nullptr;               // richting
     QLabel* m_pages = nullptr;                        // bladen
     QLabel* m_message = nullptr;                      // melding
     TemplatePreview* m_preview = nullptr;             // voorbeeld
     QTableWidget* m_table = nullptr;                  // fretTabel
+    QTableWidget* m_stringTable = nullptr;            // snaarTabel
     QPushButton* m_print = nullptr;                   // afdrukken
     QPushButton* m_export = nullptr;                  // exporteren
     QPushButton* m_scala = nullptr;                   // scalaBestand
     std::vector<Temperament> m_extra;                 // after the catalogue in the temperament list
     int m_unitIndex = 0;                              // the unit the length box holds now
+    std::map<QWidget*, QLabel*> m_captions;           // each field's caption, to mark it
+    QWidget* m_marked = nullptr;                      // the field the shown problem names
 
     std::optional<FretTemplate> m_drawing;
     Tiling m_tiling;
