@@ -1,6 +1,8 @@
 // The "Fretmal" window driven as a user would, offscreen: it takes the fret
 // window's state, its preview repaints on every change, printing lands in a
-// PDF at full size, and export writes the file the dialog names.
+// PDF at full size, and export writes the file the dialog names. With
+// strings it draws the core's fan, lists each string's frets and says in
+// Dutch what does not fit together.
 #include "core/frettemplate.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -54,6 +57,46 @@ FretTemplateStart start(const QString& length, int t, bool diatonic,
     return s;
 }
 
+// What a user does in a number field: select all, type, press Enter.
+void type(QWidget& w, const char* name, const QString& keys)
+{
+    auto* box = child<QAbstractSpinBox>(w, name);
+    QVERIFY2(box->isEnabled(), name);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, keys);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The seven-string fan of the tests: 648 to 686 mm, square at fret 8, in mm.
+void typeFan(QWidget& w)
+{
+    type(w, "aantalSnaren", "7");
+    type(w, "mensuur", "648");
+    type(w, "mensuurBas", "686");
+    type(w, "loodrechteFret", "8");
+}
+
+TemplateInput fanInput()
+{
+    TemplateInput in;
+    in.scaleLengthMm = 648;
+    in.temperament = temperamentCatalogue()[0];
+    in.stringCount = 7;
+    in.bassScaleLengthMm = 686;
+    in.perpendicularFret = 8;
+    return in;
+}
+
+// The caption a field's problem turns red, found through its buddy.
+QLabel* captionOf(QWidget& w, QWidget* field)
+{
+    for (QLabel* l : w.findChildren<QLabel*>())
+        if (l->buddy() == field)
+            return l;
+    return nullptr;
+}
+
 QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -86,6 +129,15 @@ private slots:
     void everyControlHasANameAndTheKeyboard();
     void scalaFileThroughDialog();
     void handOverFromMeasuring();
+    void fanThroughTheControls();
+    void stringFieldsFollowTheStringCount();
+    void contradictionsAreNamed_data();
+    void contradictionsAreNamed();
+    void refusedSpacingKeepsTheFan();
+    void fanExportHasTheSlots_data();
+    void fanExportHasTheSlots();
+    void equalDivisionTakesMoreFrets();
+    void scalaFileOfAnotherSize();
 
 private:
     std::function<int(const DialogRequest&)> m_answer;
@@ -203,22 +255,48 @@ void TestFretTemplateWindow::previewRepaintsOnEveryChange_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("looksDifferent");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("setup");
     for (const char* c : {"mensuur", "stemming", "aantalFrets", "diatonisch", "fret3", "breedteTopkam",
                           "breedteLaatsteFret", "papier", "richting"})
-        QTest::newRow(c) << QString::fromLatin1(c) << true;
+        QTest::newRow(c) << QString::fromLatin1(c) << true << (QByteArray(c) == "aantalFrets" ? "19" : "45")
+                         << QString();
     // The same length in inches draws the same template, but draws it anew.
-    QTest::newRow("eenheid") << "eenheid" << false;
+    QTest::newRow("eenheid") << "eenheid" << false << QString() << QString();
+    QTest::newRow("aantalSnaren") << "aantalSnaren" << true << "6" << QString();
+    // The fields of a fan, on a six-string 64,8 to 70 cm board.
+    const struct {
+        const char* control;
+        const char* keys;
+    } fan[] = {{"snaarafstandTopkam", "40"}, {"snaarafstandKam", "62"}, {"overstand", "9"},
+               {"mensuurBas", "72"},         {"loodrechteFret", "7"},   {"zaagsnede", "3"}};
+    for (const auto& f : fan)
+        QTest::newRow(f.control) << f.control << true << f.keys << "snaren";
+    QTest::newRow("aantalDelen") << "aantalDelen" << true << "31"
+                                 << "edo";
 }
 
 void TestFretTemplateWindow::previewRepaintsOnEveryChange()
 {
     QFETCH(QString, control);
     QFETCH(bool, looksDifferent);
+    QFETCH(QString, keys);
+    QFETCH(QString, setup);
     FretTemplateWindow w;
     w.setInitialState(start(QStringLiteral("64,8"), 0, control == QLatin1String("fret3")));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (setup == QLatin1String("snaren")) {
+        type(w, "aantalSnaren", "6");
+        type(w, "mensuurBas", "70");
+    }
+    if (setup == QLatin1String("edo")) {
+        auto* list = child<QComboBox>(w, "stemming");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_End);
+    }
     TemplatePreview* preview = w.preview();
+    QVERIFY(preview->drawing());
     QTRY_VERIFY(preview->paintCount() > 0);
     const QImage before = preview->grab().toImage();
     const int paints = preview->paintCount();
@@ -229,7 +307,7 @@ void TestFretTemplateWindow::previewRepaintsOnEveryChange()
     c->setFocus();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
         QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(spin, control == QLatin1String("aantalFrets") ? "19" : "45");
+        QTest::keyClicks(spin, keys);
         QTest::keyClick(spin, Qt::Key_Return);
     } else if (qobject_cast<QComboBox*>(c)) {
         QTest::keyClick(c, Qt::Key_Down);
@@ -239,6 +317,7 @@ void TestFretTemplateWindow::previewRepaintsOnEveryChange()
     QTRY_VERIFY(preview->paintCount() > paints);
     if (looksDifferent)
         QVERIFY(preview->grab().toImage() != before);
+    QVERIFY2(child<QLabel>(w, "melding")->text().isEmpty(), qPrintable(child<QLabel>(w, "melding")->text()));
 }
 
 void TestFretTemplateWindow::printsToPdfAtFullSize()
@@ -460,6 +539,384 @@ void TestFretTemplateWindow::handOverFromMeasuring()
     QCOMPARE(child<QComboBox>(w, "stemming")->currentText(), QStringLiteral("gemeten.scl"));
     QCOMPARE(double(w.drawing()->input.scaleLengthMm), 600.0);
     QCOMPARE(w.drawing()->frets[4].centsVsEqual, 3.0L);
+}
+
+void TestFretTemplateWindow::fanThroughTheControls()
+{
+    FretTemplateWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* table = child<QTableWidget>(w, "snaarTabel");
+    QVERIFY(!table->isVisible());  // no strings: the board as before
+    const int paints = w.preview()->paintCount();
+    typeFan(w);
+
+    // The window draws what the core draws for the same input.
+    const FretTemplate expected = computeFretTemplate(fanInput(), ',');
+    QVERIFY(w.drawing());
+    const FretTemplate& got = *w.drawing();
+    QCOMPARE(got.lines.size(), expected.lines.size());
+    for (size_t i = 0; i < got.lines.size(); ++i) {
+        const TemplateLine &a = got.lines[i], &b = expected.lines[i];
+        QCOMPARE(a.id, b.id);
+        QVERIFY2(a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2, a.id.c_str());
+    }
+    QCOMPARE(got.polygons.size(), expected.polygons.size());
+    for (size_t i = 0; i < got.polygons.size(); ++i) {
+        QCOMPARE(got.polygons[i].id, expected.polygons[i].id);
+        QCOMPARE(got.polygons[i].points.size(), expected.polygons[i].points.size());
+        for (size_t k = 0; k < got.polygons[i].points.size(); ++k)
+            QVERIFY(got.polygons[i].points[k].x == expected.polygons[i].points[k].x &&
+                    got.polygons[i].points[k].y == expected.polygons[i].points[k].y);
+    }
+    QCOMPARE(got.strings.size(), size_t(7));
+    for (size_t s = 0; s < 7; ++s)
+        QVERIFY(got.strings[s].frets == expected.strings[s].frets);
+
+    // The preview paints that fan: its string lines and slotCount.
+    QTRY_VERIFY(w.preview()->paintCount() > paints);
+    QVERIFY(w.preview()->drawing());
+    int stringLines = 0, slotCount = 0;
+    for (const TemplateLine& l : w.preview()->drawing()->lines)
+        stringLines += l.layer == TemplateLayer::Strings;
+    for (const TemplatePolygon& p : w.preview()->drawing()->polygons)
+        slotCount += p.layer == TemplateLayer::Slots;
+    QCOMPARE(stringLines, 7);
+    QCOMPARE(slotCount, 24);
+
+    // One column per string, headed by its scale length, one row per fret.
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->rowCount(), 24);
+    QCOMPARE(table->columnCount(), 8);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Snaar 1\n648,000 mm"));
+    QCOMPARE(table->horizontalHeaderItem(7)->text(), QStringLiteral("Snaar 7\n686,000 mm"));
+    QCOMPARE(table->horizontalHeaderItem(4)->text(),
+             QStringLiteral("Snaar 4\n%1 mm")
+                 .arg(QString::fromStdString(formatFixed(expected.strings[3].scaleLengthMm, 3, ','))));
+    const struct {
+        int row, string;
+    } cells[] = {{0, 0}, {11, 0}, {11, 6}, {7, 3}, {23, 6}, {4, 2}};
+    for (const auto& c : cells) {
+        QCOMPARE(table->item(c.row, 0)->text(), QString::number(c.row + 1));
+        QCOMPARE(table->item(c.row, c.string + 1)->text(),
+                 QString::fromStdString(
+                     formatFixed(expected.strings[size_t(c.string)].frets[size_t(c.row)], 3, ',')));
+    }
+    // Fret 12 halves every string.
+    QCOMPARE(table->item(11, 7)->text(), QStringLiteral("343,000"));
+    QVERIFY(child<QPushButton>(w, "exporteren")->isEnabled());
+    QVERIFY(child<QLabel>(w, "melding")->text().isEmpty());
+}
+
+void TestFretTemplateWindow::stringFieldsFollowTheStringCount()
+{
+    // Without strings the board's widths apply, with strings the fan's fields.
+    FretTemplateWindow w;
+    const char* fan[] = {"snaarafstandTopkam", "snaarafstandKam", "overstand",
+                         "mensuurBas",         "loodrechteFret",  "zaagsnede"};
+    const char* board[] = {"breedteTopkam", "breedteLaatsteFret"};
+    for (const QString& count : {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1")}) {
+        type(w, "aantalSnaren", count);
+        const bool strings = count != QLatin1String("0");
+        for (const char* f : fan)
+            QCOMPARE(child<QWidget>(w, f)->isEnabled(), strings);
+        for (const char* f : board)
+            QCOMPARE(child<QWidget>(w, f)->isEnabled(), !strings);
+        QCOMPARE(w.drawing()->strings.size(), size_t(count.toInt()));
+    }
+    // The bass field starts from the treble's length, and below the range says "gelijk".
+    type(w, "aantalSnaren", "2");
+    auto* bass = child<QDoubleSpinBox>(w, "mensuurBas");
+    QCOMPARE(bass->text(), QStringLiteral("gelijk"));
+    bass->setFocus();
+    QTest::keyClick(bass, Qt::Key_Up);
+    QCOMPARE(bass->value(), 648.0);
+    QTest::keyClick(bass, Qt::Key_Up);
+    QCOMPARE(double(w.drawing()->strings[1].scaleLengthMm), 649.0);
+    type(w, "mensuurBas", "10");
+    QTest::keyClick(bass, Qt::Key_Down);
+    QCOMPARE(bass->text(), QStringLiteral("gelijk"));
+    QCOMPARE(double(bassScaleLength(w.drawing()->input)), 648.0);
+    // Typing the word gives it back, without a refusal.
+    type(w, "mensuurBas", "660");
+    type(w, "mensuurBas", "gelijk");
+    QCOMPARE(bass->value(), 0.0);
+    QCOMPARE(child<QLabel>(w, "melding")->text(), QString());
+    // In cm the bass length keeps its size.
+    type(w, "mensuurBas", "686");
+    auto* unit = child<QComboBox>(w, "eenheid");
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Down);
+    QCOMPARE(bass->text(), QStringLiteral("68,6000"));
+    QVERIFY(std::fabs(double(w.drawing()->strings[1].scaleLengthMm) - 686) < 1e-9);
+}
+
+void TestFretTemplateWindow::contradictionsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("steps");  // "control=keys", "stemming=edo", "click:button"
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("fix");
+    QTest::newRow("perpendicular fret beyond the last")
+        << QStringList{"aantalFrets=12", "loodrechteFret=20"} << "loodrechteFret"
+        << "De loodrechte fret moet tussen 0 (de topkam) en de laatste fret (12) liggen."
+        << QStringList{"aantalFrets=20"};
+    QTest::newRow("fewer frets than the perpendicular one")
+        << QStringList{"loodrechteFret=20", "aantalFrets=12"} << "loodrechteFret"
+        << "De loodrechte fret moet tussen 0 (de topkam) en de laatste fret (12) liggen."
+        << QStringList{"loodrechteFret=8"};
+    QTest::newRow("no spacing at the nut")
+        << QStringList{"snaarafstandTopkam=0"} << "snaarafstandTopkam"
+        << "De snaarafstand bij de topkam moet groter dan 0 en hoogstens 300 mm zijn."
+        << QStringList{"snaarafstandTopkam=36"};
+    QTest::newRow("no spacing at the bridge")
+        << QStringList{"snaarafstandKam=0"} << "snaarafstandKam"
+        << "De snaarafstand bij de kam moet groter dan 0 en hoogstens 300 mm zijn."
+        << QStringList{"snaarafstandKam=50"};
+    QTest::newRow("bass string too short")
+        << QStringList{"mensuurBas=5"} << "mensuurBas"
+        << "De mensuur van de bassnaar moet tussen 10 en 2000 mm liggen." << QStringList{"mensuurBas=700"};
+    QTest::newRow("diatonic with edo-19")
+        << QStringList{"stemming=edo", "click:diatonisch"} << "diatonisch"
+        << "Diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij edo-19."
+        << QStringList{"click:chromatisch"};
+    QTest::newRow("one string, two scale lengths")
+        << QStringList{"aantalSnaren=1"} << "mensuurBas" << QString::fromUtf8("Eén snaar heeft één mensuur.")
+        << QStringList{"aantalSnaren=2"};
+}
+
+void TestFretTemplateWindow::contradictionsAreNamed()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    QFETCH(QStringList, fix);
+    FretTemplateWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    typeFan(w);
+    QVERIFY(w.drawing());
+    auto run = [&](const QStringList& actions) {
+        for (const QString& a : actions) {
+            if (a == QLatin1String("stemming=edo")) {
+                auto* list = child<QComboBox>(w, "stemming");
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_End);
+            } else if (a.startsWith(QLatin1String("click:"))) {
+                // On the button's mark, which a wide button's middle may miss.
+                auto* button = child<QAbstractButton>(w, qPrintable(a.mid(6)));
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+            } else {
+                const QStringList kv = a.split(QLatin1Char('='));
+                type(w, qPrintable(kv[0]), kv[1]);
+            }
+        }
+    };
+    run(steps);
+    auto* melding = child<QLabel>(w, "melding");
+    QCOMPARE(melding->text(), message);
+    QVERIFY(!w.drawing());
+    QVERIFY(!w.preview()->drawing());
+    QVERIFY(!child<QPushButton>(w, "afdrukken")->isEnabled());
+    QVERIFY(!child<QPushButton>(w, "exporteren")->isEnabled());
+    QVERIFY(!child<QTableWidget>(w, "snaarTabel")->isVisible());
+    QCOMPARE(child<QTableWidget>(w, "fretTabel")->rowCount(), 0);
+    // The field is marked: its caption in red, its reason told to a screen reader.
+    QWidget* marked = child<QWidget>(w, qPrintable(field));
+    QCOMPARE(marked->accessibleDescription(), message);
+    QLabel* caption = captionOf(w, marked);
+    const QString style = caption ? caption->styleSheet() : marked->styleSheet();
+    QVERIFY2(style.contains(QStringLiteral("#b00000")), qPrintable(field));
+    QVERIFY(!w.exportTo(QStringLiteral("/nonexistent/never.svg")));
+
+    run(fix);
+    QCOMPARE(melding->text(), QString());
+    QVERIFY(w.drawing());
+    QVERIFY(child<QPushButton>(w, "afdrukken")->isEnabled());
+    QVERIFY(child<QPushButton>(w, "exporteren")->isEnabled());
+    QCOMPARE(marked->accessibleDescription(), QString());
+    QVERIFY(!(caption ? caption->styleSheet() : marked->styleSheet()).contains(QStringLiteral("#b00000")));
+}
+
+void TestFretTemplateWindow::refusedSpacingKeepsTheFan()
+{
+    // A spacing below 0 never reaches the core: the field refuses it and
+    // keeps its value, and the fan stays as it was.
+    FretTemplateWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    typeFan(w);
+    const std::vector<TemplateLine> before = w.drawing()->lines;
+    type(w, "snaarafstandTopkam", "-1");
+    QVERIFY2(child<QLabel>(w, "melding")
+                 ->text()
+                 .startsWith(QStringLiteral(
+                     "Snaarafstand bij de topkam in mm: '-1' ligt niet tussen 0 mm en 300 mm")),
+             qPrintable(child<QLabel>(w, "melding")->text()));
+    QCOMPARE(child<QDoubleSpinBox>(w, "snaarafstandTopkam")->value(), 43.0);
+    QVERIFY(w.drawing());
+    QCOMPARE(w.drawing()->lines.size(), before.size());
+    QVERIFY(child<QPushButton>(w, "exporteren")->isEnabled());
+}
+
+void TestFretTemplateWindow::fanExportHasTheSlots_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("svg") << "fan.svg";
+    QTest::newRow("dxf") << "fan.dxf";
+}
+
+void TestFretTemplateWindow::fanExportHasTheSlots()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    m_answer = [&](const DialogRequest& r) {
+        if (r.kind != DialogKind::SaveFile)
+            return 0;
+        *r.fileName = dir.filePath(name);
+        return 1;
+    };
+    FretTemplateWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    typeFan(w);
+    type(w, "zaagsnede", "0,8");
+    QTest::mouseClick(child<QPushButton>(w, "exporteren"), Qt::LeftButton);
+    QCOMPARE(m_dialogs.size(), 1);
+    QFile f(dir.filePath(name));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const FretTemplate& t = *w.drawing();
+
+    if (name.endsWith(QLatin1String(".svg"))) {
+        // Every slot by its id, four corners apart by the slot width; the strings as lines.
+        QXmlStreamReader xml(bytes);
+        QStringList polygons, strings;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString id = xml.attributes().value(QStringLiteral("id")).toString();
+            if (xml.name() == QLatin1String("polygon")) {
+                polygons << id;
+                if (id == QLatin1String("slot-5")) {
+                    const QStringList pts = xml.attributes()
+                                                .value(QStringLiteral("points"))
+                                                .toString()
+                                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                    QCOMPARE(pts.size(), 4);
+                    auto at = [&](int i) {
+                        const QStringList xy = pts[i].split(QLatin1Char(','));
+                        return QPointF(xy[0].toDouble(), xy[1].toDouble());
+                    };
+                    const QPointF d = at(1) - at(0);
+                    QVERIFY2(std::fabs(std::hypot(d.x(), d.y()) - 0.8) < 1e-3, qPrintable(pts.join(' ')));
+                }
+            } else if (xml.name() == QLatin1String("line") && id.startsWith(QLatin1String("string-"))) {
+                strings << id;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QStringList slotIds;
+        for (int n = 1; n <= 24; ++n)
+            slotIds << QStringLiteral("slot-%1").arg(n);
+        slotIds << QStringLiteral("outline");
+        polygons.sort();
+        slotIds.sort();
+        QCOMPARE(polygons, slotIds);
+        QCOMPARE(strings.size(), 7);
+    } else {
+        // A closed POLYLINE per slot on SLOTS, one on OUTLINE, a LINE per string.
+        const QList<QByteArray> codes = bytes.split('\n');
+        int slotCount = 0, outlines = 0, strings = 0;
+        for (int i = 0; i + 3 < codes.size(); i += 2) {
+            const QByteArray entity = codes[i + 1].trimmed();
+            if (codes[i].trimmed() != "0" || codes[i + 2].trimmed() != "8")
+                continue;
+            const QByteArray layer = codes[i + 3].trimmed();
+            slotCount += entity == "POLYLINE" && layer == "SLOTS";
+            outlines += entity == "POLYLINE" && layer == "OUTLINE";
+            strings += entity == "LINE" && layer == "STRINGS";
+        }
+        QCOMPARE(slotCount, int(t.frets.size()));
+        QCOMPARE(outlines, 1);
+        QCOMPARE(strings, 7);
+    }
+}
+
+void TestFretTemplateWindow::equalDivisionTakesMoreFrets()
+{
+    FretTemplateWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* steps = child<QDoubleSpinBox>(w, "aantalDelen");
+    auto* frets = child<QDoubleSpinBox>(w, "aantalFrets");
+    QVERIFY(!steps->isEnabled());
+    QCOMPARE(steps->minimum(), double(MinEdoSteps));
+    QCOMPARE(steps->maximum(), double(MaxEdoSteps));
+    auto* list = child<QComboBox>(w, "stemming");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    QVERIFY(steps->isEnabled());
+    QCOMPARE(frets->maximum(), double(MaxDivisionFretCount));
+    type(w, "aantalDelen", "19");
+    type(w, "aantalFrets", "30");
+    QVERIFY(w.drawing());
+    QCOMPARE(w.drawing()->input.temperament.id, std::string("edo-19"));
+    QCOMPARE(int(w.drawing()->frets.size()), 30);
+    auto* table = child<QTableWidget>(w, "fretTabel");
+    QCOMPARE(table->rowCount(), 30);
+    // Fret 19 is the octave; fret 30 lies at 1 - 2^(-30/19) of the scale.
+    QCOMPARE(table->item(18, 1)->text(), QStringLiteral("324,000"));
+    QCOMPARE(table->item(29, 1)->text(),
+             QString::fromStdString(formatFixed(648 * (1 - std::exp2(-30.0L / 19)), 3, ',')));
+    // The same with strings: each string divided alike.
+    typeFan(w);
+    QCOMPARE(child<QTableWidget>(w, "snaarTabel")->rowCount(), 30);
+    QCOMPARE(child<QTableWidget>(w, "snaarTabel")->item(18, 7)->text(), QStringLiteral("343,000"));
+
+    // Back to twelve notes: at most 24 frets again, and a template of 24.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QVERIFY(!steps->isEnabled());
+    QCOMPARE(frets->maximum(), double(MaxFretCount));
+    QCOMPARE(frets->value(), 24.0);
+    QVERIFY(w.drawing());
+    QCOMPARE(int(w.drawing()->frets.size()), 24);
+    QCOMPARE(child<QLabel>(w, "melding")->text(), QString());
+
+    // The fret measuring window may hand over an equal division by its id.
+    w.setTemperamentRequest(QStringLiteral("edo-31"), 650, {});
+    QCOMPARE(list->currentIndex(), list->count() - 1);
+    QCOMPARE(steps->value(), 31.0);
+    QCOMPARE(w.drawing()->input.temperament.id, std::string("edo-31"));
+}
+
+void TestFretTemplateWindow::scalaFileOfAnotherSize()
+{
+    // Two steps repeating at 600 cents: fret 4 is the octave, at half the scale.
+    QTemporaryDir dir;
+    const QString scl = dir.filePath("tritonus.scl");
+    QFile f(scl);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("! tritonus.scl\nTwee stappen per tritonus\n2\n300.\n600.\n");
+    f.close();
+    m_answer = [&](const DialogRequest& r) {
+        if (r.kind == DialogKind::OpenFile)
+            *r.fileName = scl;
+        return 1;
+    };
+    FretTemplateWindow w;
+    QTest::mouseClick(child<QPushButton>(w, "scalaBestand"), Qt::LeftButton);
+    QVERIFY2(m_dialogs.size() == 1, qPrintable(m_dialogs.join(QLatin1Char('\n'))));
+    QCOMPARE(child<QComboBox>(w, "stemming")->currentText(), QStringLiteral("tritonus"));
+    QCOMPARE(child<QDoubleSpinBox>(w, "aantalFrets")->maximum(), double(MaxDivisionFretCount));
+    type(w, "aantalFrets", "40");
+    QVERIFY(w.drawing());
+    QCOMPARE(int(w.drawing()->frets.size()), 40);
+    auto* table = child<QTableWidget>(w, "fretTabel");
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("324,000"));
+    QCOMPARE(table->item(7, 1)->text(), QStringLiteral("486,000"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("189,795"));  // 648 (1 - 2^-1/2)
 }
 
 QTEST_MAIN(TestFretTemplateWindow)

@@ -16,6 +16,8 @@ public:
     explicit TemplatePreview(QWidget* parent = nullptr);
     void show(const FretTemplate& drawing, const Tiling& tiling);
     void clear();
+    // What it paints now; empty while the input cannot be drawn.
+    const std::optional<FretTemplate>& drawing() const { return m_drawing; }
     int paintCount() const { return m_paints; }
     QSize sizeHint() const override { return {720, 220}; }
 

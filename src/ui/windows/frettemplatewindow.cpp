@@ -456,9 +456,10 @@ void FretTemplateWindow::addTemperament(const Temperament& t)
         if (m_extra[i].id == t.id) {
             m_extra[i] = t;
             const int index = first + static_cast<int>(i);
-            if (m_temperament->currentIndex() == index)
+            if (m_temperament->currentIndex() == index) {
+                temperamentChanged();
                 recompute();
-            else
+            } else
                 m_temperament->setCurrentIndex(index);
             return;
         }
@@ -470,8 +471,9 @@ void FretTemplateWindow::addTemperament(const Temperament& t)
 
 bool FretTemplateWindow::openScalaFile(const QString& path)
 {
+    // Any size: a scale of other than twelve notes gives its own division.
     const ScalaFile file = loadScalaFile(QFile::encodeName(path).toStdString(),
-                                         QFileInfo(path).completeBaseName().toStdString());
+                                         QFileInfo(path).completeBaseName().toStdString(), ScalaNotes::Any);
     if (!file.ok()) {
         showErrorDialog(QString::fromStdString(
             scalaFileMessage(file.error, path.toStdString(), ScalaFileCaller::TemplateWindow)));
