@@ -189,6 +189,20 @@ private slots:
              QAccessible::Graphic},
             {"Fretmal fretting", "Fretmal", "fretting", "Fretting", QAccessible::Grouping},
             {"Fretmal table", "Fretmal", "fretTabel", "Frets van de mal", QAccessible::Table},
+            {"Fretmal strings", "Fretmal", "snaren", "Snaren en waaierfrets", QAccessible::Grouping},
+            {"Fretmal string table", "Fretmal", "snaarTabel", "Frets per snaar", QAccessible::Table},
+            {"Fretmal divisions", "Fretmal", "aantalDelen", "Gelijke delen per octaaf", QAccessible::SpinBox},
+            {"Fretmal string count", "Fretmal", "aantalSnaren", "Aantal snaren", QAccessible::SpinBox},
+            {"Fretmal nut spacing", "Fretmal", "snaarafstandTopkam", "Snaarafstand bij de topkam in mm",
+             QAccessible::SpinBox},
+            {"Fretmal bridge spacing", "Fretmal", "snaarafstandKam", "Snaarafstand bij de kam in mm",
+             QAccessible::SpinBox},
+            {"Fretmal overhang", "Fretmal", "overstand", "Rand buiten de snaren in mm", QAccessible::SpinBox},
+            {"Fretmal bass scale", "Fretmal", "mensuurBas", "Mensuur van de bassnaar", QAccessible::SpinBox},
+            {"Fretmal perpendicular fret", "Fretmal", "loodrechteFret", "Loodrechte fret, 0 is de topkam",
+             QAccessible::SpinBox},
+            {"Fretmal slot width", "Fretmal", "zaagsnede", "Breedte van de zaagsnede in mm",
+             QAccessible::SpinBox},
             {"Snarenset bars", "StringSetWindow", "staafdiagram", "Spanning per snaar", QAccessible::Chart},
             {"Snarenset table", "StringSetWindow", "snaren", "Snaren", QAccessible::Table},
             {"Fretten meten plot", "FrettenMetenForm", "afwijkingen",
@@ -284,6 +298,42 @@ private slots:
         box->setCurrentIndex(other == 0 ? 1 : 0);
     }
 
+    // Fretmal's fields for strings and divisions are tied to their captions,
+    // so a screen reader reads the caption with the field.
+    void fretmalFieldsLabelledByCaption_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        const char* rows[][2] = {{"aantalDelen", "Gelijke delen per octaaf:"},
+                                 {"aantalSnaren", "Aantal snaren (0 = geen):"},
+                                 {"snaarafstandTopkam", "Snaarafstand topkam (mm):"},
+                                 {"snaarafstandKam", "Snaarafstand kam (mm):"},
+                                 {"overstand", "Rand buiten de snaren (mm):"},
+                                 {"mensuurBas", "Mensuur bassnaar:"},
+                                 {"loodrechteFret", "Loodrechte fret (0 = topkam):"},
+                                 {"zaagsnede", "Zaagsnede (mm):"}};
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << r[0] << QString::fromUtf8(r[1]);
+    }
+    void fretmalFieldsLabelledByCaption()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        QWidget* win = nullptr;
+        for (QWidget* w : windows())
+            if (w->objectName() == QLatin1String("Fretmal"))
+                win = w;
+        QVERIFY(win);
+        auto* box = win->findChild<QAbstractSpinBox*>(field);
+        QVERIFY2(box, qPrintable(field));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(iface);
+        QStringList captions;
+        for (const auto& r : iface->relations(QAccessible::Label))
+            captions << r.first->text(QAccessible::Name);
+        QVERIFY2(captions.contains(caption), qPrintable(captions.join(QStringLiteral(" | "))));
+    }
+
     void windowRoles()
     {
         for (QWidget* w : windows()) {
@@ -329,6 +379,8 @@ private slots:
         QTest::addColumn<bool>("all");
         QTest::newRow("Fretmal") << "Fretmal"
                                  << "fretTabel" << true;
+        QTest::newRow("Fretmal per string") << "Fretmal"
+                                            << "snaarTabel" << true;
         QTest::newRow("Snarenset") << "StringSetWindow"
                                    << "snaren" << false;  // one cell at a time
         QTest::newRow("Fretten meten") << "FrettenMetenForm"
@@ -354,6 +406,13 @@ private slots:
         }
         if (auto* set = qobject_cast<mensurio::StringSetWindow*>(win))
             set->addString();
+        if (table == QLatin1String("snaarTabel")) {
+            auto* strings = control<QAbstractSpinBox>(win, "aantalSnaren");
+            strings->setFocus();
+            QTest::keyClick(strings, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(strings, "6");
+            QTest::keyClick(strings, Qt::Key_Return);
+        }
         auto* t = control<QTableView>(win, qPrintable(table));
         QVERIFY(t->model()->rowCount() >= 2);
         QAbstractButton* corner = t->findChild<QAbstractButton*>();

@@ -304,6 +304,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Ctrl+A selects all rows; the corner button cannot take the focus.
     m_table->setCornerButtonEnabled(false);
+    // Tab goes on to the next control (the per-string table); arrows move between cells.
+    m_table->setTabKeyNavigation(false);
     // Every figure stays readable: columns as wide as their contents.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -314,6 +316,7 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_stringTable->verticalHeader()->hide();
     m_stringTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_stringTable->setCornerButtonEnabled(false);
+    m_stringTable->setTabKeyNavigation(false);
     m_stringTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_stringTable->hide();
 
