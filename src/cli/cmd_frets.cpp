@@ -44,8 +44,9 @@ const char* const Help =
     "  --perpendicular-fret K  de fret haaks op de middellijn, 0 = de topkam\n"
     "  --slot-width MM     breedte van de zaagsnede (standaard 0.6; 0 = alleen lijnen)\n"
     "  --overhang MM       rand naast de buitenste snaren (standaard 4.5)\n"
-    "JSON geeft bij meer snaren ook \"strings\": per snaar de frets vanaf haar\n"
-    "eigen topkampunt.\n";
+    "Bij meer snaren staan ook de frets per snaar in de uitvoer, in mm vanaf het\n"
+    "topkampunt van die snaar: als tekst een tweede tabel met de mensuur van elke\n"
+    "snaar, in CSV de kolommen string_1_mm, string_2_mm, ..., in JSON \"strings\".\n";
 static_assert(MinFretCount == 1 && MaxFretCount == 24 && MaxDivisionFretCount == 144 && MinEdoSteps == 5 &&
                   MaxEdoSteps == 72 && MaxStringCount == 18,
               "the help names these ranges");
@@ -85,15 +86,42 @@ void writeText(std::ostream& out, const FretTemplate& t)
     }
     if (t.input.diatonic && !t.input.addedFrets.empty())
         out << "* toegevoegd aan de diatonische fretting\n";
+    if (t.strings.size() < 2)
+        return;
+    // Each string's own positions, a column per string headed by its scale length.
+    out << "\nPer snaar, in mm vanaf het topkampunt van die snaar:\n" << pad("snaar", 7);
+    for (const TemplateString& s : t.strings)
+        out << pad(std::to_string(s.string), 11);
+    out << "\n" << pad("mensuur", 7);
+    for (const TemplateString& s : t.strings)
+        out << pad(formatFixed(s.scaleLengthMm, 3, sep), 11);
+    out << "\n" << pad("fret", 7) << "\n";
+    for (size_t i = 0; i < t.frets.size(); ++i) {
+        out << pad(std::to_string(t.frets[i].fret) + (t.frets[i].added ? "*" : " "), 7);
+        for (const TemplateString& s : t.strings)
+            out << pad(formatFixed(s.frets[i], 3, sep), 11);
+        out << "\n";
+    }
 }
 
 void writeCsv(std::ostream& out, const FretTemplate& t)
 {
-    out << "fret,mm,inch,cents,cents_vs_equal,mm_vs_equal\n";
-    for (const TemplateFret& f : t.frets) {
+    // With several strings, a column per string: mm from that string's nut point.
+    const bool strings = t.strings.size() > 1;
+    out << "fret,mm,inch,cents,cents_vs_equal,mm_vs_equal";
+    if (strings)
+        for (const TemplateString& s : t.strings)
+            out << ",string_" << s.string << "_mm";
+    out << "\n";
+    for (size_t i = 0; i < t.frets.size(); ++i) {
+        const TemplateFret& f = t.frets[i];
         const Row r = rowOf(f);
         out << f.fret << ',' << csvNumber(r.mm) << ',' << csvNumber(r.inch) << ',' << csvNumber(r.cents)
-            << ',' << csvNumber(r.centsVsEqual) << ',' << csvNumber(r.mmVsEqual) << "\n";
+            << ',' << csvNumber(r.centsVsEqual) << ',' << csvNumber(r.mmVsEqual);
+        if (strings)
+            for (const TemplateString& s : t.strings)
+                out << ',' << csvNumber(fp::toDouble(s.frets[i]));
+        out << "\n";
     }
 }
 

@@ -52,6 +52,7 @@ private slots:
     void fanJson();
     void equalDivisions();
     void fanTemplate();
+    void fanCsvAndText();
 };
 
 void TestCliFrets::json_data()
@@ -395,6 +396,84 @@ void TestCliFrets::fanTemplate()
     for (const char* id : {"id=\"string-7\"", "id=\"slot-24\"", "id=\"outline\"", "id=\"fret-24\""})
         QVERIFY2(text.contains(id), id);
     QVERIFY(!text.contains("id=\"string-8\""));
+}
+
+void TestCliFrets::fanCsvAndText()
+{
+    const char* fan = "frets --strings 7 --scale-treble 648 --scale-bass 686 --perpendicular-fret 8 "
+                      "--diatonic --add 3";
+    const QJsonArray strings = QJsonDocument::fromJson(cli(split(fan) << "--format"
+                                                                      << "json")
+                                                           .out)
+                                   .object()["strings"]
+                                   .toArray();
+    QCOMPARE(strings.size(), 7);
+    for (const QString& locale : {QStringLiteral("C.UTF-8"), QStringLiteral("nl_NL.UTF-8")}) {
+        // CSV: a column per string after the table's own, the same numbers
+        // as the JSON to the last digit, a decimal point in any locale.
+        const Result csv = cli(split(fan) << "--format"
+                                          << "csv",
+                               locale);
+        QCOMPARE(csv.code, 0);
+        const QList<QByteArray> rows = csv.out.trimmed().split('\n');
+        QCOMPARE(rows.size(), 16);  // header and the 14 + 1 frets in use
+        QCOMPARE(rows[0], QByteArray("fret,mm,inch,cents,cents_vs_equal,mm_vs_equal,string_1_mm,string_2_mm,"
+                                     "string_3_mm,string_4_mm,string_5_mm,string_6_mm,string_7_mm"));
+        for (int row = 1; row < rows.size(); ++row) {
+            const QList<QByteArray> cells = rows[row].split(',');
+            QCOMPARE(cells.size(), 13);
+            for (int s = 0; s < 7; ++s) {
+                const QJsonObject f = strings[s].toObject()["frets"].toArray()[row - 1].toObject();
+                QCOMPARE(cells[0].toInt(), f["fret"].toInt());
+                bool ok = false;
+                QCOMPARE(cells[6 + s].toDouble(&ok), f["mm"].toDouble());
+                QVERIFY(ok);
+            }
+        }
+
+        // Text: a second table, a column per string under its scale length,
+        // with the locale's separator.
+        const Result text = cli(split(fan), locale);
+        QCOMPARE(text.code, 0);
+        const QString out = QString::fromUtf8(text.out);
+        const QString own = out.section(QStringLiteral("Per snaar"), 1);
+        QVERIFY2(!own.isEmpty(), qPrintable(out));
+        const bool comma = locale.startsWith(QLatin1String("nl"));
+        auto number = [&](double v) {
+            QString t = QString::number(v, 'f', 3);
+            return comma ? t.replace('.', ',') : t;
+        };
+        const QStringList lines = own.split('\n');
+        QVERIFY(lines[1].simplified().startsWith(QStringLiteral("snaar 1 2 3 4 5 6 7")));
+        QStringList lengths{QStringLiteral("mensuur")}, octave{QStringLiteral("12")},
+            added{QStringLiteral("3*")};
+        auto at = [&](const QJsonObject& string, int fret) {
+            for (const QJsonValue& f : string["frets"].toArray())
+                if (f.toObject()["fret"].toInt() == fret)
+                    return f.toObject()["mm"].toDouble();
+            return -1.0;
+        };
+        for (int s = 0; s < 7; ++s) {
+            const QJsonObject string = strings[s].toObject();
+            lengths << number(string["scale_length_mm"].toDouble());
+            octave << number(at(string, 12));
+            added << number(at(string, 3));
+        }
+        QStringList simplified;
+        for (const QString& line : lines)
+            simplified << line.simplified();
+        QCOMPARE(simplified[2], lengths.join(' '));
+        QVERIFY2(simplified.contains(octave.join(' ')), qPrintable(own));
+        QVERIFY2(simplified.contains(added.join(' ')), qPrintable(own));
+        QVERIFY(out.contains(comma ? "343,000" : "343.000"));
+    }
+    // One string, or none: the table as before.
+    for (const char* args : {"frets --length 648", "frets --length 648 --strings 1"}) {
+        QVERIFY(!cli(split(args)).out.contains("Per snaar"));
+        QVERIFY(cli(split(args) << "--format"
+                                << "csv")
+                    .out.startsWith("fret,mm,inch,cents,cents_vs_equal,mm_vs_equal\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliFrets)
