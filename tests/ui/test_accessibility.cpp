@@ -189,7 +189,6 @@ private slots:
              QAccessible::Graphic},
             {"Fretmal fretting", "Fretmal", "fretting", "Fretting", QAccessible::Grouping},
             {"Fretmal table", "Fretmal", "fretTabel", "Frets van de mal", QAccessible::Table},
-            {"Fretmal strings", "Fretmal", "snaren", "Snaren en waaierfrets", QAccessible::Grouping},
             {"Fretmal string table", "Fretmal", "snaarTabel", "Frets per snaar", QAccessible::Table},
             {"Fretmal divisions", "Fretmal", "aantalDelen", "Gelijke delen per octaaf", QAccessible::SpinBox},
             {"Fretmal string count", "Fretmal", "aantalSnaren", "Aantal snaren", QAccessible::SpinBox},

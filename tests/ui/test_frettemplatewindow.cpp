@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -57,10 +59,25 @@ FretTemplateStart start(const QString& length, int t, bool diatonic,
     return s;
 }
 
+// A control on a page the window does not show: the user clicks its tab first.
+void showPageOf(QWidget* c)
+{
+    for (QWidget* p = c; p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(c) && tabs->currentIndex() != i)
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                                      tabs->tabBar()->tabRect(i).center());
+            return;
+        }
+}
+
 // What a user does in a number field: select all, type, press Enter.
 void type(QWidget& w, const char* name, const QString& keys)
 {
     auto* box = child<QAbstractSpinBox>(w, name);
+    if (w.isVisible())
+        showPageOf(box);
     QVERIFY2(box->isEnabled(), name);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -304,6 +321,7 @@ void TestFretTemplateWindow::previewRepaintsOnEveryChange()
     // The keys a user would press in that control.
     QWidget* c = w.findChild<QWidget*>(control);
     QVERIFY(c);
+    showPageOf(c);
     c->setFocus();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
         QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
@@ -705,6 +723,7 @@ void TestFretTemplateWindow::contradictionsAreNamed()
             } else if (a.startsWith(QLatin1String("click:"))) {
                 // On the button's mark, which a wide button's middle may miss.
                 auto* button = child<QAbstractButton>(w, qPrintable(a.mid(6)));
+                showPageOf(button);
                 QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
             } else {
                 const QStringList kv = a.split(QLatin1Char('='));
@@ -719,7 +738,7 @@ void TestFretTemplateWindow::contradictionsAreNamed()
     QVERIFY(!w.preview()->drawing());
     QVERIFY(!child<QPushButton>(w, "afdrukken")->isEnabled());
     QVERIFY(!child<QPushButton>(w, "exporteren")->isEnabled());
-    QVERIFY(!child<QTableWidget>(w, "snaarTabel")->isVisible());
+    QCOMPARE(child<QTableWidget>(w, "snaarTabel")->columnCount(), 0);
     QCOMPARE(child<QTableWidget>(w, "fretTabel")->rowCount(), 0);
     // The field is marked: its caption in red, its reason told to a screen reader.
     QWidget* marked = child<QWidget>(w, qPrintable(field));

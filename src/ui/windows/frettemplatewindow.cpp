@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -200,9 +201,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
     // Strings, for a fan: none draws the board from the two widths above.
-    m_stringGroup = new QGroupBox(QStringLiteral("Snaren en waaierfrets"), this);
+    m_stringGroup = new QWidget(this);
     m_stringGroup->setObjectName(QStringLiteral("snaren"));
-    m_stringGroup->setAccessibleName(QStringLiteral("Snaren en waaierfrets"));
     m_strings = numberBox(m_stringGroup, 0, MaxStringCount, 0, 0, QStringLiteral("Aantal snaren"), QString());
     m_strings->setObjectName(QStringLiteral("aantalSnaren"));
     m_nutSpacing = numberBox(m_stringGroup, 0, MaxStringSpacingMm, 2, 43,
@@ -267,9 +267,29 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     addRow(QStringLiteral("&Stemming:"), m_temperament, temperamentRow);
     addRow(QStringLiteral("&Gelijke delen per octaaf:"), m_edoSteps);
     addRow(QStringLiteral("&Aantal frets:"), m_fretCount);
-    form->addRow(fretting);
-    addRow(QStringLiteral("Breedte bij de &topkam (mm):"), m_nutWidth);
-    addRow(QStringLiteral("Breedte bij de &laatste fret (mm):"), m_lastWidth);
+    // The fretting and the board's widths on one page, the strings on the
+    // other: both under the fields they share, so the window stays low.
+    auto* board = new QWidget(this);
+    board->setObjectName(QStringLiteral("toets"));
+    auto* boardLayout = new QVBoxLayout(board);
+    boardLayout->addWidget(fretting);
+    auto* widths = new QFormLayout;
+    boardLayout->addLayout(widths);
+    boardLayout->addStretch(1);
+    for (const auto& [caption, box] :
+         {std::pair{QStringLiteral("Breedte bij de &topkam (mm):"), m_nutWidth},
+          std::pair{QStringLiteral("Breedte bij de &laatste fret (mm):"), m_lastWidth}}) {
+        auto* l = new QLabel(caption, board);
+        l->setBuddy(box);
+        widths->addRow(l, box);
+        m_captions[box] = l;
+    }
+    m_inputPages = new QTabWidget(this);
+    m_inputPages->setObjectName(QStringLiteral("invoer"));
+    m_inputPages->setAccessibleName(QStringLiteral("Invoer"));
+    m_inputPages->addTab(board, QStringLiteral("Frett&ing en toets"));
+    m_inputPages->addTab(m_stringGroup, QStringLiteral("Snaren en &waaier"));
+    form->addRow(m_inputPages);
     addRow(QStringLiteral("&Papier:"), m_paper);
     addRow(QStringLiteral("&Richting:"), m_orientation);
     form->addRow(m_pages);
@@ -318,20 +338,20 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_stringTable->setCornerButtonEnabled(false);
     m_stringTable->setTabKeyNavigation(false);
     m_stringTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_stringTable->hide();
 
-    auto* tables = new QHBoxLayout;
-    tables->addWidget(m_table);
-    tables->addWidget(m_stringTable, 1);
+    // The per-string table needs the width of the fret table and more: each
+    // has the whole width under the preview, on a page of its own.
+    m_tables = new QTabWidget(this);
+    m_tables->setObjectName(QStringLiteral("tabellen"));
+    m_tables->setAccessibleName(QStringLiteral("Tabellen"));
+    m_tables->addTab(m_table, QStringLiteral("Per fret"));
+    m_tables->addTab(m_stringTable, QStringLiteral("Per snaar"));
+    m_tables->setTabEnabled(1, false);
     auto* right = new QVBoxLayout;
     right->addWidget(m_preview, 2);
-    right->addLayout(tables, 3);
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(m_stringGroup);
-    middle->addStretch(1);
+    right->addWidget(m_tables, 3);
     auto* main = new QHBoxLayout(this);
     main->addLayout(form);
-    main->addLayout(middle);
     main->addLayout(right, 1);
     // The designed size, grown with the text on a denser screen.
     resize(QSize(1100, 640) * std::max(1.0, logicalDpiY() / 96.0));
@@ -444,6 +464,11 @@ void FretTemplateWindow::stringCountChanged()
 {
     // With strings the board follows them; without, its two widths.
     const bool strings = m_strings->value() > 0;
+    // Strings turned on show their table; turned off, the fret table again.
+    if (strings != m_tables->isTabEnabled(1)) {
+        m_tables->setTabEnabled(1, strings);
+        m_tables->setCurrentIndex(strings ? 1 : 0);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{m_nutSpacing, m_bridgeSpacing, m_overhang, m_bassLength,
                                                       m_perpendicular, m_slotWidth})
         w->setEnabled(strings);
@@ -686,7 +711,6 @@ void FretTemplateWindow::fillStringTable()
 {
     const std::vector<TemplateString> none;
     const std::vector<TemplateString>& strings = m_drawing ? m_drawing->strings : none;
-    m_stringTable->setVisible(!strings.empty());
     if (strings.empty()) {
         m_stringTable->setRowCount(0);
         m_stringTable->setColumnCount(0);

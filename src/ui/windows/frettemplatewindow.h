@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace mensurio {
@@ -100,7 +101,8 @@ private:
     std::vector<std::pair<int, QCheckBox*>> m_added;  // optional fret number, its box
     NumberSpinBox* m_nutWidth = nullptr;              // breedteTopkam
     NumberSpinBox* m_lastWidth = nullptr;             // breedteLaatsteFret
-    QGroupBox* m_stringGroup = nullptr;               // snaren
+    QTabWidget* m_inputPages = nullptr;               // invoer: fretting and board, or strings
+    QWidget* m_stringGroup = nullptr;                 // snaren: the page of the strings
     NumberSpinBox* m_strings = nullptr;               // aantalSnaren
     NumberSpinBox* m_nutSpacing = nullptr;            // snaarafstandTopkam
     NumberSpinBox* m_bridgeSpacing = nullptr;         // snaarafstandKam
@@ -115,6 +117,7 @@ private:
     TemplatePreview* m_preview = nullptr;             // voorbeeld
     QTableWidget* m_table = nullptr;                  // fretTabel
     QTableWidget* m_stringTable = nullptr;            // snaarTabel
+    QTabWidget* m_tables = nullptr;                   // tabellen: the two tables
     QPushButton* m_print = nullptr;                   // afdrukken
     QPushButton* m_export = nullptr;                  // exporteren
     QPushButton* m_scala = nullptr;                   // scalaBestand
