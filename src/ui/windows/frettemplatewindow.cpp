@@ -353,8 +353,9 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     auto* main = new QHBoxLayout(this);
     main->addLayout(form);
     main->addLayout(right, 1);
-    // The designed size, grown with the text on a denser screen.
-    resize(QSize(1100, 640) * std::max(1.0, logicalDpiY() / 96.0));
+    // The designed size (room for seven strings in their table), grown with
+    // the text on a denser screen.
+    resize(QSize(1240, 640) * std::max(1.0, logicalDpiY() / 96.0));
 
     setTabOrder(m_length, m_unit);
     setTabOrder(m_unit, m_temperament);
