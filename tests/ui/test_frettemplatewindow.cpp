@@ -698,6 +698,11 @@ void TestFretTemplateWindow::contradictionsAreNamed_data()
         << QStringList{"stemming=edo", "click:diatonisch"} << "diatonisch"
         << "Diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij edo-19."
         << QStringList{"click:chromatisch"};
+    // The fretting lies on the other page of inputs when the division changes.
+    QTest::newRow("edo-19 chosen after diatonic")
+        << QStringList{"click:diatonisch", "zaagsnede=0,5", "stemming=edo"} << "diatonisch"
+        << "Diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij edo-19."
+        << QStringList{"click:chromatisch"};
     QTest::newRow("one string, two scale lengths")
         << QStringList{"aantalSnaren=1"} << "mensuurBas" << QString::fromUtf8("Eén snaar heeft één mensuur.")
         << QStringList{"aantalSnaren=2"};
@@ -746,6 +751,8 @@ void TestFretTemplateWindow::contradictionsAreNamed()
     QLabel* caption = captionOf(w, marked);
     const QString style = caption ? caption->styleSheet() : marked->styleSheet();
     QVERIFY2(style.contains(QStringLiteral("#b00000")), qPrintable(field));
+    // On whichever page of inputs the user was, the field is in view.
+    QVERIFY2(marked->isVisible(), qPrintable(field));
     QVERIFY(!w.exportTo(QStringLiteral("/nonexistent/never.svg")));
 
     run(fix);

@@ -649,8 +649,12 @@ void FretTemplateWindow::showProblem(const TemplateProblem& problem)
     const auto field = fields.find(problem.field);
     if (problem.text.empty() || field == fields.end())
         return;
-    // The caption turns red, and a screen reader hears the reason with the field.
+    // The caption turns red, and a screen reader hears the reason with the
+    // field; a field on the other page of inputs comes into view.
     m_marked = field->second;
+    for (int i = 0; i < m_inputPages->count(); ++i)
+        if (m_inputPages->widget(i)->isAncestorOf(m_marked))
+            m_inputPages->setCurrentIndex(i);
     m_marked->setAccessibleDescription(m_message->text());
     if (QLabel* caption = m_captions.count(m_marked) ? m_captions[m_marked] : nullptr)
         caption->setStyleSheet(marked);
