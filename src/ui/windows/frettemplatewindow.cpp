@@ -628,7 +628,7 @@ void FretTemplateWindow::showProblem(const TemplateProblem& problem)
 {
     using F = TemplateField;
     m_message->setText(QString::fromStdString(problem.text));
-    static const QString plain, marked = QStringLiteral("color: #b00000; font-weight: bold;");
+    static const QString plain, marked = QStringLiteral("color: #b00000;");
     if (m_marked) {
         m_marked->setAccessibleDescription(QString());
         if (QLabel* caption = m_captions.count(m_marked) ? m_captions[m_marked] : nullptr)
