@@ -66,6 +66,8 @@ private slots:
     void setAgainstChart();
     void plainSteelAgainstChart_data();
     void plainSteelAgainstChart();
+    void rectifiedNylonAgainstChart_data();
+    void rectifiedNylonAgainstChart();
 };
 
 // One string from each part of the chart, at a set's pitch and at others,
@@ -178,6 +180,32 @@ void TestPresets::plainSteelAgainstChart()
     const double chartGm = lbPerInch * GmPerLbIn;
     QVERIFY2(std::fabs(r.unitWeightGm - chartGm) <= 0.005 * chartGm,
              qPrintable(QString("%1 g/m against %2 g/m").arg(r.unitWeightGm).arg(chartGm)));
+}
+
+// The rectified nylon of the material table is the density the chart's
+// rectified clear nylon trebles (NYL018 to NYL041) all come to: unit weight
+// over the cross-section of the item's gauge.
+void TestPresets::rectifiedNylonAgainstChart_data()
+{
+    QTest::addColumn<double>("gaugeInch");
+    QTest::addColumn<double>("lbPerInch");
+    QTest::newRow("NYL018") << 0.018 << 0.00000916;
+    QTest::newRow("NYL028") << 0.028 << 0.00002216;
+    QTest::newRow("NYL033") << 0.033 << 0.00003078;
+    QTest::newRow("NYL041") << 0.041 << 0.00004751;
+}
+
+void TestPresets::rectifiedNylonAgainstChart()
+{
+    QFETCH(double, gaugeInch);
+    QFETCH(double, lbPerInch);
+    const int nylon = stringMaterialIndex("nylonrect");
+    QVERIFY(nylon >= 0);
+    const double dM = gaugeInch * 0.0254;
+    const double chartKgM3 = lbPerInch * GmPerLbIn / 1000 / (M_PI / 4 * dM * dM);
+    QVERIFY2(std::fabs(StringMaterials[nylon].densityKgM3 - chartKgM3) <= 0.001 * chartKgM3,
+             qPrintable(QString::number(chartKgM3)));
+    QCOMPARE(StringMaterials[nylon].strengthKgCm2, 0.0);  // the chart gives none
 }
 
 QTEST_APPLESS_MAIN(TestPresets)

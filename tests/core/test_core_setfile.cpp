@@ -400,7 +400,7 @@ void TestSetFile::refusals_data()
         << good2With("\"zilver\"", "\"goud\"")
         << "Snaar 2, veld 'wraps[2].material': 'goud' is onbekend (staal, nylon, darm, messing, carbon, "
            "koper, "
-           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon of zijdekern)."
+           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon, zijdekern of nylonrect)."
         << Kind::UnknownWireMaterial << 1 << std::string("wraps[2].material");
     QTest::newRow("layer without diameter")
         << good2With(", \"diameter_inch\": 0.005", "")

@@ -339,7 +339,7 @@ private slots:
         QTest::newRow("broken JSON") << QByteArray(good).replace("\"version\": 2,", "\"version\": 2")
                                      << "Kan 'bad.json' niet openen: Regel 4, kolom 8: ongeldige JSON.";
         QTest::newRow("truncated") << good.left(good.size() / 2)
-                                   << "Kan 'bad.json' niet openen: Regel 8, kolom 64: het bestand houdt "
+                                   << "Kan 'bad.json' niet openen: Regel 8, kolom 75: het bestand houdt "
                                       "onverwacht op (afgebroken?).";
         QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 2", "\"version\": 3")
                                        << "Kan 'bad.json' niet openen: Veld 'version': versie 3 kan dit "
