@@ -68,6 +68,7 @@ private slots:
     void plainSteelAgainstChart();
     void rectifiedNylonAgainstChart_data();
     void rectifiedNylonAgainstChart();
+    void everyPresetIsInTheHelp();
 };
 
 // One string from each part of the chart, at a set's pitch and at others,
@@ -206,6 +207,36 @@ void TestPresets::rectifiedNylonAgainstChart()
     QVERIFY2(std::fabs(StringMaterials[nylon].densityKgM3 - chartKgM3) <= 0.001 * chartKgM3,
              qPrintable(QString::number(chartKgM3)));
     QCOMPARE(StringMaterials[nylon].strengthKgCm2, 0.0);  // the chart gives none
+}
+
+// A preset carries its source in the help: the help page names every
+// preset file and prints every unit weight a preset gives, as the chart
+// prints it.
+void TestPresets::everyPresetIsInTheHelp()
+{
+    const QString folder = presetFolder();
+    QVERIFY(!folder.isEmpty());
+    QFile page(folder + "/../../help/materialen-en-presets.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(page.readAll());
+    const QStringList files = QDir(folder).entryList({"*.json"}, QDir::Files);
+    QVERIFY(files.size() >= 11);
+    for (const QString& name : files) {
+        QVERIFY2(help.contains("(" + name + ")"), qPrintable(name));
+        StringSet set;
+        try {
+            set = readPreset(name.toStdString());
+        } catch (const SetFileError& e) {
+            QFAIL(e.what());
+        }
+        for (const SetString& s : set.strings) {
+            if (s.build != StringBuild::GivenWeight)
+                continue;
+            QVERIFY(s.weightLbIn);
+            const QString printed = QString::number(s.unitWeight, 'f', 8).replace('.', ',');
+            QVERIFY2(help.contains(printed), qPrintable(name + ": " + printed));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPresets)
