@@ -1,5 +1,6 @@
 // The shipped presets against the string maker's chart they come from:
-// D'Addario's "String Tension Specifications" (unit weights in lb/in and
+// D'Addario's tension chart in "A Complete Technical Reference for Fretted
+// Instrument String Tensions" (unit weights in lb/in and
 // tensions in lb, rounded to 0.1 lb). A string given by its published unit
 // weight gives the chart's tension at the chart's scale length and pitch,
 // and a guitar set adds up to what the chart's strings add up to.
@@ -71,7 +72,7 @@ private slots:
     void everyPresetIsInTheHelp();
 };
 
-// One string from each part of the chart, at a set's pitch and at others,
+// One string from each section of the chart, at a set's pitch and at others,
 // at each scale length the chart uses.
 void TestPresets::chartTension_data()
 {
