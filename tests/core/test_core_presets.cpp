@@ -70,6 +70,7 @@ private slots:
     void rectifiedNylonAgainstChart_data();
     void rectifiedNylonAgainstChart();
     void everyPresetIsInTheHelp();
+    void makersGutEquivalent();
 };
 
 // One string from each section of the chart, at a set's pitch and at others,
@@ -238,6 +239,42 @@ void TestPresets::everyPresetIsInTheHelp()
             QVERIFY2(help.contains(printed), qPrintable(name + ": " + printed));
         }
     }
+}
+
+// A wound string a gut-string maker names by its gut equivalent goes in as a
+// given weight of (gut equivalent in mm)² g/m, Aquila's rule, worked on
+// Aquila's own example: 35.5 g over 98 cm. It pulls as hard as the plain
+// gut string of the same mass, and the gut equivalent Mensurio shows (from
+// the table's gut, 1350 kg/m³) is the one the help quotes beside Aquila's.
+void TestPresets::makersGutEquivalent()
+{
+    const double gramsPerMetre = 35.5 / 0.98;
+    QCOMPARE(QString::number(std::sqrt(gramsPerMetre), 'f', 2), QString("6.02"));  // Aquila's figure
+
+    StringSet set;
+    set.referencePitchHz = 415;
+    set.scaleLengthCm = 69;
+    SetString wound;
+    wound.note = "D2";
+    wound.build = StringBuild::GivenWeight;
+    wound.unitWeight = gramsPerMetre;
+    const StringResult r = computeString(wound, set);
+    QVERIFY2(r.ok(), r.error.c_str());
+    QCOMPARE(QString::number(r.gutEquivalentMm, 'f', 2), QString("5.85"));
+
+    SetString gut;
+    gut.note = "D2";
+    gut.material = materialIndex("darm");
+    gut.diameter = r.gutEquivalentMm;
+    const StringResult plain = computeString(gut, set);
+    QVERIFY2(plain.ok(), plain.error.c_str());
+    QVERIFY(std::fabs(plain.tensionKg - r.tensionKg) <= 1e-9 * r.tensionKg);
+
+    QFile page(presetFolder() + "/../../help/materialen-en-presets.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(page.readAll());
+    for (const char* figure : {"36,22 g/m", "6,02 mm", "5,85 mm", "1350 kg/m&sup3;"})
+        QVERIFY2(help.contains(QString::fromUtf8(figure)), figure);
 }
 
 QTEST_APPLESS_MAIN(TestPresets)
