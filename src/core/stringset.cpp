@@ -28,6 +28,7 @@ const StringMaterial StringMaterials[StringMaterialCount] = {
     {"nikkel", 8900, 317.17 * 100 / 9.81},
     {"fluorocarbon", 1780, 0},
     {"zijdekern", 1342, 0},
+    {"nylonrect", 996, 0},
 };
 
 int stringMaterialIndex(const std::string& key)

@@ -74,7 +74,7 @@ struct StringMaterial {
     double densityKgM3;    //
     double strengthKgCm2;  // breaking strength; 0 where none is published
 };
-constexpr int StringMaterialCount = 12;
+constexpr int StringMaterialCount = 13;
 extern const StringMaterial StringMaterials[StringMaterialCount];
 // The index of `key` in StringMaterials, or -1.
 int stringMaterialIndex(const std::string& key);

@@ -400,7 +400,7 @@ void TestSetFile::refusals_data()
         << good2With("\"zilver\"", "\"goud\"")
         << "Snaar 2, veld 'wraps[2].material': 'goud' is onbekend (staal, nylon, darm, messing, carbon, "
            "koper, "
-           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon of zijdekern)."
+           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon, zijdekern of nylonrect)."
         << Kind::UnknownWireMaterial << 1 << std::string("wraps[2].material");
     QTest::newRow("layer without diameter")
         << good2With(", \"diameter_inch\": 0.005", "")
@@ -505,7 +505,8 @@ void TestSetFile::validate()
 }
 
 // The shipped presets read, are written exactly as the program writes them,
-// and every string computes below its breaking load.
+// and every string computes a tension, below its breaking load where one is
+// known (a string given by a maker's unit weight has none).
 void TestSetFile::presets()
 {
     // The source tree's data folder, found upwards from the build folder.
@@ -518,7 +519,7 @@ void TestSetFile::presets()
     }
     QVERIFY2(!folder.isEmpty(), "data/presets not found above the working folder");
     const QStringList files = QDir(folder).entryList({"*.json"}, QDir::Files);
-    QVERIFY(files.size() >= 8);
+    QVERIFY(files.size() >= 11);
     for (const QString& name : files) {
         QFile file(folder + "/" + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -532,9 +533,11 @@ void TestSetFile::presets()
         QCOMPARE(writeSetFile(set), bytes);
         const SetResult r = computeSet(set);
         QVERIFY2(r.totals.ok(), qPrintable(name));
+        QCOMPARE(r.strings.size(), set.strings.size());
         for (const StringResult& s : r.strings) {
-            QVERIFY2(s.hasBreakingLoad, qPrintable(name));
-            QVERIFY2(s.loadPercent > 0 && s.loadPercent < 100, qPrintable(name));
+            QVERIFY2(s.ok() && s.tensionKg > 0, qPrintable(name));
+            if (s.hasBreakingLoad)
+                QVERIFY2(s.loadPercent > 0 && s.loadPercent < 100, qPrintable(name));
         }
     }
 }

@@ -152,7 +152,7 @@ private slots:
     void presetsAreOffered()
     {
         QComboBox* presets = m_window->findChild<QComboBox*>("voorbeeldsets");
-        QCOMPARE(presets->count(), 9);  // the prompt and eight instruments
+        QCOMPARE(presets->count(), 12);  // the prompt and eleven instruments
         pickPreset("Renaissanceluit");
         QCOMPARE(rows(), 6);
         QCOMPARE(cell(0, W::ColPitch), QString("G4"));
@@ -336,12 +336,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         const QByteArray good = readAll(testing::presetFolder() + "/mandoline.json");
-        QTest::newRow("broken JSON") << QByteArray(good).replace("\"version\": 1,", "\"version\": 1")
+        QTest::newRow("broken JSON") << QByteArray(good).replace("\"version\": 2,", "\"version\": 2")
                                      << "Kan 'bad.json' niet openen: Regel 4, kolom 8: ongeldige JSON.";
         QTest::newRow("truncated") << good.left(good.size() / 2)
-                                   << "Kan 'bad.json' niet openen: Regel 7, kolom 15: het bestand houdt "
+                                   << "Kan 'bad.json' niet openen: Regel 8, kolom 75: het bestand houdt "
                                       "onverwacht op (afgebroken?).";
-        QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
+        QTest::newRow("wrong version") << QByteArray(good).replace("\"version\": 2", "\"version\": 3")
                                        << "Kan 'bad.json' niet openen: Veld 'version': versie 3 kan dit "
                                           "programma niet lezen (alleen versie 1 en 2).";
         QTest::newRow("not UTF-8")
