@@ -16,6 +16,7 @@ namespace mensurio {
 struct StringSetColumns {
     enum Column {
         ColPitch,
+        ColBuild,
         ColMaterial,
         ColDensity,
         ColDiameter,
@@ -28,9 +29,18 @@ struct StringSetColumns {
         ColTensionLb,
         ColBreaking,
         ColLoad,
+        ColUnitWeight,
+        ColOuterDiameter,
+        ColGutEquivalent,
         ColumnCount
     };
     static constexpr int FirstResultColumn = ColFrequency;
+    // The cells a wound string or one given by weight takes from the
+    // construction editor, not typed in the table.
+    static bool isConstructionColumn(int column)
+    {
+        return column == ColMaterial || column == ColDensity || column == ColDiameter || column == ColUnit;
+    }
 };
 
 // A value as a cell or field shows it: the shortest text that reads back as
@@ -71,12 +81,21 @@ public:
     void removeString(int row);
     // Every string its new diameter, the cells rewritten from the set.
     void setDiameters(const std::vector<double>& diameters);
+    // The strings replaced (as many as there are), the cells rewritten.
+    void setStrings(const std::vector<SetString>& strings);
+    // A whole construction from the editor for string `row`: taken when
+    // the core accepts it, else the refusal and the string as it was.
+    FieldError setConstruction(int row, const ConstructionTexts& texts);
+    // A wound string's layers or a given weight, as its tool tip says.
+    QString constructionText(int row) const;
 
 signals:
     // A cell's text was put in, accepted or not.
     void edited();
     // The results and totals were computed anew.
     void resultChanged();
+    // A build the string could not take, and why; the string stays as it was.
+    void refused(const QString& message);
 
 private:
     struct Cell {
@@ -90,6 +109,8 @@ private:
     void recompute();
     // Recomputed, and every cell shown anew.
     void update();
+    // The cells of the construction shown anew, their refusals gone.
+    void showConstruction(int row);
 
     StringSet m_set;
     SetResult m_result;

@@ -18,6 +18,7 @@ class QTableView;
 
 namespace mensurio {
 struct HeadField;
+class ConstructionDialog;
 
 class StringSetWindow : public QWidget, public StringSetColumns {
     Q_OBJECT
@@ -52,8 +53,12 @@ public:
     void removeString();
     bool loadPreset(int index);  // index into the preset list
     // Every string gets the nearest gauge that gives it the tension in the
-    // "Doelspanning" field.
+    // "Doelspanning" field: a plain string its diameter, a wound one the
+    // wire of its outer layer; a string given by weight stays as it is.
     void gaugesForTarget();
+    // The construction editor for the current string (window-modal, so the
+    // table waits); null when no string is current.
+    ConstructionDialog* editConstruction();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +79,7 @@ private:
                          void (StringSetModel::*take)(double));
     void showHeadErrors();
     void nameEdited();
+    void cellActivated(const QModelIndex& index);
 
     StringSetModel* m_model = nullptr;
     // The head's refusals: reference pitch, scale length ("" when accepted).
