@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(m_model.rowError(2), QString());
         QVERIFY(m_model.result().strings[2].ok());
         QVERIFY(!m_model.result().strings[2].hasBreakingLoad);
-        QCOMPARE(shown(2, M::ColBreaking), QString());
+        QCOMPARE(shown(2, M::ColBreaking), QString("—"));
         // Without both, refused again.
         QVERIFY(!type(2, M::ColDensity, ""));
         QCOMPARE(m_model.rowError(2), QString("geef een materiaal of een dichtheid"));

@@ -357,8 +357,9 @@ void StringSetWindow::showResults()
 
 void StringSetWindow::fitTable()
 {
-    // The inputs and the tension in view at the least; the other results
-    // scroll sideways when the window is narrow, and show whole in a wider one.
+    // The inputs and the tension always in view; the other results scroll
+    // sideways in a narrow window (seventeen columns are wider than a small
+    // screen) and show whole in a wider one.
     const QHeaderView* header = m_table->horizontalHeader();
     const QAbstractItemView* view = m_table;  // where the column hint is public
     int width = 0;
