@@ -191,6 +191,9 @@ void ConstructionDialog::buildControls()
     m_message->setFocusPolicy(Qt::TabFocus);
     outer->addWidget(m_message);
 
+    // Wide enough for the placeholders and the layers' captions.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 76);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
     buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));

@@ -267,7 +267,9 @@ void StringSetWindow::buildControls()
         m_presets->setCurrentIndex(0);
     });
     // The designed size, grown with the text on a denser screen.
-    resize(QSize(1060, 620) * std::max(1.0, logicalDpiY() / 96.0));
+    // Wide enough for every column on a large screen; the window set bounds
+    // it to a smaller one, where the last results scroll.
+    resize(QSize(1360, 620) * std::max(1.0, logicalDpiY() / 96.0));
 }
 
 void StringSetWindow::fillPresets()
