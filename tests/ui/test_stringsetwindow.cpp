@@ -863,6 +863,12 @@ private slots:
     void constructionButtonAndCancel()
     {
         openSet(guitarSet());
+        // No string chosen yet: the button says so and opens nothing.
+        table()->setCurrentIndex(QModelIndex());
+        click("constructie");
+        QVERIFY(!dialog());
+        QCOMPARE(label("melding"),
+                 QString("Kies eerst een snaar in de tabel; de constructie geldt voor die snaar."));
         selectCell(4, W::ColPitch);
         click("constructie");
         ConstructionDialog* d = dialog();

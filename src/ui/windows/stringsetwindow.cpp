@@ -535,6 +535,8 @@ ConstructionDialog* StringSetWindow::editConstruction()
     const int row = m_table->currentIndex().row();
     if (row < 0 || row >= m_model->rowCount()) {
         beep();
+        m_status->setText(
+            QStringLiteral("Kies eerst een snaar in de tabel; de constructie geldt voor die snaar."));
         return nullptr;
     }
     auto* dialog = new ConstructionDialog(m_model, row, this);
