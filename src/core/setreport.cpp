@@ -127,7 +127,8 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
         }
         body(row(nr, pitchName(s), formatFixed(r.frequencyHz, 2, sep), material, diameterText(s, sep),
                  std::to_string(s.count), formatFixed(r.tensionKg, 3, sep), formatFixed(r.tensionN, 2, sep),
-                 formatFixed(r.tensionLb, 2, sep), r.hasBreakingLoad ? formatFixed(r.breakingKg, 3, sep) : "—",
+                 formatFixed(r.tensionLb, 2, sep),
+                 r.hasBreakingLoad ? formatFixed(r.breakingKg, 3, sep) : "—",
                  r.hasBreakingLoad ? formatFixed(r.loadPercent, 1, sep) : "—"));
     }
     // The weight of each string, and how the wound and weighed ones are made.

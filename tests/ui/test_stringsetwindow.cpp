@@ -1030,6 +1030,39 @@ private slots:
                  "gewicht,,," + n(r.strings[6].unitWeightGm) + ",,," + n(r.strings[6].gutEquivalentMm));
     }
 
+    // The printed report: below the strings, each string's build, weight,
+    // outer diameter, gut equivalent and how it is made; "—" where unknown.
+    void reportWithWoundStrings()
+    {
+        openSet(guitarSet());
+        QStringList report;
+        for (const ReportLine& line : setReportLines(m_window->set(), m_window->result(), ','))
+            report << QString::fromStdString(line.text);
+        const SetResult& r = m_window->result();
+        const int header = report.indexOf(" nr bouw          g/m  buiten   darm  constructie");
+        QVERIFY2(header > 0, qPrintable(report.join('\n')));
+        QCOMPARE(report[header + 1], QString("  1 massief  %1 %2 %3")
+                                         .arg(comma(r.strings[0].unitWeightGm, 3), 8)
+                                         .arg("0,710", 7)
+                                         .arg(comma(r.strings[0].gutEquivalentMm, 3), 6));
+        QCOMPARE(report[header + 5],
+                 QString("  5 omwonden %1 %2 %3  kern nylon 0,45 mm vulling 0,8; koper 0,15 mm; "
+                         "zilver 0,15 mm")
+                     .arg(comma(r.strings[4].unitWeightGm, 3), 8)
+                     .arg(comma(r.strings[4].outerDiameterMm, 3), 7)
+                     .arg(comma(r.strings[4].gutEquivalentMm, 3), 6));
+        QCOMPARE(report[header + 7], QString("  7 gewicht  %1       — %2  gegeven 0,000525 lb/in")
+                                         .arg(comma(r.strings[6].unitWeightGm, 3), 8)
+                                         .arg(comma(r.strings[6].gutEquivalentMm, 3), 6));
+        // The string's own line: no breaking load, so "—", never a guess.
+        const QString seventh = report[header - 2];
+        QVERIFY2(seventh.startsWith("  7 D2") && seventh.endsWith("      —      —"), qPrintable(seventh));
+        // And it prints.
+        m_dialogs.pdf = m_dir.filePath("gitaar.pdf");
+        click("afdrukken");
+        QVERIFY(readAll(m_dialogs.pdf).startsWith("%PDF-"));
+    }
+
     // A plain set's export: its first fifteen columns as they always were.
     void csvOfPlainSetKeepsItsColumns()
     {
