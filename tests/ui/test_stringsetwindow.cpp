@@ -1137,6 +1137,29 @@ private slots:
         QVERIFY(!m_window->isModified());
     }
 
+    // Another unit in the editor converts every diameter typed, so the
+    // string stays the same string.
+    void constructionUnitConverts()
+    {
+        openSet(guitarSet());
+        ConstructionDialog* d = openConstruction(4);
+        QVERIFY(d);
+        pickItem(testing::control<QComboBox>(d, "eenheid"), "inch");
+        const double coreInch = convertDiameter(0.45, DiameterUnit::Inch);
+        const double wireInch = convertDiameter(0.15, DiameterUnit::Inch);
+        QCOMPARE(testing::control<QLineEdit>(d, "kerndiameter")->text(), setNumberText(coreInch));
+        QCOMPARE(testing::control<QTableView>(d, "lagen")->model()->index(1, 2).data().toString(),
+                 setNumberText(wireInch));
+        QTest::mouseClick(testing::control<QPushButton>(d, "ok"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog());
+        const SetString& s = m_window->set().strings[4];
+        QVERIFY(s.inch && s.wraps[0].inch && s.wraps[1].inch);
+        QCOMPARE(s.diameter, coreInch);
+        QCOMPARE(s.wraps[1].diameter, wireInch);
+        const double before = computeSet(guitarSet()).strings[4].tensionKg;
+        QVERIFY(std::fabs(m_window->result().strings[4].tensionKg - before) <= 1e-12 * before);
+    }
+
     // A fourth layer is refused when asked for, in the core's words.
     void fourthLayerRefused()
     {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -70,7 +71,21 @@ QString diameterIn(double diameter, bool inch, bool shownInch)
 {
     if (inch == shownInch)
         return setNumberText(diameter);
-    return setNumberText(inch ? diameter * MmPerInch : diameter / MmPerInch);
+    return setNumberText(convertDiameter(diameter, shownInch ? DiameterUnit::Inch : DiameterUnit::Mm));
+}
+
+// A typed diameter in the other unit, as the table's unit cell converts; a
+// text that does not read is left for OK to refuse.
+QString convertedText(const QString& typed, bool toInch)
+{
+    double value = 0;
+    if (!readSetNumber(typed.trimmed().toStdString(), decimalSeparator(), value))
+        return typed;
+    try {
+        return setNumberText(convertDiameter(value, toInch ? DiameterUnit::Inch : DiameterUnit::Mm));
+    } catch (const MathError&) {
+        return typed;
+    }
 }
 
 }  // namespace
@@ -205,6 +220,16 @@ void ConstructionDialog::buildControls()
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_build, &QComboBox::currentIndexChanged, this, [this] { showBuild(); });
+    // Another unit: every diameter typed so far is converted, as in the table.
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const bool toInch = index == 1;
+        for (QLineEdit* edit : {m_coreDiameter, m_outer})
+            edit->setText(convertedText(edit->text(), toInch));
+        for (int i = 0; i < m_layerModel->rowCount(); ++i) {
+            QStandardItem* item = m_layerModel->item(i, LayerDiameter);
+            item->setText(convertedText(item->text(), toInch));
+        }
+    });
     connect(m_addLayer, &QPushButton::clicked, this, [this] { addLayer(); });
     connect(m_removeLayer, &QPushButton::clicked, this, [this] { removeLayer(); });
 }
@@ -222,7 +247,10 @@ void ConstructionDialog::fillMaterials(QComboBox* box, bool plain)
 void ConstructionDialog::showString(const SetString& s)
 {
     m_build->setCurrentIndex(static_cast<int>(s.build));
-    m_unit->setCurrentIndex(s.inch ? 1 : 0);
+    {
+        const QSignalBlocker quiet(m_unit);  // the string's own unit: nothing to convert
+        m_unit->setCurrentIndex(s.inch ? 1 : 0);
+    }
     fillMaterials(m_coreMaterial, s.build == StringBuild::Plain);
     const bool hasCore = s.build != StringBuild::GivenWeight;
     m_coreMaterial->setCurrentIndex(std::max(0, m_coreMaterial->findData(materialText(s.material))));
