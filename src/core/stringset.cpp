@@ -990,4 +990,36 @@ std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<lon
     return out;
 }
 
+SetGaugeChoice chooseGauges(const StringSet& set, long double targetKg,
+                            const std::vector<std::string>& refusals)
+{
+    SetGaugeChoice c;
+    c.chosen = set;
+    c.gauges.resize(set.strings.size());
+    c.wires.resize(set.strings.size());
+    for (std::size_t i = 0; i < set.strings.size(); ++i) {
+        const SetString& s = set.strings[i];
+        std::string problem = i < refusals.size() ? refusals[i] : std::string();
+        if (problem.empty() && s.build == StringBuild::Plain) {
+            c.gauges[i] = solveGauge(s, set, targetKg);
+            problem = c.gauges[i].error;
+            c.chosen.strings[i].diameter = c.gauges[i].gauge;
+        } else if (problem.empty() && s.build == StringBuild::Wound) {
+            c.wires[i] = solveWrapGauge(s, set, targetKg);
+            problem = c.wires[i].error;
+            if (!s.wraps.empty()) {
+                c.chosen.strings[i].wraps.back().inch = false;
+                c.chosen.strings[i].wraps.back().diameter = c.wires[i].wireMm;
+            }
+        }
+        if (!problem.empty()) {
+            c.error = problem;
+            c.failedString = static_cast<int>(i);
+            c.chosen = set;
+            return c;
+        }
+    }
+    return c;
+}
+
 }  // namespace mensurio

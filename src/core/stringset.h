@@ -314,4 +314,21 @@ WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long do
 // One target for every string (targets.size() == 1) or one per string.
 std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<long double>& targets);
 
+// One target tension for a whole set: a plain string gets its gauge, a wound
+// one the nearest wire of its outer layer, and a string given by weight
+// stays as it is (it has nothing to choose). `chosen` is the set with every
+// choice made; when one string cannot have its gauge (or is refused, a
+// non-empty message at its index in `refusals`), `error` says why and
+// `failedString` which, and nothing is chosen.
+struct SetGaugeChoice {
+    std::string error;
+    int failedString = -1;
+    std::vector<GaugeResult> gauges;     // per string; for a plain one
+    std::vector<WrapGaugeResult> wires;  // per string; for a wound one
+    StringSet chosen;
+    bool ok() const { return error.empty(); }
+};
+SetGaugeChoice chooseGauges(const StringSet& set, long double targetKg,
+                            const std::vector<std::string>& refusals = {});
+
 }  // namespace mensurio

@@ -138,6 +138,7 @@ private slots:
     void buildChanges_data();
     void buildChanges();
     void buildNames();
+    void gaugesForAWholeSet();
 };
 
 void TestStringSet::rowEqualsMainWindow_data()
@@ -1128,6 +1129,54 @@ void TestStringSet::buildNames()
     e.kind = FieldError::Kind::NotABuild;
     e.text = "gevlochten";
     QCOMPARE(fieldErrorText(e), std::string("'gevlochten' is geen bouw (massief, omwonden of gewicht)"));
+}
+
+// One target for a set of every build: each string as its own solver
+// gives it, a weighed one untouched; one failure or refusal chooses nothing.
+void TestStringSet::gaugesForAWholeSet()
+{
+    StringSet set;
+    set.scaleLengthCm = 65;
+    set.strings.push_back(plain(329.63, 0.7, false, material("nylon")));
+    set.strings.push_back(plain(246.94, 0.032, true, material("nylon")));
+    set.strings.push_back(wound(146.83, material("nylon"), 0.7, 0.8, {layer(material("koper"), 0.1)}));
+    set.strings.push_back(wound(110, material("nylon"), 0.75, 0.8,
+                                {layer(material("koper"), 0.1), layer(material("zilver"), 0.1)}));
+    SetString given;
+    given.frequencyHz = 73.42;
+    given.build = StringBuild::GivenWeight;
+    given.unitWeight = 9.4;
+    set.strings.push_back(given);
+
+    const SetGaugeChoice c = chooseGauges(set, 7);
+    QVERIFY2(c.ok(), c.error.c_str());
+    QCOMPARE(c.chosen.strings.size(), set.strings.size());
+    for (int i : {0, 1}) {
+        const GaugeResult g = solveGauge(set.strings[i], set, 7);
+        QCOMPARE(c.chosen.strings[i].diameter, g.gauge);
+        QCOMPARE(c.chosen.strings[i].inch, set.strings[i].inch);
+    }
+    for (int i : {2, 3}) {
+        const WrapGaugeResult w = solveWrapGauge(set.strings[i], set, 7);
+        QVERIFY(w.ok());
+        SetString expected = set.strings[i];
+        expected.wraps.back().diameter = w.wireMm;
+        QVERIFY(c.chosen.strings[i] == expected);
+        QCOMPARE(c.wires[i].wireMm, w.wireMm);
+        QVERIFY(std::fabs(computeString(c.chosen.strings[i], c.chosen).tensionKg - 7) < 0.3);
+    }
+    QVERIFY(c.chosen.strings[4] == given);
+
+    // A core already heavier than the target: no wire, nothing chosen.
+    const SetGaugeChoice light = chooseGauges(set, 0.5);
+    QCOMPARE(light.failedString, 2);
+    QVERIFY(!light.ok());
+    QVERIFY(light.chosen == set);
+    // A refused string stops the choice at that string.
+    const SetGaugeChoice refused = chooseGauges(set, 7, {"", "nee"});
+    QCOMPARE(refused.failedString, 1);
+    QCOMPARE(refused.error, std::string("nee"));
+    QVERIFY(refused.chosen == set);
 }
 
 QTEST_APPLESS_MAIN(TestStringSet)

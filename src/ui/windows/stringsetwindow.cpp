@@ -496,35 +496,30 @@ void StringSetWindow::gaugesForTarget()
     }
     // Computed aside and applied only when every string has its gauge, so a
     // failure leaves the set as it was.
+    std::vector<std::string> refusals;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        refusals.push_back(m_model->rowError(row).toStdString());
+    const SetGaugeChoice choice = chooseGauges(set(), target, refusals);
+    if (!choice.ok()) {
+        showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2")
+                        .arg(choice.failedString + 1)
+                        .arg(text(choice.error)));
+        return;
+    }
     const char sep = decimalSeparator();
-    std::vector<SetString> strings = set().strings;
     QStringList notes;
-    for (int row = 0; row < static_cast<int>(strings.size()); ++row) {
-        SetString& s = strings[row];
-        QString problem = m_model->rowError(row);
-        if (problem.isEmpty() && s.build == StringBuild::Plain) {
-            const GaugeResult g = solveGauge(s, set(), target);
-            problem = text(g.error);
-            s.diameter = g.gauge;
-        } else if (problem.isEmpty() && s.build == StringBuild::Wound) {
-            const WrapGaugeResult g = solveWrapGauge(s, set(), target);
-            problem = text(g.error);
-            s.wraps.back().inch = false;
-            s.wraps.back().diameter = g.wireMm;
+    for (int row = 0; row < static_cast<int>(set().strings.size()); ++row) {
+        const WrapGaugeResult& g = choice.wires[row];
+        if (set().strings[row].build == StringBuild::Wound)
             notes << QStringLiteral("Snaar %1: buitenste omwinding %2 mm (nodig %3 mm), %4 kg.")
                          .arg(row + 1)
                          .arg(setNumberText(g.wireMm), text(formatFixed(g.exactMm, 4, sep)),
                               text(formatFixed(g.atWire.tensionKg, 3, sep)));
-        } else if (problem.isEmpty()) {
+        else if (set().strings[row].build == StringBuild::GivenWeight)
             notes << QStringLiteral("Snaar %1: gegeven gewicht, niet aangepast (geen dikte te kiezen).")
                          .arg(row + 1);
-        }
-        if (!problem.isEmpty()) {
-            showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2").arg(row + 1).arg(problem));
-            return;
-        }
     }
-    m_model->setStrings(strings);
+    m_model->setStrings(choice.chosen.strings);
     showHead();
     m_status->setText(notes.join(QLatin1Char('\n')));
     setModified(true);
