@@ -1,7 +1,9 @@
 // The table of the "Snarenset" window as a model over the core's set: one
 // row per string, its input cells as typed and its results as computed.
-// What a cell accepts is the core's to decide (editStringField); a refused
-// text stays in its cell and its message takes the row's results.
+// What a cell accepts is the core's to decide (editStringField, and
+// changeStringBuild for the build); a refused text stays in its cell and its
+// message takes the row's results. A wound string's core and layers and a
+// given weight come whole from the construction editor (editConstruction).
 #pragma once
 #include "core/stringset.h"
 

@@ -1,6 +1,8 @@
 // "Snarenset": the strings of a whole instrument in one table, each row with
-// its tension, breaking load and load, the set's totals and a bar chart of
-// the tensions. Sets are opened from and saved to set files; the shipped
+// its build (plain, wound or given by weight), tension, breaking load, load,
+// mass per length, outer diameter and gut equivalent, the set's totals and a
+// bar chart of the tensions. A string's construction is edited whole in the
+// construction editor. Sets are opened from and saved to set files; the shipped
 // instrument presets are offered as starting points.
 #pragma once
 #include "core/stringset.h"
