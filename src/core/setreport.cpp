@@ -11,20 +11,26 @@ namespace {
 
 const char* const CourierNew = "courier new";
 
-// Left-padded to `width`; longer texts are kept whole.
-std::string right(const std::string& s, std::size_t width)
+// Width in characters, not bytes: "—" and "kg/m³" are more than one byte.
+std::size_t characters(const std::string& s)
 {
-    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
-std::string left(const std::string& s, std::size_t width)
-{
-    // Width in characters, not bytes: the note and material are ASCII, but
-    // stay safe for anything else.
     std::size_t chars = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80)
             ++chars;
+    return chars;
+}
+
+// Left-padded to `width`; longer texts are kept whole.
+std::string right(const std::string& s, std::size_t width)
+{
+    const std::size_t chars = characters(s);
+    return chars >= width ? s : std::string(width - chars, ' ') + s;
+}
+
+std::string left(const std::string& s, std::size_t width)
+{
+    const std::size_t chars = characters(s);
     return chars >= width ? s : s + std::string(width - chars, ' ');
 }
 
@@ -39,7 +45,46 @@ std::string materialName(const SetString& s)
     return "eigen";
 }
 
+// A wire's material, or its own density.
+std::string wireName(int material, bool hasDensity, double density, char sep)
+{
+    if (material >= 0 && material < StringMaterialCount && !hasDensity)
+        return StringMaterials[material].key;
+    const std::string own = formatGeneral(density, sep) + " kg/m³";
+    return material >= 0 && material < StringMaterialCount ? StringMaterials[material].key + (" " + own)
+                                                           : own;
+}
+
+std::string wireDiameter(double diameter, bool inch, char sep)
+{
+    return formatGeneral(diameter, sep) + (inch ? " inch" : " mm");
+}
+
 }  // namespace
+
+std::string constructionText(const SetString& s, char sep)
+{
+    switch (s.build) {
+    case StringBuild::Plain: return {};
+    case StringBuild::Wound: {
+        std::string t = "kern " + wireName(s.material, s.hasDensity, s.densityKgM3, sep) + " " +
+                        wireDiameter(s.diameter, s.inch, sep);
+        if (s.coreFill != 1)
+            t += " vulling " + formatGeneral(s.coreFill, sep);
+        for (const WrapLayer& w : s.wraps)
+            t += "; " + wireName(w.material, w.hasDensity, w.densityKgM3, sep) + " " +
+                 wireDiameter(w.diameter, w.inch, sep);
+        return t;
+    }
+    case StringBuild::GivenWeight: {
+        std::string t = "gegeven " + formatGeneral(s.unitWeight, sep) + (s.weightLbIn ? " lb/in" : " g/m");
+        if (s.hasBreakingLoad)
+            t += "; breekpunt " + formatGeneral(s.breakingLoadKg, sep) + " kg";
+        return t;
+    }
+    }
+    return {};
+}
 
 std::string diameterText(const SetString& s, char sep)
 {
@@ -82,8 +127,28 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
         }
         body(row(nr, pitchName(s), formatFixed(r.frequencyHz, 2, sep), material, diameterText(s, sep),
                  std::to_string(s.count), formatFixed(r.tensionKg, 3, sep), formatFixed(r.tensionN, 2, sep),
-                 formatFixed(r.tensionLb, 2, sep), r.hasBreakingLoad ? formatFixed(r.breakingKg, 3, sep) : "",
-                 r.hasBreakingLoad ? formatFixed(r.loadPercent, 1, sep) : ""));
+                 formatFixed(r.tensionLb, 2, sep),
+                 r.hasBreakingLoad ? formatFixed(r.breakingKg, 3, sep) : "—",
+                 r.hasBreakingLoad ? formatFixed(r.loadPercent, 1, sep) : "—"));
+    }
+    // The weight of each string, and how the wound and weighed ones are made.
+    body("");
+    body(right("nr", 3) + " " + left("bouw", 8) + " " + right("g/m", 8) + " " + right("buiten", 7) + " " +
+         right("darm", 6) + "  constructie");
+    for (std::size_t i = 0; i < set.strings.size() && i < result.strings.size(); ++i) {
+        const SetString& s = set.strings[i];
+        const StringResult& r = result.strings[i];
+        std::string line = right(std::to_string(i + 1), 3) + " " + left(stringBuildName(s.build), 8) + " ";
+        if (r.ok())
+            line += right(formatFixed(r.unitWeightGm, 3, sep), 8) + " " +
+                    right(r.hasOuterDiameter ? formatFixed(r.outerDiameterMm, 3, sep) : "—", 7) + " " +
+                    right(formatFixed(r.gutEquivalentMm, 3, sep), 6);
+        else
+            line += right("", 8) + " " + right("", 7) + " " + right("", 6);
+        const std::string construction = constructionText(s, sep);
+        if (!construction.empty())
+            line += "  " + construction;
+        body(line);
     }
     body("");
     const SetTotals& t = result.totals;
@@ -113,7 +178,10 @@ std::string setCsv(const StringSet& set, const SetResult& result)
 {
     std::string out =
         "nr,note,frequency_hz,material,density_kg_m3,diameter_mm,diameter_inch,scale_length_cm,count,"
-        "tension_kg,tension_n,tension_lb,breaking_load_kg,load_percent,error\r\n";
+        "tension_kg,tension_n,tension_lb,breaking_load_kg,load_percent,error,"
+        // Added at the end, so a reader of the columns above still finds them.
+        "build,core_fill,wraps,unit_weight_g_m,outer_diameter_mm,equivalent_density_kg_m3,"
+        "gut_equivalent_mm\r\n";
     const auto number = [](double v) { return shortestNumber(v); };
     for (std::size_t i = 0; i < set.strings.size() && i < result.strings.size(); ++i) {
         const SetString& s = set.strings[i];
@@ -122,13 +190,16 @@ std::string setCsv(const StringSet& set, const SetResult& result)
         if (r.ok())
             line += number(r.frequencyHz);
         line += ",";
-        if (s.material >= 0 && s.material < MaterialCount)
-            line += MaterialKeys[s.material];
+        // A wound string's core in the material and diameter columns; a
+        // weighed one's outer diameter, when known.
+        if (s.material >= 0 && s.material < StringMaterialCount)
+            line += StringMaterials[s.material].key;
         line += ",";
         if (s.hasDensity)
             line += number(s.densityKgM3);
-        line += "," + (s.inch ? std::string() : number(s.diameter)) + "," +
-                (s.inch ? number(s.diameter) : std::string()) + ",";
+        const bool diameter = s.build != StringBuild::GivenWeight || s.hasOuterDiameter;
+        line += "," + (s.inch || !diameter ? std::string() : number(s.diameter)) + "," +
+                (s.inch && diameter ? number(s.diameter) : std::string()) + ",";
         if (s.hasScaleLength)
             line += number(s.scaleLengthCm);
         line += "," + std::to_string(s.count) + ",";
@@ -142,6 +213,24 @@ std::string setCsv(const StringSet& set, const SetResult& result)
             line += ",";
         } else {
             line += ",,,,," + csvField(r.error);
+        }
+        line += "," + std::string(stringBuildName(s.build)) + ",";
+        if (s.build == StringBuild::Wound)
+            line += number(s.coreFill);
+        std::string wraps;
+        for (const WrapLayer& w : s.wraps)
+            wraps += (wraps.empty() ? "" : "; ") + wireName(w.material, w.hasDensity, w.densityKgM3, '.') +
+                     " " + wireDiameter(w.diameter, w.inch, '.');
+        line += "," + csvField(wraps) + ",";
+        if (r.ok()) {
+            line += number(r.unitWeightGm) + ",";
+            if (r.hasOuterDiameter)
+                line += number(r.outerDiameterMm) + "," + number(r.equivalentDensityKgM3);
+            else
+                line += ",";
+            line += "," + number(r.gutEquivalentMm);
+        } else {
+            line += ",,,";
         }
         out += line + "\r\n";
     }

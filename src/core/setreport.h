@@ -14,11 +14,17 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
 
 // One header line and one line per string, decimal point, shortest digits
 // that read back to the same double; empty fields where a string has no
-// value (a failed string, no breaking load). Lines end in "\r\n".
+// value (a failed string, no breaking load, no outer diameter). The build,
+// the layers and the weights follow the columns of plain strings, so a
+// reader of those still finds them in place. Lines end in "\r\n".
 std::string setCsv(const StringSet& set, const SetResult& result);
 
 // "1 snaar", "6 snaren".
 std::string stringCountText(int count);
+
+// How a wound string or a weighed one is made, as the report gives it:
+// "kern nylon 0,4 mm vulling 0,8; koper 0,2 mm"; empty for a plain string.
+std::string constructionText(const SetString& s, char sep);
 
 // A string's diameter as written: "0,44 mm" or "0,041 inch".
 std::string diameterText(const SetString& s, char sep);

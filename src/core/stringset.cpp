@@ -475,13 +475,35 @@ std::string fieldErrorText(const FieldError& e)
     case Kind::CountOutOfRange:
         return setFieldName(e.row, "count") + ": " + std::to_string(e.count) + " ligt niet tussen 1 en " +
                std::to_string(MaxCourseCount) + ".";
-    case Kind::NotANumber: return ConversionError(e.text).message();
+    case Kind::NotANumber:
+        // A field of the construction editor names itself; a table cell is
+        // in its row already.
+        return e.key.empty() ? ConversionError(e.text).message()
+                             : setFieldName(e.row, e.key) + ": " + ConversionError(e.text).message() + ".";
     case Kind::NotANote: return quoted + " is geen noot (E4, F#2, Bb3) of frequentie";
     case Kind::NotAMaterial: return quoted + " is geen materiaal (staal, nylon, darm, messing, carbon)";
-    case Kind::NoMaterialOrDensity: return "geef een materiaal of een dichtheid";
+    case Kind::NoMaterialOrDensity:
+        return e.key.empty() ? "geef een materiaal of een dichtheid"
+                             : setFieldName(e.row, e.key) + ": geef een materiaal of een dichtheid.";
     case Kind::NotAUnit: return quoted + " is geen eenheid (mm of inch)";
     case Kind::NotACount: return "aantal " + quoted + ": kies 1 tot en met " + std::to_string(MaxCourseCount);
     case Kind::Arithmetic: return e.detail;
+    case Kind::NotABuild: return quoted + " is geen bouw (massief, omwonden of gewicht)";
+    case Kind::NotAWireMaterial: {
+        std::string list;
+        for (int i = 0; i < StringMaterialCount; ++i)
+            list += std::string(i == 0                         ? ""
+                                : i + 1 == StringMaterialCount ? " of "
+                                                               : ", ") +
+                    StringMaterials[i].key;
+        return setFieldName(e.row, e.key) + ": " + quoted + " is geen materiaal (" + list + ").";
+    }
+    case Kind::FillOutOfRange:
+        return setFieldName(e.row, e.key) + ": " + formatGeneral(e.value, '.') +
+               " ligt niet tussen 0 (niet inbegrepen) en 1.";
+    case Kind::WrapCount:
+        return setFieldName(e.row, e.key) + ": " + std::to_string(e.count) + " lagen; geef 1 tot en met " +
+               std::to_string(MaxWrapLayers) + " lagen.";
     }
     return {};
 }
@@ -673,6 +695,251 @@ FieldError editStringField(SetString& s, int row, StringField field, const std::
     return {};
 }
 
+const char* stringBuildName(StringBuild build)
+{
+    switch (build) {
+    case StringBuild::Plain: return "massief";
+    case StringBuild::Wound: return "omwonden";
+    case StringBuild::GivenWeight: return "gewicht";
+    }
+    return "";
+}
+
+bool parseStringBuild(const std::string& text, StringBuild& build)
+{
+    const std::string lower = lowerAscii(text);
+    for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
+        if (lower == stringBuildName(b)) {
+            build = b;
+            return true;
+        }
+    return false;
+}
+
+FieldError checkWrapCount(std::size_t layers, int row)
+{
+    if (layers >= 1 && layers <= static_cast<std::size_t>(MaxWrapLayers))
+        return {};
+    FieldError e;
+    e.kind = FieldError::Kind::WrapCount;
+    e.row = row;
+    e.key = "wraps";
+    e.count = static_cast<long long>(layers);
+    return e;
+}
+
+namespace {
+
+// A number of the editor: read, and within `limit`; the refusal names `key`.
+FieldError readEditorNumber(const std::string& text, char sep, const SetLimit& limit, int row,
+                            const std::string& key, double& value)
+{
+    FieldError e = readSetField(text, sep, limit, row, key, value);
+    e.key = key;
+    return e;
+}
+
+// A core's, a layer's or a plain string's material and density; `prefix`
+// names the object ("core.", "wraps[2].", "" for a plain string). A plain
+// string takes the string calculator's materials only.
+FieldError readWire(const WireTexts& t, bool plain, char sep, int row, const std::string& prefix,
+                    int& material, bool& hasDensity, double& density)
+{
+    material = -1;
+    if (!t.material.empty()) {
+        const std::string key = lowerAscii(t.material);
+        material = plain ? materialIndex(key) : stringMaterialIndex(key);
+        if (material < 0) {
+            FieldError e = refusal(FieldError::Kind::NotAWireMaterial, row, t.material);
+            e.key = prefix + "material";
+            return e;
+        }
+    }
+    hasDensity = !t.density.empty();
+    density = 0;
+    if (hasDensity)
+        if (FieldError e =
+                readEditorNumber(t.density, sep, DensityLimit, row, prefix + "density_kg_m3", density);
+            !e.ok())
+            return e;
+    if (material < 0 && !hasDensity) {
+        FieldError e = refusal(FieldError::Kind::NoMaterialOrDensity, row, t.material);
+        e.key = prefix + "material";
+        return e;
+    }
+    return {};
+}
+
+FieldError readDiameterText(const std::string& text, bool inch, char sep, int row, const std::string& prefix,
+                            double& diameter)
+{
+    return inch ? readEditorNumber(text, sep, DiameterInchLimit, row, prefix + "diameter_inch", diameter)
+                : readEditorNumber(text, sep, DiameterMmLimit, row, prefix + "diameter_mm", diameter);
+}
+
+// What a build does not use, as a set file reads it back.
+void clearUnused(SetString& s)
+{
+    if (s.build != StringBuild::Wound) {
+        s.coreFill = 1;
+        s.wraps.clear();
+    }
+    if (s.build != StringBuild::GivenWeight) {
+        s.weightLbIn = false;
+        s.unitWeight = 0;
+        s.hasOuterDiameter = false;
+        s.hasBreakingLoad = false;
+        s.breakingLoadKg = 0;
+    } else {
+        s.material = -1;
+        s.hasDensity = false;
+        if (!s.hasOuterDiameter) {
+            s.inch = false;
+            s.diameter = 0;
+        }
+    }
+    if (!s.hasDensity)
+        s.densityKgM3 = 0;
+}
+
+}  // namespace
+
+FieldError editConstruction(SetString& s, int row, const ConstructionTexts& t, char sep)
+{
+    SetString n = s;
+    n.build = t.build;
+    n.inch = t.inch;
+    FieldError e;
+    switch (t.build) {
+    case StringBuild::Plain:
+        if (!(e = readWire(t.core, true, sep, row, "", n.material, n.hasDensity, n.densityKgM3)).ok() ||
+            !(e = readDiameterText(t.core.diameter, t.inch, sep, row, "", n.diameter)).ok())
+            return e;
+        break;
+    case StringBuild::Wound: {
+        if (!(e = readWire(t.core, false, sep, row, "core.", n.material, n.hasDensity, n.densityKgM3)).ok() ||
+            !(e = readDiameterText(t.core.diameter, t.inch, sep, row, "core.", n.diameter)).ok())
+            return e;
+        n.coreFill = 1;
+        if (!t.fill.empty()) {
+            double fill = 0;
+            if (!readSetNumber(t.fill, sep, fill)) {
+                e = refusal(FieldError::Kind::NotANumber, row, t.fill);
+                e.key = "core.fill";
+                return e;
+            }
+            if (!(fill > 0 && fill <= 1)) {
+                e.kind = FieldError::Kind::FillOutOfRange;
+                e.row = row;
+                e.key = "core.fill";
+                e.value = fill;
+                return e;
+            }
+            n.coreFill = fill;
+        }
+        if (!(e = checkWrapCount(t.wraps.size(), row)).ok())
+            return e;
+        n.wraps.clear();
+        for (std::size_t i = 0; i < t.wraps.size(); ++i) {
+            const std::string prefix = "wraps[" + std::to_string(i + 1) + "].";
+            WrapLayer w;
+            w.inch = t.inch;
+            if (!(e = readWire(t.wraps[i], false, sep, row, prefix, w.material, w.hasDensity, w.densityKgM3))
+                     .ok() ||
+                !(e = readDiameterText(t.wraps[i].diameter, t.inch, sep, row, prefix, w.diameter)).ok())
+                return e;
+            n.wraps.push_back(w);
+        }
+        break;
+    }
+    case StringBuild::GivenWeight:
+        n.weightLbIn = t.weightLbIn;
+        if (!(e = t.weightLbIn ? readEditorNumber(t.unitWeight, sep, UnitWeightLbInLimit, row,
+                                                  "unit_weight_lb_in", n.unitWeight)
+                               : readEditorNumber(t.unitWeight, sep, UnitWeightGmLimit, row,
+                                                  "unit_weight_g_m", n.unitWeight))
+                 .ok())
+            return e;
+        n.hasOuterDiameter = !t.outerDiameter.empty();
+        if (n.hasOuterDiameter &&
+            !(e = readDiameterText(t.outerDiameter, t.inch, sep, row, "", n.diameter)).ok())
+            return e;
+        n.hasBreakingLoad = !t.breakingLoad.empty();
+        if (n.hasBreakingLoad && !(e = readEditorNumber(t.breakingLoad, sep, BreakingLoadLimit, row,
+                                                        "breaking_load_kg", n.breakingLoadKg))
+                                      .ok())
+            return e;
+        break;
+    }
+    clearUnused(n);
+    s = n;
+    return {};
+}
+
+FieldError changeStringBuild(SetString& s, int row, StringBuild build, const StringSet& set)
+{
+    if (build == s.build)
+        return {};
+    const StringResult r = computeString(s, set);
+    if (!r.ok()) {
+        FieldError e = refusal(FieldError::Kind::Arithmetic, row, stringBuildName(build));
+        e.detail = r.error;
+        return e;
+    }
+    SetString n = s;
+    FieldError e;
+    if (s.build == StringBuild::GivenWeight) {
+        // The same mass per length: the outer diameter at its equivalent
+        // density, or plain gut of that weight.
+        if (s.hasOuterDiameter) {
+            n.hasDensity = true;
+            n.densityKgM3 = r.equivalentDensityKgM3;
+            if (!(e = checkLimit(n.densityKgM3, DensityLimit, row, "density_kg_m3")).ok())
+                return e;
+        } else {
+            n.material = GutMaterial;
+            n.inch = false;
+            n.diameter = r.gutEquivalentMm;
+        }
+    }
+    if (build == StringBuild::Plain && n.material >= MaterialCount) {
+        // The string calculator's materials only: the core keeps its density.
+        if (!n.hasDensity)
+            n.densityKgM3 = StringMaterials[n.material].densityKgM3;
+        n.hasDensity = true;
+        n.material = -1;
+    }
+    if (build == StringBuild::Wound && n.wraps.empty()) {
+        WrapLayer copper;
+        copper.material = stringMaterialIndex("koper");
+        copper.inch = n.inch;
+        copper.diameter = n.inch ? 0.008 : 0.2;
+        n.wraps.push_back(copper);
+    }
+    if (build == StringBuild::GivenWeight) {
+        n.weightLbIn = false;
+        n.unitWeight = r.unitWeightGm;
+        if (!(e = checkLimit(n.unitWeight, UnitWeightGmLimit, row, "unit_weight_g_m")).ok())
+            return e;
+        n.hasOuterDiameter = r.hasOuterDiameter;
+        if (s.build == StringBuild::Wound) {
+            n.inch = false;
+            n.diameter = r.outerDiameterMm;
+        }
+        n.hasBreakingLoad = false;
+        n.breakingLoadKg = 0;
+    }
+    if (!(e = n.inch ? checkLimit(n.diameter, DiameterInchLimit, row, "diameter_inch")
+                     : checkLimit(n.diameter, DiameterMmLimit, row, "diameter_mm"))
+             .ok() &&
+        (build != StringBuild::GivenWeight || n.hasOuterDiameter))
+        return e;
+    n.build = build;
+    clearUnused(n);
+    s = n;
+    return {};
+}
+
 GaugeResult solveGauge(const SetString& s, const StringSet& set, long double targetKg)
 {
     GaugeResult g;
@@ -722,6 +989,38 @@ std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<lon
         }
     }
     return out;
+}
+
+SetGaugeChoice chooseGauges(const StringSet& set, long double targetKg,
+                            const std::vector<std::string>& refusals)
+{
+    SetGaugeChoice c;
+    c.chosen = set;
+    c.gauges.resize(set.strings.size());
+    c.wires.resize(set.strings.size());
+    for (std::size_t i = 0; i < set.strings.size(); ++i) {
+        const SetString& s = set.strings[i];
+        std::string problem = i < refusals.size() ? refusals[i] : std::string();
+        if (problem.empty() && s.build == StringBuild::Plain) {
+            c.gauges[i] = solveGauge(s, set, targetKg);
+            problem = c.gauges[i].error;
+            c.chosen.strings[i].diameter = c.gauges[i].gauge;
+        } else if (problem.empty() && s.build == StringBuild::Wound) {
+            c.wires[i] = solveWrapGauge(s, set, targetKg);
+            problem = c.wires[i].error;
+            if (!s.wraps.empty()) {
+                c.chosen.strings[i].wraps.back().inch = false;
+                c.chosen.strings[i].wraps.back().diameter = c.wires[i].wireMm;
+            }
+        }
+        if (!problem.empty()) {
+            c.error = problem;
+            c.failedString = static_cast<int>(i);
+            c.chosen = set;
+            return c;
+        }
+    }
+    return c;
 }
 
 }  // namespace mensurio

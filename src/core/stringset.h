@@ -31,6 +31,10 @@ struct FieldError {
         NotAUnit,             // text
         NotACount,            // text
         Arithmetic,           // detail: the arithmetic error's message
+        NotABuild,            // text: not massief, omwonden or gewicht
+        NotAWireMaterial,     // key, text: none of StringMaterials
+        FillOutOfRange,       // key, value: not in (0, 1]
+        WrapCount,            // key, count: not 1 to MaxWrapLayers layers
     };
     Kind kind = Kind::None;
     int row = -1;      // the string's index; -1 for the set's own fields
@@ -133,6 +137,12 @@ struct SetString {
     bool operator==(const SetString& o) const;
 };
 
+// How a build is named in the table and the editor: "massief", "omwonden",
+// "gewicht".
+const char* stringBuildName(StringBuild build);
+// A build's name in any case; false for anything else.
+bool parseStringBuild(const std::string& text, StringBuild& build);
+
 // The fields of a string a user types, in the table's order.
 enum class StringField { Pitch, Material, Density, Diameter, Unit, ScaleLength, Count };
 
@@ -146,6 +156,42 @@ enum class StringField { Pitch, Material, Density, Diameter, Unit, ScaleLength, 
 // string as it was, except an emptied material or density: that one is
 // gone, and the string is refused until it has the other.
 FieldError editStringField(SetString& s, int row, StringField field, const std::string& text, char sep);
+
+// A string's construction as typed into the editor: the texts of the core
+// and the layers (a wound string), of the material and the diameter (a plain
+// one, in `core`), or of the published weight. Diameters in inches when
+// `inch`. An empty density takes the material's; an empty fill is 1; an
+// empty outer diameter or breaking load is unknown.
+struct WireTexts {
+    std::string material, density, diameter;
+};
+struct ConstructionTexts {
+    StringBuild build = StringBuild::Plain;
+    bool inch = false;
+    WireTexts core;
+    std::string fill;
+    std::vector<WireTexts> wraps;
+    bool weightLbIn = false;
+    std::string unitWeight, outerDiameter, breakingLoad;
+};
+
+// Takes a whole construction into string `s` (index `row`) when every text
+// reads and lies within what a set file holds; else the first refusal,
+// named by its file key ("core.fill", "wraps[2].diameter_mm"), and `s` as
+// it was.
+FieldError editConstruction(SetString& s, int row, const ConstructionTexts& texts, char sep);
+
+// None for 1 to MaxWrapLayers layers, else WrapCount.
+FieldError checkWrapCount(std::size_t layers, int row);
+
+struct StringSet;
+// String `s` (index `row` of `set`) made another way, from what it is now:
+// a plain string becomes the core of a wound one with one layer of copper
+// around it; a wound one keeps its core as a plain string; a string given
+// by weight keeps its mass per length (as plain gut of that weight when it
+// has no outer diameter); a computed string given by weight has its own
+// mass per length and outer diameter, and no breaking load.
+FieldError changeStringBuild(SetString& s, int row, StringBuild build, const StringSet& set);
 
 struct StringSet {
     std::string name;
@@ -267,5 +313,22 @@ WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long do
 
 // One target for every string (targets.size() == 1) or one per string.
 std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<long double>& targets);
+
+// One target tension for a whole set: a plain string gets its gauge, a wound
+// one the nearest wire of its outer layer, and a string given by weight
+// stays as it is (it has nothing to choose). `chosen` is the set with every
+// choice made; when one string cannot have its gauge (or is refused, a
+// non-empty message at its index in `refusals`), `error` says why and
+// `failedString` which, and nothing is chosen.
+struct SetGaugeChoice {
+    std::string error;
+    int failedString = -1;
+    std::vector<GaugeResult> gauges;     // per string; for a plain one
+    std::vector<WrapGaugeResult> wires;  // per string; for a wound one
+    StringSet chosen;
+    bool ok() const { return error.empty(); }
+};
+SetGaugeChoice chooseGauges(const StringSet& set, long double targetKg,
+                            const std::vector<std::string>& refusals = {});
 
 }  // namespace mensurio

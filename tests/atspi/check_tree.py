@@ -10,7 +10,9 @@ the buttons and menus, and checks that
     current item, its caption tied to it by a labelled-by relation;
   - every field is labelled, by its name or a labelled-by relation;
   - every control a user operates has a name;
-  - the program's windows are frames and its dialogs dialogs.
+  - the program's windows are frames and its dialogs dialogs;
+  - Snarenset's construction editor is a dialog named after its string,
+    with its fields labelled.
 With --dump it also prints the Help menu and the fret window's temperament
 list as the bus shows them.
 """
@@ -241,6 +243,41 @@ def check_list(box, where, dump):
                 print("      %s %r" % (i.getRoleName(), i.name))
 
 
+def check_construction(app):
+    """Snarenset's construction editor: a string added (it becomes the
+    current one), its editor opened by its button, announced as a dialog
+    named after the string, its fields labelled; then cancelled."""
+    window = window_named(app, "Snarenset")
+    check(window is not None, "the Snarenset window is open")
+    if window is None:
+        return
+
+    def press(name):
+        target = wait_for(lambda: next((d for d in descendants(window)
+                                        if d.getRole() == pyatspi.ROLE_PUSH_BUTTON and d.name == name), None),
+                          "the button %r" % name)
+        do_action(target, "Press")
+
+    press("Snaar toevoegen")
+    press("Constructie…")
+    dialog = wait_for(lambda: next((w for w in children(app)
+                                    if w.name == "Constructie van snaar 2" and showing(w)), None),
+                      "the construction editor to open",
+                      lambda: "showing %s" % ["%s %r" % (w.getRoleName(), w.name)
+                                              for w in children(app) if showing(w)])
+    check(dialog.getRole() == pyatspi.ROLE_DIALOG,
+          "the construction editor is announced as a dialog, not %s" % dialog.getRoleName())
+    check_window(dialog, False)
+    names = [d.name for d in descendants(dialog) if showing(d)]
+    for name in ["Eigen dichtheid (kg/m³)", "Diameter (kern)", "OK", "Annuleren"]:
+        check(name in names, "the construction editor shows %r" % name)
+    cancel = next(d for d in descendants(dialog)
+                  if d.getRole() == pyatspi.ROLE_PUSH_BUTTON and d.name == "Annuleren")
+    do_action(cancel, "Press")
+    wait_for(lambda: not any(w.name == "Constructie van snaar 2" and showing(w) for w in children(app)),
+             "the construction editor to close")
+
+
 def main():
     program = sys.argv[1]
     dump = "--dump" in sys.argv[2:]
@@ -254,6 +291,7 @@ def main():
         windows = open_windows(app, main_window, items)
         for w in windows:
             check_window(w, dump)
+        check_construction(app)
         # The help's search panel shows once its tab is chosen.
         helpviewer = window_named(app, "Mensurio - Help onderwerpen")
         check(helpviewer is not None, "the help window is open")

@@ -195,10 +195,14 @@ void TestCliSet::csv()
     QCOMPARE(lines.size(), 5);  // header, three strings, the empty rest after the last line end
     QCOMPARE(lines[0], QString("nr,note,frequency_hz,material,density_kg_m3,diameter_mm,diameter_inch,"
                                "scale_length_cm,count,tension_kg,tension_n,tension_lb,breaking_load_kg,"
-                               "load_percent,error"));
+                               "load_percent,error,build,core_fill,wraps,unit_weight_g_m,outer_diameter_mm,"
+                               "equivalent_density_kg_m3,gut_equivalent_mm"));
     for (int i = 0; i < 3; ++i) {
         const QStringList f = lines[i + 1].split(',');
-        QCOMPARE(f.size(), 15);
+        QCOMPARE(f.size(), 22);
+        QCOMPARE(f[15], QString("massief"));
+        QVERIFY(sameDouble(f[18].toDouble(), expected.strings[i].unitWeightGm));
+        QVERIFY(sameDouble(f[21].toDouble(), expected.strings[i].gutEquivalentMm));
         QVERIFY(sameDouble(f[9].toDouble(), expected.strings[i].tensionKg));
         QVERIFY(sameDouble(f[10].toDouble(), expected.strings[i].tensionN));
     }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 
 using namespace mensurio;
@@ -96,6 +97,8 @@ std::string comma(long double v, int decimals) { return formatFixed(v, decimals,
 
 }  // namespace
 
+Q_DECLARE_METATYPE(ConstructionTexts)
+
 class TestStringSet : public QObject {
     Q_OBJECT
 private slots:
@@ -129,6 +132,13 @@ private slots:
     void wrapInverse();
     void wrapInverseErrors();
     void materialTable();
+    void constructionEdits_data();
+    void constructionEdits();
+    void constructionAccepted();
+    void buildChanges_data();
+    void buildChanges();
+    void buildNames();
+    void gaugesForAWholeSet();
 };
 
 void TestStringSet::rowEqualsMainWindow_data()
@@ -878,6 +888,295 @@ void TestStringSet::materialTable()
     QCOMPARE(stringMaterialIndex("Koper"), -1);
     // The five are what the table and version-1 files offer.
     QCOMPARE(materialIndex("koper"), -1);
+}
+
+namespace {
+
+// A wound construction as the editor types it: a nylon core of 0.4 mm with
+// fill 0.8 under one layer of copper.
+ConstructionTexts woundTexts()
+{
+    ConstructionTexts t;
+    t.build = StringBuild::Wound;
+    t.core = {"nylon", "", "0,4"};
+    t.fill = "0,8";
+    t.wraps = {{"koper", "", "0,2"}};
+    return t;
+}
+
+}  // namespace
+
+// Every refusal names the string and the field as a set file names it, and
+// leaves the string as it was.
+void TestStringSet::constructionEdits_data()
+{
+    QTest::addColumn<ConstructionTexts>("texts");
+    QTest::addColumn<QString>("error");
+    const auto with = [](const std::function<void(ConstructionTexts&)>& change) {
+        ConstructionTexts t = woundTexts();
+        change(t);
+        return t;
+    };
+    QTest::newRow("fill 1.5") << with([](auto& t) { t.fill = "1,5"; })
+                              << "Snaar 4, veld 'core.fill': 1.5 ligt niet tussen 0 (niet inbegrepen) en 1.";
+    QTest::newRow("fill 0") << with([](auto& t) { t.fill = "0"; })
+                            << "Snaar 4, veld 'core.fill': 0 ligt niet tussen 0 (niet inbegrepen) en 1.";
+    QTest::newRow("fill -0.5") << with([](auto& t) {
+        t.fill = "-0.5";
+    }) << "Snaar 4, veld 'core.fill': -0.5 ligt niet tussen 0 (niet inbegrepen) en 1.";
+    QTest::newRow("fill text") << with([](auto& t) { t.fill = "vol"; })
+                               << "Snaar 4, veld 'core.fill': 'vol' is geen geldige floating point waarde.";
+    QTest::newRow("four layers") << with([](auto& t) {
+        t.wraps.assign(4, {"koper", "", "0,1"});
+    }) << "Snaar 4, veld 'wraps': 4 lagen; geef 1 tot en met 3 lagen.";
+    QTest::newRow("no layer") << with([](auto& t) { t.wraps.clear(); })
+                              << "Snaar 4, veld 'wraps': 0 lagen; geef 1 tot en met 3 lagen.";
+    QTest::newRow("wire 25 mm") << with([](auto& t) { t.wraps[0].diameter = "25"; })
+                                << "Snaar 4, veld 'wraps[1].diameter_mm': 25 ligt niet tussen 0.01 en 20 mm.";
+    QTest::newRow("second wire 0") << with([](auto& t) {
+        t.wraps.push_back({"zilver", "", "0"});
+    }) << "Snaar 4, veld 'wraps[2].diameter_mm': 0 ligt niet tussen 0.01 en 20 mm.";
+    QTest::newRow("wire in inches") << with([](auto& t) {
+        t.inch = true;
+        t.core.diameter = "0.016";
+        t.wraps[0].diameter = "0.9";
+    }) << "Snaar 4, veld 'wraps[1].diameter_inch': 0.9 ligt niet tussen 0.0005 en 0.8 inch.";
+    QTest::newRow("wire material")
+        << with([](auto& t) { t.wraps[0].material = "goud"; })
+        << "Snaar 4, veld 'wraps[1].material': 'goud' is geen materiaal (staal, nylon, "
+           "darm, messing, carbon, koper, zilver, brons8020, fosforbrons, nikkel, "
+           "fluorocarbon of zijdekern).";
+    QTest::newRow("no core material")
+        << with([](auto& t) { t.core.material.clear(); })
+        << "Snaar 4, veld 'core.material': geef een materiaal of een dichtheid.";
+    QTest::newRow("core density") << with([](auto& t) {
+        t.core.density = "50";
+    }) << "Snaar 4, veld 'core.density_kg_m3': 50 ligt niet tussen 100 en 30000 kg/m³.";
+    QTest::newRow("core diameter") << with([](auto& t) {
+        t.core.diameter = "";
+    }) << "Snaar 4, veld 'core.diameter_mm': '' is geen geldige floating point waarde.";
+    QTest::newRow("weight 2000 g/m") << with([](auto& t) {
+        t.build = StringBuild::GivenWeight;
+        t.unitWeight = "2000";
+    }) << "Snaar 4, veld 'unit_weight_g_m': 2000 ligt niet tussen 0.001 en 1000 g/m.";
+    QTest::newRow("weight 0.1 lb/in") << with([](auto& t) {
+        t.build = StringBuild::GivenWeight;
+        t.weightLbIn = true;
+        t.unitWeight = "0,1";
+    }) << "Snaar 4, veld 'unit_weight_lb_in': 0.1 ligt niet tussen 5E-8 en 0.05 lb/in.";
+    QTest::newRow("breaking load 0") << with([](auto& t) {
+        t.build = StringBuild::GivenWeight;
+        t.unitWeight = "2";
+        t.breakingLoad = "0";
+    }) << "Snaar 4, veld 'breaking_load_kg': 0 ligt niet tussen 0.01 en 10000 kg.";
+    // A plain string takes the calculator's five materials only.
+    QTest::newRow("plain copper")
+        << with([](auto& t) {
+               t.build = StringBuild::Plain;
+               t.core.material = "koper";
+           })
+        << "Snaar 4, veld 'material': 'koper' is geen materiaal (staal, nylon, darm, messing, carbon, koper, "
+           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon of zijdekern).";
+}
+
+void TestStringSet::constructionEdits()
+{
+    QFETCH(ConstructionTexts, texts);
+    QFETCH(QString, error);
+    SetString s = plain(196, 0.8, false, 1);
+    const SetString before = s;
+    const FieldError e = editConstruction(s, 3, texts, ',');
+    QCOMPARE(QString::fromStdString(fieldErrorText(e)), error);
+    QCOMPARE(e.row, 3);
+    QVERIFY(s == before);
+}
+
+// An accepted construction is exactly what a set file would hold: the
+// fields of the other builds are cleared.
+void TestStringSet::constructionAccepted()
+{
+    SetString s = plain(196, 0.8, false, 1);
+    s.hasDensity = true;
+    s.densityKgM3 = 1100;
+    QVERIFY(editConstruction(s, 0, woundTexts(), ',').ok());
+    SetString expected = wound(196, material("nylon"), 0.4, 0.8, {layer(material("koper"), 0.2)});
+    QVERIFY(s == expected);
+    const StringResult r = computeString(s, setOf(65, s));
+    QVERIFY(near(r.outerDiameterMm, 0.8));
+
+    ConstructionTexts t = woundTexts();
+    t.core = {"", "1150.5", "0.4"};
+    t.fill.clear();
+    t.wraps = {{"koper", "", "0.1"}, {"", "10000", "0.15"}, {"zilver", "", "0.1"}};
+    QVERIFY(editConstruction(s, 0, t, '.').ok());
+    QCOMPARE(s.material, -1);
+    QVERIFY(s.hasDensity);
+    QCOMPARE(s.densityKgM3, 1150.5);
+    QCOMPARE(s.coreFill, 1.0);
+    QCOMPARE(s.wraps.size(), std::size_t(3));
+    QCOMPARE(s.wraps[1].densityKgM3, 10000.0);
+    QCOMPARE(s.wraps[1].material, -1);
+
+    ConstructionTexts w;
+    w.build = StringBuild::GivenWeight;
+    w.weightLbIn = true;
+    w.unitWeight = "0,0001";
+    QVERIFY(editConstruction(s, 0, w, ',').ok());
+    SetString given;
+    given.frequencyHz = 196;
+    given.build = StringBuild::GivenWeight;
+    given.weightLbIn = true;
+    given.unitWeight = 0.0001;
+    QVERIFY(s == given);
+    const StringResult g = computeString(s, setOf(65, s));
+    QVERIFY(!g.hasBreakingLoad);
+    QVERIFY(!g.hasOuterDiameter);
+
+    w.inch = true;
+    w.outerDiameter = "0,045";
+    w.breakingLoad = "35";
+    QVERIFY(editConstruction(s, 0, w, ',').ok());
+    QVERIFY(s.hasOuterDiameter && s.inch);
+    QCOMPARE(s.diameter, 0.045);
+    QVERIFY(s.hasBreakingLoad);
+    QCOMPARE(s.breakingLoadKg, 35.0);
+}
+
+// Another build starts from the string as it is.
+void TestStringSet::buildChanges_data()
+{
+    QTest::addColumn<SetString>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("sameWeight");  // the mass per length kept
+    SetString given;
+    given.frequencyHz = 110;
+    given.build = StringBuild::GivenWeight;
+    given.unitWeight = 3.2;
+    SetString givenOuter = given;
+    givenOuter.hasOuterDiameter = true;
+    givenOuter.inch = true;
+    givenOuter.diameter = 0.043;
+    const SetString silk = wound(110, material("zijdekern"), 0.6, 0.7, {layer(material("zilver"), 0.2)});
+    QTest::newRow("plain to wound") << plain(196, 0.8, false, 1) << int(StringBuild::Wound) << false;
+    QTest::newRow("plain to weight") << plain(196, 0.8, false, 1) << int(StringBuild::GivenWeight) << true;
+    QTest::newRow("wound to plain") << silk << int(StringBuild::Plain) << false;
+    QTest::newRow("wound to weight") << silk << int(StringBuild::GivenWeight) << true;
+    QTest::newRow("weight to plain gut") << given << int(StringBuild::Plain) << true;
+    QTest::newRow("weight with diameter to plain") << givenOuter << int(StringBuild::Plain) << true;
+    QTest::newRow("weight to wound") << given << int(StringBuild::Wound) << false;
+}
+
+void TestStringSet::buildChanges()
+{
+    QFETCH(SetString, from);
+    QFETCH(int, to);
+    QFETCH(bool, sameWeight);
+    const StringSet set = setOf(65, from);
+    SetString s = from;
+    const FieldError e = changeStringBuild(s, 0, static_cast<StringBuild>(to), set);
+    QVERIFY2(e.ok(), fieldErrorText(e).c_str());
+    QCOMPARE(int(s.build), to);
+    const StringResult before = computeString(from, set), after = computeString(s, set);
+    QVERIFY2(after.ok(), after.error.c_str());
+    if (sameWeight)
+        QVERIFY2(std::fabs(after.unitWeightGm - before.unitWeightGm) <= 1e-9 * before.unitWeightGm,
+                 qPrintable(QString("%1 %2").arg(after.unitWeightGm).arg(before.unitWeightGm)));
+    // What a set file holds for the new build, and nothing of the old.
+    if (s.build == StringBuild::Wound) {
+        QVERIFY(s.wraps.size() >= 1);
+        if (from.build == StringBuild::Plain) {
+            QCOMPARE(s.material, from.material);
+            QCOMPARE(s.diameter, from.diameter);
+            QCOMPARE(s.wraps[0].material, material("koper"));
+        }
+    } else {
+        QVERIFY(s.wraps.empty());
+        QCOMPARE(s.coreFill, 1.0);
+    }
+    if (s.build == StringBuild::Plain) {
+        QVERIFY(s.material >= 0 ? s.material < MaterialCount : s.hasDensity);
+        if (from.build == StringBuild::Wound)  // silk is no calculator material: its density stays
+            QCOMPARE(s.densityKgM3, StringMaterials[material("zijdekern")].densityKgM3);
+    }
+    if (s.build == StringBuild::GivenWeight) {
+        QCOMPARE(s.unitWeight, before.unitWeightGm);
+        QVERIFY(!s.hasBreakingLoad);
+        QCOMPARE(s.material, -1);
+        QVERIFY(s.hasOuterDiameter);
+        QCOMPARE(stringInputs(s, set).diameterMm, before.outerDiameterMm);
+    } else {
+        QVERIFY(!s.hasBreakingLoad && s.unitWeight == 0);
+    }
+    // Back again: the same build, no refusal; the same build: nothing changes.
+    SetString same = s;
+    QVERIFY(changeStringBuild(same, 0, s.build, set).ok());
+    QVERIFY(same == s);
+}
+
+void TestStringSet::buildNames()
+{
+    for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight}) {
+        StringBuild read = StringBuild::Plain;
+        QVERIFY(parseStringBuild(stringBuildName(b), read));
+        QCOMPARE(int(read), int(b));
+    }
+    StringBuild read = StringBuild::Plain;
+    QVERIFY(parseStringBuild("OMWONDEN", read));
+    QCOMPARE(int(read), int(StringBuild::Wound));
+    QVERIFY(!parseStringBuild("omwonden ", read));
+    QVERIFY(!parseStringBuild("", read));
+    FieldError e;
+    e.kind = FieldError::Kind::NotABuild;
+    e.text = "gevlochten";
+    QCOMPARE(fieldErrorText(e), std::string("'gevlochten' is geen bouw (massief, omwonden of gewicht)"));
+}
+
+// One target for a set of every build: each string as its own solver
+// gives it, a weighed one untouched; one failure or refusal chooses nothing.
+void TestStringSet::gaugesForAWholeSet()
+{
+    StringSet set;
+    set.scaleLengthCm = 65;
+    set.strings.push_back(plain(329.63, 0.7, false, material("nylon")));
+    set.strings.push_back(plain(246.94, 0.032, true, material("nylon")));
+    set.strings.push_back(wound(146.83, material("nylon"), 0.7, 0.8, {layer(material("koper"), 0.1)}));
+    set.strings.push_back(wound(110, material("nylon"), 0.75, 0.8,
+                                {layer(material("koper"), 0.1), layer(material("zilver"), 0.1)}));
+    SetString given;
+    given.frequencyHz = 73.42;
+    given.build = StringBuild::GivenWeight;
+    given.unitWeight = 9.4;
+    set.strings.push_back(given);
+
+    const SetGaugeChoice c = chooseGauges(set, 7);
+    QVERIFY2(c.ok(), c.error.c_str());
+    QCOMPARE(c.chosen.strings.size(), set.strings.size());
+    for (int i : {0, 1}) {
+        const GaugeResult g = solveGauge(set.strings[i], set, 7);
+        QCOMPARE(c.chosen.strings[i].diameter, g.gauge);
+        QCOMPARE(c.chosen.strings[i].inch, set.strings[i].inch);
+    }
+    for (int i : {2, 3}) {
+        const WrapGaugeResult w = solveWrapGauge(set.strings[i], set, 7);
+        QVERIFY(w.ok());
+        SetString expected = set.strings[i];
+        expected.wraps.back().diameter = w.wireMm;
+        QVERIFY(c.chosen.strings[i] == expected);
+        QCOMPARE(c.wires[i].wireMm, w.wireMm);
+        QVERIFY(std::fabs(computeString(c.chosen.strings[i], c.chosen).tensionKg - 7) < 0.3);
+    }
+    QVERIFY(c.chosen.strings[4] == given);
+
+    // A core already heavier than the target: no wire, nothing chosen.
+    const SetGaugeChoice light = chooseGauges(set, 0.5);
+    QCOMPARE(light.failedString, 2);
+    QVERIFY(!light.ok());
+    QVERIFY(light.chosen == set);
+    // A refused string stops the choice at that string.
+    const SetGaugeChoice refused = chooseGauges(set, 7, {"", "nee"});
+    QCOMPARE(refused.failedString, 1);
+    QCOMPARE(refused.error, std::string("nee"));
+    QVERIFY(refused.chosen == set);
 }
 
 QTEST_APPLESS_MAIN(TestStringSet)

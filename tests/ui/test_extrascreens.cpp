@@ -8,6 +8,7 @@
 
 #include "ui/windows/fretmeasurewindow.h"
 #include "ui/windows/frettemplatewindow.h"
+#include "ui/windows/stringsetmodel.h"
 #include "ui/windows/stringsetwindow.h"
 
 #include <QAbstractButton>
@@ -160,6 +161,16 @@ private slots:
                                         .arg(header->sectionSize(c))
                                         .arg(headerTextWidth(header, c))));
                 QVERIFY2(header->height() >= int(text.count('\n') + 1) * fm.height(), qPrintable(text));
+            }
+            // Snarenset's results are wider than a small screen: its inputs
+            // and the tension stay in view, the rest scrolls.
+            if (table->objectName() == QLatin1String("snaren")) {
+                int inputs = 0;
+                for (int c = 0; c <= mensurio::StringSetColumns::ColTensionKg; ++c)
+                    inputs += header->sectionSize(c);
+                QVERIFY2(inputs <= table->viewport()->width(),
+                         qPrintable(QStringLiteral("%1 > %2").arg(inputs).arg(table->viewport()->width())));
+                continue;
             }
             QVERIFY2(table->horizontalScrollBar()->maximum() == 0,
                      qPrintable(QStringLiteral("%1 scrolls %2 px sideways")

@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(m_model.rowError(2), QString());
         QVERIFY(m_model.result().strings[2].ok());
         QVERIFY(!m_model.result().strings[2].hasBreakingLoad);
-        QCOMPARE(shown(2, M::ColBreaking), QString());
+        QCOMPARE(shown(2, M::ColBreaking), QString("—"));
         // Without both, refused again.
         QVERIFY(!type(2, M::ColDensity, ""));
         QCOMPARE(m_model.rowError(2), QString("geef een materiaal of een dichtheid"));
@@ -233,6 +233,49 @@ private slots:
         m_model.setStringSet(threeStrings());
         QCOMPARE(m_model.rowError(0), QString());
         QVERIFY(m_model.result().totals.ok());
+    }
+
+    // The build cell: a build name changes the string the core's way, and
+    // the cells the editor owns are closed to typing; anything else is
+    // refused with its message and changes nothing.
+    void buildCell()
+    {
+        QSignalSpy edited(&m_model, &M::edited);
+        QSignalSpy refused(&m_model, &M::refused);
+        QVERIFY(type(1, M::ColBuild, " Omwonden "));
+        QCOMPARE(edited.count(), 1);
+        const SetString& s = m_model.stringSet().strings[1];
+        QCOMPARE(int(s.build), int(StringBuild::Wound));
+        QCOMPARE(shown(1, M::ColBuild), QString("omwonden"));
+        QCOMPARE(shown(1, M::ColMaterial), QString("nylon/koper"));
+        QCOMPARE(shown(1, M::ColDiameter), QString("0,71"));
+        QCOMPARE(shown(1, M::ColBuild, Qt::ToolTipRole),
+                 QString("Kern nylon, 0,71 mm; laag 1: koper, 0,2 mm"));
+        for (int c = 0; c < M::FirstResultColumn; ++c)
+            QCOMPARE(bool(m_model.flags(m_model.index(1, c)) & Qt::ItemIsEditable),
+                     !M::isConstructionColumn(c));
+        const StringSet wound = m_model.stringSet();
+        QVERIFY(!type(1, M::ColDiameter, "0,5"));
+        QVERIFY(m_model.stringSet() == wound);
+        const StringResult r = computeString(wound.strings[1], wound);
+        QCOMPARE(shown(1, M::ColOuterDiameter), QString("1,110"));
+        QCOMPARE(shown(1, M::ColUnitWeight), comma(r.unitWeightGm, 3));
+        QCOMPARE(shown(1, M::ColTensionKg), comma(r.tensionKg, 3));
+
+        QVERIFY(!type(1, M::ColBuild, "gevlochten"));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.last().at(0).toString(),
+                 QString("'gevlochten' is geen bouw (massief, omwonden of gewicht)"));
+        QVERIFY(m_model.stringSet() == wound);
+        QCOMPARE(edited.count(), 1);
+
+        // Given weight: the row's own mass per length, its weight in the
+        // material cell, no breaking load.
+        QVERIFY(type(1, M::ColBuild, "gewicht"));
+        QCOMPARE(shown(1, M::ColMaterial), setNumberText(r.unitWeightGm) + " g/m");
+        QCOMPARE(shown(1, M::ColBreaking), QString("—"));
+        QCOMPARE(shown(1, M::ColLoad), QString("—"));
+        QCOMPARE(shown(1, M::ColTensionKg), comma(r.tensionKg, 3));
     }
 };
 

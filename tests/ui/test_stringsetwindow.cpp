@@ -8,8 +8,10 @@
 #include "core/setreport.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
+#include "ui/windows/constructiondialog.h"
 #include "ui/windows/stringsetwindow.h"
 
+#include <QAccessible>
 #include <QBrush>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +48,52 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 QString comma(long double v, int decimals) { return QString::fromStdString(formatFixed(v, decimals, ',')); }
+
+WrapLayer wire(const char* material, double mm)
+{
+    WrapLayer w;
+    w.material = stringMaterialIndex(material);
+    w.diameter = mm;
+    return w;
+}
+
+// A small classical set: three nylon trebles, three basses of copper and
+// silver on a nylon floss core, and a bass given by its published weight.
+StringSet guitarSet()
+{
+    StringSet set;
+    set.name = "Klassiek omwonden";
+    const auto plain = [&](const char* note, double mm) {
+        SetString s;
+        s.note = note;
+        s.material = 1;
+        s.diameter = mm;
+        set.strings.push_back(s);
+    };
+    const auto wound = [&](const char* note, double coreMm, std::vector<WrapLayer> wraps) {
+        SetString s;
+        s.note = note;
+        s.build = StringBuild::Wound;
+        s.material = 1;
+        s.diameter = coreMm;
+        s.coreFill = 0.8;
+        s.wraps = std::move(wraps);
+        set.strings.push_back(s);
+    };
+    plain("E4", 0.71);
+    plain("B3", 0.82);
+    plain("G3", 1.03);
+    wound("D3", 0.4, {wire("koper", 0.2)});
+    wound("A2", 0.45, {wire("koper", 0.15), wire("zilver", 0.15)});
+    wound("E2", 0.55, {wire("koper", 0.2), wire("zilver", 0.2)});
+    SetString given;
+    given.note = "D2";
+    given.build = StringBuild::GivenWeight;
+    given.weightLbIn = true;
+    given.unitWeight = 0.000525;
+    set.strings.push_back(given);
+    return set;
+}
 
 // The dialogs, answered as a test says.
 struct Dialogs {
@@ -109,6 +158,52 @@ private:
     void typeInto(int row, int column, const QString& text)
     {
         QVERIFY2(testing::typeIntoCell(table(), row, column, text), "no cell editor");
+    }
+
+    // Opens `set` from a file, as a user opens a set.
+    void openSet(const StringSet& set)
+    {
+        const QString path = m_dir.filePath("eigen.json");
+        writeBytes(path, QByteArray::fromStdString(writeSetFile(set)));
+        QVERIFY(m_window->openPath(path));
+        QVERIFY(m_window->set() == set);
+    }
+
+    ConstructionDialog* dialog() { return m_window->findChild<ConstructionDialog*>("constructieDialoog"); }
+
+    // Opens the construction editor of `row` with Enter on its build.
+    ConstructionDialog* openConstruction(int row)
+    {
+        table()->setFocus();
+        selectCell(row, W::ColBuild);
+        QTest::keyClick(table(), Qt::Key_Return);
+        ConstructionDialog* d = dialog();
+        if (d)
+            (void)QTest::qWaitForWindowExposed(d);
+        return d;
+    }
+
+    // Types into a field of the editor as a user does: focus, select all, type.
+    void typeField(QWidget* parent, const char* name, const QString& text)
+    {
+        auto* edit = testing::control<QLineEdit>(parent, name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    // Picks the item `text` of a drop-down list with the arrow keys.
+    void pickItem(QComboBox* box, const QString& text)
+    {
+        box->setFocus();
+        const int target = box->findText(text);
+        QVERIFY2(target >= 0, qPrintable(text));
+        while (box->currentIndex() < target)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > target)
+            QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->currentText(), text);
     }
 
     void pickPreset(const QString& name)
@@ -653,6 +748,8 @@ private slots:
             return testing::openCellEditor(table(), row, column);
         };
         for (int column = 0; column < W::FirstResultColumn; ++column) {
+            if (column == W::ColBuild)
+                continue;  // picked from a list, below
             QLineEdit* editor = openEditor(1, column);
             QVERIFY2(editor, qPrintable(QString::number(column)));
             QCOMPARE(editor->text(), cell(1, column));
@@ -666,6 +763,470 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Escape);
         for (int column = W::FirstResultColumn; column < W::ColumnCount; ++column)
             QVERIFY2(!testing::typeIntoCell(table(), 0, column, "1"), qPrintable(QString::number(column)));
+        // The build: a list starting at the row's build.
+        QVERIFY(!openEditor(1, W::ColBuild));
+        auto* build = table()->viewport()->findChild<QComboBox*>("bouwkeuze");
+        QVERIFY(build);
+        QCOMPARE(build->currentText(), QString("massief"));
+        const StringSet before = m_window->set();
+        QTest::keyClick(build, Qt::Key_Down);
+        QTest::keyClick(build, Qt::Key_Escape);
+        QVERIFY(m_window->set() == before);
+    }
+
+    // A row switched to "omwonden" in the table and built in the editor,
+    // all from the keyboard: its row and the totals are the core's figures
+    // for the same construction.
+    void woundStringEditedInTable()
+    {
+        StringSet plainSet = guitarSet();
+        plainSet.strings.resize(3);
+        openSet(plainSet);
+        // F2 on the build, one step down, Enter.
+        table()->setFocus();
+        selectCell(2, W::ColBuild);
+        QTest::keyClick(table()->viewport(), Qt::Key_F2);
+        auto* build = table()->viewport()->findChild<QComboBox*>("bouwkeuze");
+        QVERIFY(build);
+        QTest::keyClick(build, Qt::Key_Down);
+        QTest::keyClick(build, Qt::Key_Return);
+        QTRY_COMPARE(cell(2, W::ColBuild), QString("omwonden"));
+        QCOMPARE(int(m_window->set().strings[2].build), int(StringBuild::Wound));
+        QVERIFY(m_window->isModified());
+        // The core's cells are the editor's now.
+        QVERIFY(!(table()->model()->flags(at(2, W::ColDiameter)) & Qt::ItemIsEditable));
+
+        ConstructionDialog* d = openConstruction(2);
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->windowTitle(), QString("Constructie van snaar 3"));
+        pickItem(testing::control<QComboBox>(d, "kernmateriaal"), "nylon");
+        typeField(d, "kerndiameter", "0,45");
+        typeField(d, "vulling", "0,8");
+        auto* layers = testing::control<QTableView>(d, "lagen");
+        QCOMPARE(layers->model()->rowCount(), 1);
+        QVERIFY(testing::typeIntoCell(layers, 0, 2, "0,21"));
+        // A second layer of silver: the material from its list.
+        QTest::mouseClick(testing::control<QPushButton>(d, "laagToevoegen"), Qt::LeftButton);
+        QCOMPARE(layers->model()->rowCount(), 2);
+        layers->setFocus();
+        layers->setCurrentIndex(layers->model()->index(1, 0));
+        QTest::keyClick(layers->viewport(), Qt::Key_F2);
+        auto* material = layers->viewport()->findChild<QComboBox*>();
+        QVERIFY(material);
+        pickItem(material, "zilver");
+        QTest::keyClick(material, Qt::Key_Return);
+        QTRY_COMPARE(layers->model()->index(1, 0).data().toString(), QString("zilver"));
+        QVERIFY(testing::typeIntoCell(layers, 1, 2, "0,12"));
+        QTest::mouseClick(testing::control<QPushButton>(d, "ok"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog());
+
+        SetString expected = m_window->set().strings[2];
+        expected.build = StringBuild::Wound;
+        expected.material = 1;
+        expected.hasDensity = false;
+        expected.diameter = 0.45;
+        expected.coreFill = 0.8;
+        expected.wraps = {wire("koper", 0.21), wire("zilver", 0.12)};
+        QVERIFY(m_window->set().strings[2] == expected);
+        const StringSet set = m_window->set();
+        const StringResult r = computeString(expected, set);
+        QVERIFY2(r.ok(), r.error.c_str());
+        QCOMPARE(cell(2, W::ColTensionKg), comma(r.tensionKg, 3));
+        QCOMPARE(cell(2, W::ColTensionN), comma(r.tensionN, 2));
+        QCOMPARE(cell(2, W::ColUnitWeight), comma(r.unitWeightGm, 3));
+        QCOMPARE(cell(2, W::ColOuterDiameter), comma(r.outerDiameterMm, 3));
+        QCOMPARE(cell(2, W::ColOuterDiameter), QString("1,110"));  // 0.45 + 2 (0.21 + 0.12)
+        QCOMPARE(cell(2, W::ColGutEquivalent), comma(r.gutEquivalentMm, 3));
+        // The breaking load is the core's: nylon's strength times the fill.
+        QCOMPARE(cell(2, W::ColBreaking), comma(r.breakingKg, 3));
+        QCOMPARE(cell(2, W::ColMaterial), QString("nylon/koper/zilver"));
+        const SetTotals t = computeSet(set).totals;
+        QCOMPARE(label("totaal"),
+                 QString("Totaal: %1 kg (%2 N), 3 snaren").arg(comma(t.totalKg, 3), comma(t.totalN, 2)));
+        const auto* bars = m_window->findChild<TensionBars*>("staafdiagram");
+        QCOMPARE(bars->bars()[2].kg, r.tensionKg);
+        QVERIFY(bars->bars()[2].wound && !bars->bars()[1].wound);
+
+        // Back to plain from the list: the core stays as a nylon string.
+        QVERIFY(testing::openCellEditor(table(), 2, W::ColBuild) == nullptr);
+        build = table()->viewport()->findChild<QComboBox*>("bouwkeuze");
+        QVERIFY(build);
+        QTest::keyClick(build, Qt::Key_Up);
+        QTest::keyClick(build, Qt::Key_Return);
+        QTRY_COMPARE(cell(2, W::ColBuild), QString("massief"));
+        QCOMPARE(m_window->set().strings[2].diameter, 0.45);
+        QVERIFY(m_window->set().strings[2].wraps.empty());
+    }
+
+    // The button opens the editor for the current row; Cancel changes nothing.
+    void constructionButtonAndCancel()
+    {
+        openSet(guitarSet());
+        // No string chosen yet: the button says so and opens nothing.
+        table()->setCurrentIndex(QModelIndex());
+        click("constructie");
+        QVERIFY(!dialog());
+        QCOMPARE(label("melding"),
+                 QString("Kies eerst een snaar in de tabel; de constructie geldt voor die snaar."));
+        selectCell(4, W::ColPitch);
+        click("constructie");
+        ConstructionDialog* d = dialog();
+        QVERIFY(d);
+        QCOMPARE(d->row(), 4);
+        QCOMPARE(testing::control<QLineEdit>(d, "kerndiameter")->text(), QString("0,45"));
+        QCOMPARE(testing::control<QLineEdit>(d, "vulling")->text(), QString("0,8"));
+        QCOMPARE(testing::control<QTableView>(d, "lagen")->model()->rowCount(), 2);
+        typeField(d, "kerndiameter", "0,5");
+        QTest::mouseClick(testing::control<QPushButton>(d, "annuleren"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog());
+        QVERIFY(m_window->set() == guitarSet());
+        QVERIFY(!m_window->isModified());
+        // A double click on a wound row's diameter opens it too.
+        table()->scrollTo(at(3, W::ColDiameter));
+        const QRect r = table()->visualRect(at(3, W::ColDiameter));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, r.center());
+        QTRY_VERIFY(dialog());
+        QCOMPARE(dialog()->row(), 3);
+        dialog()->reject();
+        QTRY_VERIFY(!dialog());
+    }
+
+    // A string given by weight: in g/m or lb/in, with or without an outer
+    // diameter and a breaking load; what is not known shows "—".
+    void givenWeightShown()
+    {
+        StringSet set = guitarSet();
+        SetString gm = set.strings[6];
+        gm.weightLbIn = false;
+        gm.unitWeight = 7.1;
+        gm.hasOuterDiameter = true;
+        gm.diameter = 1.12;
+        gm.hasBreakingLoad = true;
+        gm.breakingLoadKg = 30;
+        set.strings.push_back(gm);
+        openSet(set);
+        const SetResult expected = computeSet(set);
+        // lb/in, nothing else known.
+        QCOMPARE(cell(6, W::ColBuild), QString("gewicht"));
+        QCOMPARE(cell(6, W::ColMaterial), QString("0,000525 lb/in"));
+        QCOMPARE(cell(6, W::ColUnitWeight), comma(expected.strings[6].unitWeightGm, 3));
+        QCOMPARE(cell(6, W::ColUnitWeight), QString("9,375"));  // 0.000525 x 17,857.97
+        QCOMPARE(cell(6, W::ColTensionKg), comma(expected.strings[6].tensionKg, 3));
+        QCOMPARE(cell(6, W::ColBreaking), QString("—"));
+        QCOMPARE(cell(6, W::ColLoad), QString("—"));
+        QCOMPARE(cell(6, W::ColOuterDiameter), QString("—"));
+        QCOMPARE(cell(6, W::ColDiameter), QString("—"));
+        QCOMPARE(cell(6, W::ColGutEquivalent), comma(expected.strings[6].gutEquivalentMm, 3));
+        // g/m with its outer diameter and breaking load.
+        QCOMPARE(cell(7, W::ColMaterial), QString("7,1 g/m"));
+        QCOMPARE(cell(7, W::ColUnitWeight), QString("7,100"));
+        QCOMPARE(cell(7, W::ColOuterDiameter), QString("1,120"));
+        QCOMPARE(cell(7, W::ColBreaking), QString("30,000"));
+        QCOMPARE(cell(7, W::ColLoad), comma(expected.strings[7].loadPercent, 1));
+        QVERIFY(at(6, W::ColBuild).data(Qt::ToolTipRole).toString().contains("breekpunt onbekend"));
+        QCOMPARE(label("totaal"),
+                 QString("Totaal: %1 kg (%2 N), 8 snaren")
+                     .arg(comma(expected.totals.totalKg, 3), comma(expected.totals.totalN, 2)));
+        // The editor shows the weight as given.
+        selectCell(7, W::ColBuild);
+        click("constructie");
+        ConstructionDialog* d = dialog();
+        QVERIFY(d);
+        QCOMPARE(testing::control<QLineEdit>(d, "gewicht")->text(), QString("7,1"));
+        QCOMPARE(testing::control<QComboBox>(d, "gewichtseenheid")->currentText(), QString("g/m"));
+        QCOMPARE(testing::control<QLineEdit>(d, "buitendiameter")->text(), QString("1,12"));
+        QCOMPARE(testing::control<QLineEdit>(d, "breekpunt")->text(), QString("30"));
+        // Given in lb/in instead, breaking load unknown.
+        typeField(d, "gewicht", "0,0004");
+        pickItem(testing::control<QComboBox>(d, "gewichtseenheid"), "lb/in");
+        typeField(d, "breekpunt", "");
+        QTest::mouseClick(testing::control<QPushButton>(d, "ok"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog());
+        const SetString& s = m_window->set().strings[7];
+        QVERIFY(s.weightLbIn && s.unitWeight == 0.0004 && !s.hasBreakingLoad && s.hasOuterDiameter);
+        QCOMPARE(cell(7, W::ColBreaking), QString("—"));
+        QCOMPARE(cell(7, W::ColUnitWeight), comma(computeString(s, m_window->set()).unitWeightGm, 3));
+    }
+
+    // The target tension: plain strings get their gauge, wound ones the
+    // nearest 0.01-mm wire of their outer layer, and a string given by
+    // weight is left as it is, each said in the message.
+    void woundInverse()
+    {
+        const StringSet before = guitarSet();
+        openSet(before);
+        QLineEdit* target = m_window->findChild<QLineEdit*>("doelspanning");
+        target->setFocus();
+        QTest::keyClicks(target, "7,5");
+        click("dikten");
+        const StringSet& after = m_window->set();
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(after.strings[row].diameter, solveGauge(before.strings[row], before, 7.5L).gauge);
+        QString expectedNote;
+        for (int row = 3; row < 6; ++row) {
+            const WrapGaugeResult g = solveWrapGauge(before.strings[row], before, 7.5L);
+            QVERIFY2(g.ok(), g.error.c_str());
+            const WrapLayer& outer = after.strings[row].wraps.back();
+            QCOMPARE(outer.diameter, g.wireMm);
+            QVERIFY(!outer.inch);
+            // A whole number of 0.01-mm steps, the nearest to the wire needed.
+            QCOMPARE(outer.diameter, std::round(outer.diameter * 100) / 100);
+            QVERIFY(std::fabs(outer.diameter - g.exactMm) <= 0.005 + 1e-12);
+            // The inner layers and the core as they were.
+            QCOMPARE(after.strings[row].diameter, before.strings[row].diameter);
+            if (after.strings[row].wraps.size() > 1)
+                QVERIFY(after.strings[row].wraps[0] == before.strings[row].wraps[0]);
+            QCOMPARE(cell(row, W::ColTensionKg), comma(g.atWire.tensionKg, 3));
+            QVERIFY(std::fabs(g.atWire.tensionKg - 7.5) < 0.3);
+            expectedNote += QString("Snaar %1: buitenste omwinding %2 mm (nodig %3 mm), %4 kg.\n")
+                                .arg(row + 1)
+                                .arg(QString::number(g.wireMm).replace('.', ','), comma(g.exactMm, 4),
+                                     comma(g.atWire.tensionKg, 3));
+        }
+        QVERIFY(after.strings[6] == before.strings[6]);
+        expectedNote += "Snaar 7: gegeven gewicht, niet aangepast (geen dikte te kiezen).";
+        QCOMPARE(label("melding"), expectedNote);
+        QVERIFY(m_window->isModified());
+    }
+
+    // The export of a set with wound and weighed strings adds the build and
+    // the weights at the end; a plain set keeps its old columns in place.
+    void csvWithWoundStrings()
+    {
+        openSet(guitarSet());
+        const QString path = m_dir.filePath("gitaar.csv");
+        m_dialogs.saveAnswer = path;
+        click("exporteren");
+        const QList<QByteArray> lines = readAll(path).split('\n');
+        QCOMPARE(lines.size(), 9);  // header, seven strings, the end
+        QCOMPARE(lines[0],
+                 QByteArray("nr,note,frequency_hz,material,density_kg_m3,diameter_mm,diameter_inch,"
+                            "scale_length_cm,count,tension_kg,tension_n,tension_lb,breaking_load_kg,"
+                            "load_percent,error,build,core_fill,wraps,unit_weight_g_m,"
+                            "outer_diameter_mm,equivalent_density_kg_m3,gut_equivalent_mm\r"));
+        const SetResult r = computeSet(guitarSet());
+        const auto n = [](double v) { return QByteArray::fromStdString(shortestNumber(v)); };
+        const QList<QByteArray> plain = lines[1].trimmed().split(',');
+        QCOMPARE(plain.size(), 22);
+        QCOMPARE(plain.mid(0, 9).join(','), "1,E4," + n(r.strings[0].frequencyHz) + ",nylon,,0.71,,,1");
+        QCOMPARE(plain.mid(15).join(','), "massief,,," + n(r.strings[0].unitWeightGm) + ",0.71,940," +
+                                              n(r.strings[0].gutEquivalentMm));
+        const QList<QByteArray> wound = lines[5].trimmed().split(',');
+        QCOMPARE(wound.size(), 22);
+        QCOMPARE(wound.mid(0, 9).join(','), "5,A2," + n(r.strings[4].frequencyHz) + ",nylon,,0.45,,,1");
+        QCOMPARE(wound[9], n(r.strings[4].tensionKg));
+        QCOMPARE(wound.mid(15).join(','),
+                 "omwonden,0.8,koper 0.15 mm; zilver 0.15 mm," + n(r.strings[4].unitWeightGm) + "," +
+                     n(r.strings[4].outerDiameterMm) + "," + n(r.strings[4].equivalentDensityKgM3) + "," +
+                     n(r.strings[4].gutEquivalentMm));
+        const QList<QByteArray> given = lines[7].trimmed().split(',');
+        QCOMPARE(given.size(), 22);
+        // No material, no diameter, no breaking load: empty fields, never a guess.
+        QCOMPARE(given.mid(3, 4).join(','), QByteArray(",,,"));
+        QCOMPARE(given.mid(12, 2).join(','), QByteArray(","));
+        QCOMPARE(given.mid(15).join(','),
+                 "gewicht,,," + n(r.strings[6].unitWeightGm) + ",,," + n(r.strings[6].gutEquivalentMm));
+    }
+
+    // The printed report: below the strings, each string's build, weight,
+    // outer diameter, gut equivalent and how it is made; "—" where unknown.
+    void reportWithWoundStrings()
+    {
+        openSet(guitarSet());
+        QStringList report;
+        for (const ReportLine& line : setReportLines(m_window->set(), m_window->result(), ','))
+            report << QString::fromStdString(line.text);
+        const SetResult& r = m_window->result();
+        const int header = report.indexOf(" nr bouw          g/m  buiten   darm  constructie");
+        QVERIFY2(header > 0, qPrintable(report.join('\n')));
+        QCOMPARE(report[header + 1], QString("  1 massief  %1 %2 %3")
+                                         .arg(comma(r.strings[0].unitWeightGm, 3), 8)
+                                         .arg("0,710", 7)
+                                         .arg(comma(r.strings[0].gutEquivalentMm, 3), 6));
+        QCOMPARE(report[header + 5],
+                 QString("  5 omwonden %1 %2 %3  kern nylon 0,45 mm vulling 0,8; koper 0,15 mm; "
+                         "zilver 0,15 mm")
+                     .arg(comma(r.strings[4].unitWeightGm, 3), 8)
+                     .arg(comma(r.strings[4].outerDiameterMm, 3), 7)
+                     .arg(comma(r.strings[4].gutEquivalentMm, 3), 6));
+        QCOMPARE(report[header + 7], QString("  7 gewicht  %1       — %2  gegeven 0,000525 lb/in")
+                                         .arg(comma(r.strings[6].unitWeightGm, 3), 8)
+                                         .arg(comma(r.strings[6].gutEquivalentMm, 3), 6));
+        // The string's own line: no breaking load, so "—", never a guess.
+        const QString seventh = report[header - 2];
+        QVERIFY2(seventh.startsWith("  7 D2") && seventh.endsWith("      —      —"), qPrintable(seventh));
+        // And it prints.
+        m_dialogs.pdf = m_dir.filePath("gitaar.pdf");
+        click("afdrukken");
+        QVERIFY(readAll(m_dialogs.pdf).startsWith("%PDF-"));
+    }
+
+    // A plain set's export: its first fifteen columns as they always were.
+    void csvOfPlainSetKeepsItsColumns()
+    {
+        StringSet set = guitarSet();
+        set.strings.resize(3);
+        set.strings[1].inch = true;
+        set.strings[1].diameter = 0.032;
+        set.strings[2].material = -1;
+        set.strings[2].hasDensity = true;
+        set.strings[2].densityKgM3 = 1050;
+        set.strings[2].hasScaleLength = true;
+        set.strings[2].scaleLengthCm = 64;
+        set.strings[2].count = 2;
+        const SetResult r = computeSet(set);
+        const QList<QByteArray> lines = QByteArray::fromStdString(setCsv(set, r)).split('\n');
+        const auto n = [](double v) { return QByteArray::fromStdString(shortestNumber(v)); };
+        const auto old = [&](int i, const QByteArray& inputs) {
+            const StringResult& s = r.strings[i];
+            return QByteArray::number(i + 1) + "," + inputs.left(inputs.indexOf(',')) + "," +
+                   n(s.frequencyHz) + inputs.mid(inputs.indexOf(',')) + "," + n(s.tensionKg) + "," +
+                   n(s.tensionN) + "," + n(static_cast<double>(s.tensionLb)) + "," +
+                   (s.hasBreakingLoad ? n(s.breakingKg) + "," + n(s.loadPercent) : QByteArray(",")) + ",";
+        };
+        QCOMPARE(lines[1].split(',').mid(0, 15).join(','), old(0, "E4,nylon,,0.71,,,1"));
+        QCOMPARE(lines[2].split(',').mid(0, 15).join(','), old(1, "B3,nylon,,,0.032,,1"));
+        QCOMPARE(lines[3].split(',').mid(0, 15).join(','), old(2, "G3,,1050,1.03,,64,2"));
+    }
+
+    // Refused in the editor: the message names the string and the field,
+    // the editor stays open and the set stays as it was.
+    void constructionRefusals_data()
+    {
+        QTest::addColumn<QString>("field");  // a field's name, or "layer" for the wire of layer 1
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fill 1,5")
+            << "vulling"
+            << "1,5"
+            << "Snaar 5, veld 'core.fill': 1.5 ligt niet tussen 0 (niet inbegrepen) en 1.";
+        QTest::newRow("fill 0") << "vulling"
+                                << "0"
+                                << "Snaar 5, veld 'core.fill': 0 ligt niet tussen 0 (niet inbegrepen) en 1.";
+        QTest::newRow("wire 25 mm")
+            << "layer"
+            << "25"
+            << "Snaar 5, veld 'wraps[1].diameter_mm': 25 ligt niet tussen 0.01 en 20 mm.";
+        QTest::newRow("wire 0,001 mm")
+            << "layer"
+            << "0,001"
+            << "Snaar 5, veld 'wraps[1].diameter_mm': 0.001 ligt niet tussen 0.01 en 20 mm.";
+        QTest::newRow("core diameter") << "kerndiameter"
+                                       << "dik"
+                                       << "Snaar 5, veld 'core.diameter_mm': 'dik' is geen geldige floating "
+                                          "point waarde.";
+    }
+    void constructionRefusals()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        openSet(guitarSet());
+        ConstructionDialog* d = openConstruction(4);
+        QVERIFY(d);
+        if (field == "layer")
+            QVERIFY(testing::typeIntoCell(testing::control<QTableView>(d, "lagen"), 0, 2, typed));
+        else
+            typeField(d, qPrintable(field), typed);
+        QTest::mouseClick(testing::control<QPushButton>(d, "ok"), Qt::LeftButton);
+        QCOMPARE(testing::control<QLabel>(d, "constructieMelding")->text(), message);
+        QVERIFY(dialog() && dialog()->isVisible());
+        QVERIFY(m_window->set() == guitarSet());
+        QVERIFY(!m_window->isModified());
+    }
+
+    // Another unit in the editor converts every diameter typed, so the
+    // string stays the same string.
+    void constructionUnitConverts()
+    {
+        openSet(guitarSet());
+        ConstructionDialog* d = openConstruction(4);
+        QVERIFY(d);
+        pickItem(testing::control<QComboBox>(d, "eenheid"), "inch");
+        const double coreInch = convertDiameter(0.45, DiameterUnit::Inch);
+        const double wireInch = convertDiameter(0.15, DiameterUnit::Inch);
+        QCOMPARE(testing::control<QLineEdit>(d, "kerndiameter")->text(), setNumberText(coreInch));
+        QCOMPARE(testing::control<QTableView>(d, "lagen")->model()->index(1, 2).data().toString(),
+                 setNumberText(wireInch));
+        QTest::mouseClick(testing::control<QPushButton>(d, "ok"), Qt::LeftButton);
+        QTRY_VERIFY(!dialog());
+        const SetString& s = m_window->set().strings[4];
+        QVERIFY(s.inch && s.wraps[0].inch && s.wraps[1].inch);
+        QCOMPARE(s.diameter, coreInch);
+        QCOMPARE(s.wraps[1].diameter, wireInch);
+        const double before = computeSet(guitarSet()).strings[4].tensionKg;
+        QVERIFY(std::fabs(m_window->result().strings[4].tensionKg - before) <= 1e-12 * before);
+    }
+
+    // A fourth layer is refused when asked for, in the core's words.
+    void fourthLayerRefused()
+    {
+        openSet(guitarSet());
+        ConstructionDialog* d = openConstruction(5);
+        QVERIFY(d);
+        auto* add = testing::control<QPushButton>(d, "laagToevoegen");
+        auto* layers = testing::control<QTableView>(d, "lagen");
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(layers->model()->rowCount(), 3);
+        QCOMPARE(testing::control<QLabel>(d, "constructieMelding")->text(), QString());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(layers->model()->rowCount(), 3);
+        QCOMPARE(testing::control<QLabel>(d, "constructieMelding")->text(),
+                 QString("Snaar 6, veld 'wraps': 4 lagen; geef 1 tot en met 3 lagen."));
+        // A layer fewer, and OK: three layers taken.
+        d->reject();
+        QTRY_VERIFY(!dialog());
+        QVERIFY(m_window->set() == guitarSet());
+    }
+
+    // The editor's fields are named, captioned by buddy labels and reached
+    // with Tab, from the build list to OK.
+    void constructionAccessible()
+    {
+        openSet(guitarSet());
+        ConstructionDialog* d = openConstruction(3);
+        QVERIFY(d);
+        QCOMPARE(QAccessible::queryAccessibleInterface(d)->text(QAccessible::Name),
+                 QString("Constructie van snaar 4"));
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || !w->isVisible())
+                continue;
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        }
+        const QStringList captioned = {"bouw",         "eenheid", "kernmateriaal", "kerndichtheid",
+                                       "kerndiameter", "vulling", "lagen"};
+        for (const QString& name : captioned) {
+            QWidget* w = testing::control<QWidget>(d, qPrintable(name));
+            bool hasBuddy = false;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                hasBuddy = hasBuddy || l->buddy() == w;
+            QVERIFY2(hasBuddy, qPrintable(name));
+            // Labelled by its caption where a screen reader looks (a table
+            // names itself).
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (name != "lagen")
+                QVERIFY2(!iface->relations(QAccessible::Label).isEmpty(), qPrintable(name));
+        }
+        QStringList reached;
+        testing::control<QComboBox>(d, "bouw")->setFocus();
+        for (int i = 0; i < 20 && !reached.contains("ok"); ++i) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const QString& name : captioned + QStringList{"laagToevoegen", "laagVerwijderen"})
+            QVERIFY2(reached.contains(name), qPrintable(reached.join(' ')));
+        QVERIFY2(reached.contains("ok"), qPrintable(reached.join(' ')));
+        // Given weight: its own fields, also captioned.
+        pickItem(testing::control<QComboBox>(d, "bouw"), "gewicht");
+        for (const char* name : {"gewicht", "gewichtseenheid", "buitendiameter", "breekpunt"}) {
+            QWidget* w = testing::control<QWidget>(d, name);
+            QVERIFY2(w->isVisible() && !w->accessibleName().isEmpty(), name);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label).isEmpty(),
+                     name);
+        }
+        d->reject();
     }
 
     // Every control has a spoken name and is reachable from the keyboard.

@@ -31,7 +31,11 @@ void TensionBars::setBars(const std::vector<Bar>& bars)
     m_bars = bars;
     QStringList description;
     for (std::size_t i = 0; i < bars.size(); ++i)
-        description << QStringLiteral("snaar %1: %2 kg").arg(i + 1).arg(kgText(bars[i].kg));
+        description << QStringLiteral("snaar %1: %2 kg, %3 g/m%4")
+                           .arg(i + 1)
+                           .arg(kgText(bars[i].kg),
+                                QString::fromStdString(formatFixed(bars[i].gramsPerM, 3, decimalSeparator())),
+                                bars[i].wound ? QStringLiteral(", omwonden") : QString());
     setAccessibleDescription(description.join(QStringLiteral(", ")));
     update();
 }
@@ -66,8 +70,12 @@ void TensionBars::paintEvent(QPaintEvent*)
         const int x = left + static_cast<int>(i) * slot;
         const int h =
             largest > 0 && b.kg > 0 ? static_cast<int>(std::lround((bottom - top) * (b.kg / largest))) : 0;
-        p.fillRect(QRect(x + slot / 6, bottom - h, std::max(1, slot - slot / 3), h),
-                   b.overload ? QColor(255, 0, 0) : QColor(60, 110, 170));
+        const QRect bar(x + slot / 6, bottom - h, std::max(1, slot - slot / 3), h);
+        const QColor colour = b.overload ? QColor(255, 0, 0) : QColor(60, 110, 170);
+        p.fillRect(bar, colour);
+        // Wound strings stand out from plain ones without relying on colour.
+        if (b.wound && h > 0)
+            p.fillRect(bar, QBrush(colour.darker(160), Qt::BDiagPattern));
         p.setPen(palette().color(QPalette::Text));
         p.drawText(QRect(x, bottom + 2, slot, fm.height()), Qt::AlignHCenter, QString::number(i + 1));
     }

@@ -1,5 +1,5 @@
 // The tension bars of a string set: one bar per string, its height by
-// tension, red above the breaking load.
+// tension, red above the breaking load, a wound string's bar hatched.
 #pragma once
 #include <QWidget>
 #include <vector>
@@ -13,6 +13,8 @@ public:
     struct Bar {
         double kg = 0;  // 0 for a string that did not compute
         bool overload = false;
+        double gramsPerM = 0;  // mass per length; 0 when not computed
+        bool wound = false;
     };
     void setBars(const std::vector<Bar>& bars);
     const std::vector<Bar>& bars() const { return m_bars; }

@@ -15,6 +15,30 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 const QColor Red(255, 0, 0);
 
+// What a value the core does not know shows: never a guess.
+const QString Unknown = QStringLiteral("—");
+
+// The table's input columns as the core's typed fields (the build aside).
+StringField fieldOf(int column)
+{
+    switch (column) {
+    case StringSetColumns::ColPitch: return StringField::Pitch;
+    case StringSetColumns::ColMaterial: return StringField::Material;
+    case StringSetColumns::ColDensity: return StringField::Density;
+    case StringSetColumns::ColDiameter: return StringField::Diameter;
+    case StringSetColumns::ColUnit: return StringField::Unit;
+    case StringSetColumns::ColLength: return StringField::ScaleLength;
+    default: return StringField::Count;
+    }
+}
+
+QString materialKey(int material, bool hasDensity, double density)
+{
+    if (material >= 0 && material < StringMaterialCount)
+        return QLatin1String(StringMaterials[material].key);
+    return hasDensity ? setNumberText(density) + QStringLiteral(" kg/m³") : QString();
+}
+
 }  // namespace
 
 QString setNumberText(double value)
@@ -38,10 +62,23 @@ int StringSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant StringSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const captions[ColumnCount] = {
-        "Toon of Hz",        "Materiaal",     "Dichtheid\nkg/m³", "Diameter",     "Eenheid",
-        "Eigen mensuur\ncm", "Aantal",        "Frequentie\nHz",   "Spanning\nkg", "Spanning\nN",
-        "Spanning\nlb",      "Breekpunt\nkg", "Belasting\n%"};
+    static const char* const captions[ColumnCount] = {"Toon of Hz",
+                                                      "Bouw",
+                                                      "Materiaal",
+                                                      "Dichtheid\nkg/m³",
+                                                      "Diameter",
+                                                      "Eenheid",
+                                                      "Eigen mensuur\ncm",
+                                                      "Aantal",
+                                                      "Frequentie\nHz",
+                                                      "Spanning\nkg",
+                                                      "Spanning\nN",
+                                                      "Spanning\nlb",
+                                                      "Breekpunt\nkg",
+                                                      "Belasting\n%",
+                                                      "Gewicht\ng/m",
+                                                      "Buiten-\ndiameter mm",
+                                                      "Darm-\nequivalent mm"};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
         return QString::fromUtf8(captions[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
@@ -52,7 +89,14 @@ Qt::ItemFlags StringSetModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    return index.column() < FirstResultColumn ? shown | Qt::ItemIsEditable : shown;
+    if (index.column() >= FirstResultColumn)
+        return shown;
+    // A wound string's core and a given weight are edited whole, in the
+    // construction editor.
+    if (isConstructionColumn(index.column()) && index.row() < rowCount() &&
+        m_set.strings[index.row()].build != StringBuild::Plain)
+        return shown;
+    return shown | Qt::ItemIsEditable;
 }
 
 QVariant StringSetModel::data(const QModelIndex& index, int role) const
@@ -64,6 +108,45 @@ QVariant StringSetModel::data(const QModelIndex& index, int role) const
         return resultData(row, column, role);
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_cells[row][column].text;
+    if (role == Qt::ToolTipRole && (column == ColBuild || isConstructionColumn(column)))
+        return constructionText(row);
+    return {};
+}
+
+QString StringSetModel::constructionText(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const SetString& s = m_set.strings[row];
+    const QString unit = s.inch ? QStringLiteral(" inch") : QStringLiteral(" mm");
+    switch (s.build) {
+    case StringBuild::Plain: return {};
+    case StringBuild::Wound: {
+        QString t =
+            QStringLiteral("Kern %1, %2%3")
+                .arg(materialKey(s.material, s.hasDensity, s.densityKgM3), setNumberText(s.diameter), unit);
+        if (s.coreFill != 1)
+            t += QStringLiteral(", vulling %1").arg(setNumberText(s.coreFill));
+        for (std::size_t i = 0; i < s.wraps.size(); ++i) {
+            const WrapLayer& w = s.wraps[i];
+            t += QStringLiteral("; laag %1: %2, %3%4")
+                     .arg(i + 1)
+                     .arg(materialKey(w.material, w.hasDensity, w.densityKgM3), setNumberText(w.diameter),
+                          w.inch ? QStringLiteral(" inch") : QStringLiteral(" mm"));
+        }
+        return t;
+    }
+    case StringBuild::GivenWeight: {
+        QString t = QStringLiteral("Gegeven gewicht %1 %2")
+                        .arg(setNumberText(s.unitWeight),
+                             s.weightLbIn ? QStringLiteral("lb/in") : QStringLiteral("g/m"));
+        t += s.hasOuterDiameter ? QStringLiteral("; buitendiameter %1%2").arg(setNumberText(s.diameter), unit)
+                                : QStringLiteral("; buitendiameter onbekend");
+        t += s.hasBreakingLoad ? QStringLiteral("; breekpunt %1 kg").arg(setNumberText(s.breakingLoadKg))
+                               : QStringLiteral("; breekpunt onbekend");
+        return t;
+    }
+    }
     return {};
 }
 
@@ -89,8 +172,11 @@ QVariant StringSetModel::resultData(int row, int column, int role) const
     case ColTensionKg: return text(formatFixed(r.tensionKg, 3, sep));
     case ColTensionN: return text(formatFixed(r.tensionN, 2, sep));
     case ColTensionLb: return text(formatFixed(r.tensionLb, 3, sep));
-    case ColBreaking: return r.hasBreakingLoad ? text(formatFixed(r.breakingKg, 3, sep)) : QString();
-    case ColLoad: return r.hasBreakingLoad ? text(formatFixed(r.loadPercent, 1, sep)) : QString();
+    case ColBreaking: return r.hasBreakingLoad ? text(formatFixed(r.breakingKg, 3, sep)) : Unknown;
+    case ColLoad: return r.hasBreakingLoad ? text(formatFixed(r.loadPercent, 1, sep)) : Unknown;
+    case ColUnitWeight: return text(formatFixed(r.unitWeightGm, 3, sep));
+    case ColOuterDiameter: return r.hasOuterDiameter ? text(formatFixed(r.outerDiameterMm, 3, sep)) : Unknown;
+    case ColGutEquivalent: return text(formatFixed(r.gutEquivalentMm, 3, sep));
     default: return {};
     }
 }
@@ -102,9 +188,32 @@ bool StringSetModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     SetString& s = m_set.strings[row];
     const QString typed = value.toString();
+    if (column == ColBuild) {
+        StringBuild build = s.build;
+        FieldError error;
+        if (!parseStringBuild(typed.trimmed().toStdString(), build)) {
+            error.kind = FieldError::Kind::NotABuild;
+            error.row = row;
+            error.text = typed.trimmed().toStdString();
+        } else {
+            error = changeStringBuild(s, row, build, m_set);
+        }
+        // A build is picked from a list: a refused one is said, and the
+        // cell keeps the build in use.
+        if (!error.ok()) {
+            emit refused(text(fieldErrorText(error)));
+            return false;
+        }
+        showConstruction(row);
+        emit edited();
+        update();
+        return true;
+    }
+    if (isConstructionColumn(column) && s.build != StringBuild::Plain)
+        return false;
     const bool wasInch = s.inch;
-    const FieldError error = editStringField(s, row, static_cast<StringField>(column),
-                                             typed.trimmed().toStdString(), decimalSeparator());
+    const FieldError error =
+        editStringField(s, row, fieldOf(column), typed.trimmed().toStdString(), decimalSeparator());
     Row& cells = m_cells[row];
     cells[column].text = typed;
     // Another unit: the row shows the converted diameter.
@@ -146,12 +255,24 @@ StringSetModel::Row StringSetModel::rowCells(int row) const
     const SetString& s = m_set.strings[row];
     Row cells;
     cells[ColPitch].text = s.note.empty() ? setNumberText(s.frequencyHz) : text(s.note);
-    // A wound string shows its core until the table has its own columns.
+    cells[ColBuild].text = QLatin1String(stringBuildName(s.build));
+    // A wound string shows its core and its wire materials, a given weight
+    // its figure as published.
     cells[ColMaterial].text = s.material >= 0 && s.material < StringMaterialCount
                                   ? QLatin1String(StringMaterials[s.material].key)
                                   : QString();
+    if (s.build == StringBuild::Wound)
+        for (const WrapLayer& w : s.wraps)
+            cells[ColMaterial].text +=
+                QLatin1Char('/') + (w.material >= 0 && w.material < StringMaterialCount
+                                        ? QLatin1String(StringMaterials[w.material].key)
+                                        : QStringLiteral("eigen"));
+    if (s.build == StringBuild::GivenWeight)
+        cells[ColMaterial].text =
+            setNumberText(s.unitWeight) + (s.weightLbIn ? QStringLiteral(" lb/in") : QStringLiteral(" g/m"));
     cells[ColDensity].text = s.hasDensity ? setNumberText(s.densityKgM3) : QString();
-    cells[ColDiameter].text = setNumberText(s.diameter);
+    cells[ColDiameter].text =
+        s.build == StringBuild::GivenWeight && !s.hasOuterDiameter ? Unknown : setNumberText(s.diameter);
     cells[ColUnit].text = s.inch ? QStringLiteral("inch") : QStringLiteral("mm");
     cells[ColLength].text = s.hasScaleLength ? setNumberText(s.scaleLengthCm) : QString();
     cells[ColCount].text = QString::number(s.count);
@@ -229,6 +350,39 @@ void StringSetModel::removeString(int row)
     m_cells.erase(m_cells.begin() + row);
     recompute();
     endRemoveRows();
+    update();
+}
+
+void StringSetModel::showConstruction(int row)
+{
+    const Row shown = rowCells(row);
+    for (int c = 0; c < FirstResultColumn; ++c)
+        if (c == ColBuild || isConstructionColumn(c))
+            m_cells[row][c] = shown[c];
+}
+
+FieldError StringSetModel::setConstruction(int row, const ConstructionTexts& texts)
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const FieldError error = editConstruction(m_set.strings[row], row, texts, decimalSeparator());
+    if (!error.ok())
+        return error;
+    showConstruction(row);
+    emit edited();
+    update();
+    return error;
+}
+
+void StringSetModel::setStrings(const std::vector<SetString>& strings)
+{
+    for (int row = 0; row < rowCount() && row < static_cast<int>(strings.size()); ++row) {
+        m_set.strings[row] = strings[row];
+        // The cells as the set reads; the refusals of the other cells stay.
+        const Row shown = rowCells(row);
+        for (int c = 0; c < FirstResultColumn; ++c)
+            m_cells[row][c].text = shown[c].text;
+    }
     update();
 }
 

@@ -1,7 +1,9 @@
 // The table of the "Snarenset" window as a model over the core's set: one
 // row per string, its input cells as typed and its results as computed.
-// What a cell accepts is the core's to decide (editStringField); a refused
-// text stays in its cell and its message takes the row's results.
+// What a cell accepts is the core's to decide (editStringField, and
+// changeStringBuild for the build); a refused text stays in its cell and its
+// message takes the row's results. A wound string's core and layers and a
+// given weight come whole from the construction editor (editConstruction).
 #pragma once
 #include "core/stringset.h"
 
@@ -16,6 +18,7 @@ namespace mensurio {
 struct StringSetColumns {
     enum Column {
         ColPitch,
+        ColBuild,
         ColMaterial,
         ColDensity,
         ColDiameter,
@@ -28,9 +31,18 @@ struct StringSetColumns {
         ColTensionLb,
         ColBreaking,
         ColLoad,
+        ColUnitWeight,
+        ColOuterDiameter,
+        ColGutEquivalent,
         ColumnCount
     };
     static constexpr int FirstResultColumn = ColFrequency;
+    // The cells a wound string or one given by weight takes from the
+    // construction editor, not typed in the table.
+    static bool isConstructionColumn(int column)
+    {
+        return column == ColMaterial || column == ColDensity || column == ColDiameter || column == ColUnit;
+    }
 };
 
 // A value as a cell or field shows it: the shortest text that reads back as
@@ -71,12 +83,21 @@ public:
     void removeString(int row);
     // Every string its new diameter, the cells rewritten from the set.
     void setDiameters(const std::vector<double>& diameters);
+    // The strings replaced (as many as there are), the cells rewritten.
+    void setStrings(const std::vector<SetString>& strings);
+    // A whole construction from the editor for string `row`: taken when
+    // the core accepts it, else the refusal and the string as it was.
+    FieldError setConstruction(int row, const ConstructionTexts& texts);
+    // A wound string's layers or a given weight, as its tool tip says.
+    QString constructionText(int row) const;
 
 signals:
     // A cell's text was put in, accepted or not.
     void edited();
     // The results and totals were computed anew.
     void resultChanged();
+    // A build the string could not take, and why; the string stays as it was.
+    void refused(const QString& message);
 
 private:
     struct Cell {
@@ -90,6 +111,8 @@ private:
     void recompute();
     // Recomputed, and every cell shown anew.
     void update();
+    // The cells of the construction shown anew, their refusals gone.
+    void showConstruction(int row);
 
     StringSet m_set;
     SetResult m_result;

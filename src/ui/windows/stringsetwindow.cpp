@@ -11,6 +11,7 @@
 #include "ui/shell/appsettings.h"
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
+#include "ui/windows/constructiondialog.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -52,12 +53,40 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 // The default editor already starts from the model's EditRole text (a
 // QString, so a line edit); only the commit is wrapped, so an error the set
 // raises is reported like any other event's instead of leaving Qt's loop.
+// The build is picked from its three names.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        if (index.column() != StringSetColumns::ColBuild)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("bouwkeuze"));
+        box->setAccessibleName(QStringLiteral("Bouw van de snaar"));
+        for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
+            box->addItem(QLatin1String(stringBuildName(b)));
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            box->setCurrentIndex(std::max(0, box->findText(index.data(Qt::EditRole).toString())));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        guarded([&] { QStyledItemDelegate::setModelData(editor, model, index); });
+        guarded([&] {
+            if (auto* box = qobject_cast<QComboBox*>(editor)) {
+                // An unchanged build is no edit.
+                if (box->currentText() != index.data(Qt::EditRole).toString())
+                    model->setData(index, box->currentText());
+            } else {
+                QStyledItemDelegate::setModelData(editor, model, index);
+            }
+        });
     }
 };
 
@@ -161,6 +190,7 @@ void StringSetWindow::buildControls()
     buttons->addSpacing(m_target->fontMetrics().height());
     button(QStringLiteral("Snaar &toevoegen"), "toevoegen", [this] { addString(); });
     button(QStringLiteral("Snaar ve&rwijderen"), "verwijderen", [this] { removeString(); });
+    button(QStringLiteral("&Constructie…"), "constructie", [this] { editConstruction(); });
     buttons->addStretch();
     outer->addLayout(buttons);
 
@@ -170,8 +200,9 @@ void StringSetWindow::buildControls()
     m_table->setObjectName(QStringLiteral("snaren"));
     m_table->setAccessibleName(QStringLiteral("Snaren"));
     m_table->setAccessibleDescription(QStringLiteral(
-        "Eén regel per snaar: toon of frequentie, materiaal, dichtheid, diameter, eenheid, eigen mensuur, "
-        "aantal; daarna de uitkomsten"));
+        "Eén regel per snaar: toon of frequentie, bouw, materiaal, dichtheid, diameter, eenheid, eigen "
+        "mensuur, aantal; daarna de uitkomsten, met gewicht per meter, buitendiameter en darmequivalent. "
+        "Enter op de bouw opent de constructie"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new CellDelegate(m_table));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -183,6 +214,13 @@ void StringSetWindow::buildControls()
     m_table->setCornerButtonEnabled(false);
     connect(m_model, &StringSetModel::edited, this, [this] { setModified(true); });
     connect(m_model, &StringSetModel::resultChanged, this, [this] { showResults(); });
+    connect(m_model, &StringSetModel::refused, this, [this](const QString& message) {
+        beep();
+        m_status->setText(message);
+    });
+    // Enter on the build, or a double click on a cell the editor owns.
+    connect(m_table, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { guarded([&] { cellActivated(index); }); });
     outer->addWidget(m_table, 1);
 
     // Totals and bars.
@@ -229,7 +267,9 @@ void StringSetWindow::buildControls()
         m_presets->setCurrentIndex(0);
     });
     // The designed size, grown with the text on a denser screen.
-    resize(QSize(1060, 620) * std::max(1.0, logicalDpiY() / 96.0));
+    // Wide enough for every column on a large screen; the window set bounds
+    // it to a smaller one, where the last results scroll.
+    resize(QSize(1360, 620) * std::max(1.0, logicalDpiY() / 96.0));
 }
 
 void StringSetWindow::fillPresets()
@@ -284,7 +324,10 @@ void StringSetWindow::showResults()
     const SetResult& result = m_model->result();
     std::vector<TensionBars::Bar> bars;
     for (const StringResult& r : result.strings)
-        bars.push_back(r.ok() ? TensionBars::Bar{r.tensionKg, r.overloaded()} : TensionBars::Bar{0, false});
+        bars.push_back(r.ok() ? TensionBars::Bar{r.tensionKg, r.overloaded(), r.unitWeightGm}
+                              : TensionBars::Bar{0, false, 0});
+    for (std::size_t i = 0; i < bars.size() && i < set().strings.size(); ++i)
+        bars[i].wound = set().strings[i].build == StringBuild::Wound;
     m_bars->setBars(bars);
     fitTable();
 
@@ -316,11 +359,13 @@ void StringSetWindow::showResults()
 
 void StringSetWindow::fitTable()
 {
-    // Never sideways: the table as wide as its columns.
+    // The inputs and the tension always in view; the other results scroll
+    // sideways in a narrow window (seventeen columns are wider than a small
+    // screen) and show whole in a wider one.
     const QHeaderView* header = m_table->horizontalHeader();
     const QAbstractItemView* view = m_table;  // where the column hint is public
     int width = 0;
-    for (int c = 0; c < m_model->columnCount(); ++c)
+    for (int c = 0; c <= ColTensionKg; ++c)
         width += std::min(std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c)),
                           header->maximumSectionSize());
     // Three strings in view at the least.
@@ -451,20 +496,59 @@ void StringSetWindow::gaugesForTarget()
     }
     // Computed aside and applied only when every string has its gauge, so a
     // failure leaves the set as it was.
-    const std::vector<GaugeResult> gauges = solveGauges(set(), {target});
-    std::vector<double> diameters;
-    for (int row = 0; row < static_cast<int>(gauges.size()); ++row) {
-        const QString refused = m_model->rowError(row);
-        const QString problem = !refused.isEmpty() ? refused : text(gauges[row].error);
-        if (!problem.isEmpty()) {
-            showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2").arg(row + 1).arg(problem));
-            return;
-        }
-        diameters.push_back(gauges[row].gauge);
+    std::vector<std::string> refusals;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        refusals.push_back(m_model->rowError(row).toStdString());
+    const SetGaugeChoice choice = chooseGauges(set(), target, refusals);
+    if (!choice.ok()) {
+        showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2")
+                        .arg(choice.failedString + 1)
+                        .arg(text(choice.error)));
+        return;
     }
-    m_model->setDiameters(diameters);
+    const char sep = decimalSeparator();
+    QStringList notes;
+    for (int row = 0; row < static_cast<int>(set().strings.size()); ++row) {
+        const WrapGaugeResult& g = choice.wires[row];
+        if (set().strings[row].build == StringBuild::Wound)
+            notes << QStringLiteral("Snaar %1: buitenste omwinding %2 mm (nodig %3 mm), %4 kg.")
+                         .arg(row + 1)
+                         .arg(setNumberText(g.wireMm), text(formatFixed(g.exactMm, 4, sep)),
+                              text(formatFixed(g.atWire.tensionKg, 3, sep)));
+        else if (set().strings[row].build == StringBuild::GivenWeight)
+            notes << QStringLiteral("Snaar %1: gegeven gewicht, niet aangepast (geen dikte te kiezen).")
+                         .arg(row + 1);
+    }
+    m_model->setStrings(choice.chosen.strings);
     showHead();
+    m_status->setText(notes.join(QLatin1Char('\n')));
     setModified(true);
+}
+
+ConstructionDialog* StringSetWindow::editConstruction()
+{
+    const int row = m_table->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount()) {
+        beep();
+        m_status->setText(
+            QStringLiteral("Kies eerst een snaar in de tabel; de constructie geldt voor die snaar."));
+        return nullptr;
+    }
+    auto* dialog = new ConstructionDialog(m_model, row, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    return dialog;
+}
+
+void StringSetWindow::cellActivated(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const bool owned = isConstructionColumn(index.column()) &&
+                       set().strings.at(static_cast<std::size_t>(index.row())).build != StringBuild::Plain;
+    if (index.column() == ColBuild || owned)
+        editConstruction();
 }
 
 // --- Files --------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // "Snarenset": the strings of a whole instrument in one table, each row with
-// its tension, breaking load and load, the set's totals and a bar chart of
-// the tensions. Sets are opened from and saved to set files; the shipped
+// its build (plain, wound or given by weight), tension, breaking load, load,
+// mass per length, outer diameter and gut equivalent, the set's totals and a
+// bar chart of the tensions. A string's construction is edited whole in the
+// construction editor. Sets are opened from and saved to set files; the shipped
 // instrument presets are offered as starting points.
 #pragma once
 #include "core/stringset.h"
@@ -18,6 +20,7 @@ class QTableView;
 
 namespace mensurio {
 struct HeadField;
+class ConstructionDialog;
 
 class StringSetWindow : public QWidget, public StringSetColumns {
     Q_OBJECT
@@ -52,8 +55,12 @@ public:
     void removeString();
     bool loadPreset(int index);  // index into the preset list
     // Every string gets the nearest gauge that gives it the tension in the
-    // "Doelspanning" field.
+    // "Doelspanning" field: a plain string its diameter, a wound one the
+    // wire of its outer layer; a string given by weight stays as it is.
     void gaugesForTarget();
+    // The construction editor for the current string (window-modal, so the
+    // table waits); null when no string is current.
+    ConstructionDialog* editConstruction();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +81,7 @@ private:
                          void (StringSetModel::*take)(double));
     void showHeadErrors();
     void nameEdited();
+    void cellActivated(const QModelIndex& index);
 
     StringSetModel* m_model = nullptr;
     // The head's refusals: reference pitch, scale length ("" when accepted).
