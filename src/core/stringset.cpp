@@ -489,13 +489,12 @@ std::string fieldErrorText(const FieldError& e)
     case Kind::NotACount: return "aantal " + quoted + ": kies 1 tot en met " + std::to_string(MaxCourseCount);
     case Kind::Arithmetic: return e.detail;
     case Kind::NotABuild: return quoted + " is geen bouw (massief, omwonden of gewicht)";
-    case Kind::NotAWireMaterial: {
+    case Kind::NotAWireMaterial:
+    case Kind::NotAPlainMaterial: {
+        const int count = e.kind == Kind::NotAPlainMaterial ? MaterialCount : StringMaterialCount;
         std::string list;
-        for (int i = 0; i < StringMaterialCount; ++i)
-            list += std::string(i == 0                         ? ""
-                                : i + 1 == StringMaterialCount ? " of "
-                                                               : ", ") +
-                    StringMaterials[i].key;
+        for (int i = 0; i < count; ++i)
+            list += std::string(i == 0 ? "" : i + 1 == count ? " of " : ", ") + StringMaterials[i].key;
         return setFieldName(e.row, e.key) + ": " + quoted + " is geen materiaal (" + list + ").";
     }
     case Kind::FillOutOfRange:
@@ -750,7 +749,10 @@ FieldError readWire(const WireTexts& t, bool plain, char sep, int row, const std
         const std::string key = lowerAscii(t.material);
         material = plain ? materialIndex(key) : stringMaterialIndex(key);
         if (material < 0) {
-            FieldError e = refusal(FieldError::Kind::NotAWireMaterial, row, t.material);
+            // A plain string names the five it can take, not the wire metals.
+            FieldError e =
+                refusal(plain ? FieldError::Kind::NotAPlainMaterial : FieldError::Kind::NotAWireMaterial, row,
+                        t.material);
             e.key = prefix + "material";
             return e;
         }

@@ -33,6 +33,7 @@ struct FieldError {
         Arithmetic,           // detail: the arithmetic error's message
         NotABuild,            // text: not massief, omwonden or gewicht
         NotAWireMaterial,     // key, text: none of StringMaterials
+        NotAPlainMaterial,    // key, text: none of the calculator's materials
         FillOutOfRange,       // key, value: not in (0, 1]
         WrapCount,            // key, count: not 1 to MaxWrapLayers layers
     };

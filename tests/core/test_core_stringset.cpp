@@ -945,7 +945,7 @@ void TestStringSet::constructionEdits_data()
         << with([](auto& t) { t.wraps[0].material = "goud"; })
         << "Snaar 4, veld 'wraps[1].material': 'goud' is geen materiaal (staal, nylon, "
            "darm, messing, carbon, koper, zilver, brons8020, fosforbrons, nikkel, "
-           "fluorocarbon of zijdekern).";
+           "fluorocarbon, zijdekern of nylonrect).";
     QTest::newRow("no core material")
         << with([](auto& t) { t.core.material.clear(); })
         << "Snaar 4, veld 'core.material': geef een materiaal of een dichtheid.";
@@ -975,8 +975,7 @@ void TestStringSet::constructionEdits_data()
                t.build = StringBuild::Plain;
                t.core.material = "koper";
            })
-        << "Snaar 4, veld 'material': 'koper' is geen materiaal (staal, nylon, darm, messing, carbon, koper, "
-           "zilver, brons8020, fosforbrons, nikkel, fluorocarbon of zijdekern).";
+        << "Snaar 4, veld 'material': 'koper' is geen materiaal (staal, nylon, darm, messing of carbon).";
 }
 
 void TestStringSet::constructionEdits()
