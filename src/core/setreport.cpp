@@ -38,8 +38,9 @@ std::string pitchName(const SetString& s) { return s.note.empty() ? std::string(
 
 std::string materialName(const SetString& s)
 {
+    // A weighed string has no material; the build table below says how it is given.
     if (s.build == StringBuild::GivenWeight)
-        return "gewicht";
+        return "-";
     if (s.material >= 0 && s.material < StringMaterialCount)
         return StringMaterials[s.material].key;
     return "eigen";

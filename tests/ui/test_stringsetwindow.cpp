@@ -939,13 +939,15 @@ private slots:
         QCOMPARE(testing::control<QLineEdit>(d, "buitendiameter")->text(), QString("1,12"));
         QCOMPARE(testing::control<QLineEdit>(d, "breekpunt")->text(), QString("30"));
         // Given in lb/in instead, breaking load unknown.
-        typeField(d, "gewicht", "0,0004");
+        // A treble's weight from a maker's chart, shown in fixed notation.
+        typeField(d, "gewicht", "0,00002092");
         pickItem(testing::control<QComboBox>(d, "gewichtseenheid"), "lb/in");
         typeField(d, "breekpunt", "");
         QTest::mouseClick(testing::control<QPushButton>(d, "ok"), Qt::LeftButton);
         QTRY_VERIFY(!dialog());
         const SetString& s = m_window->set().strings[7];
-        QVERIFY(s.weightLbIn && s.unitWeight == 0.0004 && !s.hasBreakingLoad && s.hasOuterDiameter);
+        QVERIFY(s.weightLbIn && s.unitWeight == 0.00002092 && !s.hasBreakingLoad && s.hasOuterDiameter);
+        QCOMPARE(cell(7, W::ColMaterial), QString("0,00002092 lb/in"));
         QCOMPARE(cell(7, W::ColBreaking), QString("—"));
         QCOMPARE(cell(7, W::ColUnitWeight), comma(computeString(s, m_window->set()).unitWeightGm, 3));
     }
@@ -1057,6 +1059,8 @@ private slots:
         // The string's own line: no breaking load, so "—", never a guess.
         const QString seventh = report[header - 2];
         QVERIFY2(seventh.startsWith("  7 D2") && seventh.endsWith("      —      —"), qPrintable(seventh));
+        // No material and no diameter: "-", not a cut-off "gewicht".
+        QVERIFY2(seventh.simplified().startsWith("7 D2 73,42 - - 1 "), qPrintable(seventh));
         // And it prints.
         m_dialogs.pdf = m_dir.filePath("gitaar.pdf");
         click("afdrukken");

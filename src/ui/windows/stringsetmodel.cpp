@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QColor>
 
+#include <charconv>
+
 namespace mensurio {
 
 namespace {
@@ -43,7 +45,10 @@ QString materialKey(int material, bool hasDensity, double density)
 
 QString setNumberText(double value)
 {
-    QString s = text(shortestNumber(value));
+    // Fixed notation: a unit weight of 2.092e-05 lb/in reads as 0,00002092.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    QString s = QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
     s.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
     return s;
 }

@@ -45,8 +45,8 @@ struct StringSetColumns {
     }
 };
 
-// A value as a cell or field shows it: the shortest text that reads back as
-// the same double, with the locale's separator.
+// A value as a cell or field shows it: the shortest text in fixed notation
+// that reads back as the same double, with the locale's separator.
 QString setNumberText(double value);
 
 class StringSetModel : public QAbstractTableModel, public StringSetColumns {
