@@ -157,6 +157,17 @@ private slots:
     void scalaFileOfAnotherSize();
 
 private:
+    // The save dialog answers `path`; every other dialog is cancelled.
+    void saveAs(const QString& path)
+    {
+        m_answer = [path](const DialogRequest& r) {
+            if (r.kind != DialogKind::SaveFile)
+                return 0;
+            *r.fileName = path;
+            return 1;
+        };
+    }
+
     std::function<int(const DialogRequest&)> m_answer;
     QStringList m_dialogs;
 };
@@ -436,12 +447,7 @@ void TestFretTemplateWindow::exportWritesChosenFile()
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     QTemporaryDir dir;
-    m_answer = [&](const DialogRequest& r) {
-        if (r.kind != DialogKind::SaveFile)
-            return 0;
-        *r.fileName = dir.filePath(name);
-        return 1;
-    };
+    saveAs(dir.filePath(name));
     FretTemplateWindow w;
     w.setInitialState(::start(QStringLiteral("64,8"), 1, false));
     QTest::mouseClick(child<QPushButton>(w, "exporteren"), Qt::LeftButton);
@@ -796,12 +802,7 @@ void TestFretTemplateWindow::fanExportHasTheSlots()
 {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    m_answer = [&](const DialogRequest& r) {
-        if (r.kind != DialogKind::SaveFile)
-            return 0;
-        *r.fileName = dir.filePath(name);
-        return 1;
-    };
+    saveAs(dir.filePath(name));
     FretTemplateWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
