@@ -28,6 +28,18 @@ const QString OwnDensity = QStringLiteral("(eigen dichtheid)");
 
 enum LayerColumn { LayerMaterial, LayerDensity, LayerDiameter, LayerColumns };
 
+// The materials a core or wire may be of (a plain string: the string
+// calculator's five), after "own density"; the current pick is kept.
+void fillMaterials(QComboBox* box, bool plain)
+{
+    const QString current = box->currentData().toString();
+    box->clear();
+    box->addItem(OwnDensity, QString());
+    for (int i = 0; i < (plain ? MaterialCount : StringMaterialCount); ++i)
+        box->addItem(QLatin1String(StringMaterials[i].key), QLatin1String(StringMaterials[i].key));
+    box->setCurrentIndex(std::max(0, box->findData(current)));
+}
+
 // The layers' material is picked from the list; "" is an own density.
 class LayerDelegate : public QStyledItemDelegate {
 public:
@@ -39,9 +51,7 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
         box->setAccessibleName(QStringLiteral("Materiaal van de laag"));
-        box->addItem(OwnDensity, QString());
-        for (const StringMaterial& m : StringMaterials)
-            box->addItem(QLatin1String(m.key), QLatin1String(m.key));
+        fillMaterials(box, false);
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -232,16 +242,6 @@ void ConstructionDialog::buildControls()
     });
     connect(m_addLayer, &QPushButton::clicked, this, [this] { addLayer(); });
     connect(m_removeLayer, &QPushButton::clicked, this, [this] { removeLayer(); });
-}
-
-void ConstructionDialog::fillMaterials(QComboBox* box, bool plain)
-{
-    const QString current = box->currentData().toString();
-    box->clear();
-    box->addItem(OwnDensity, QString());
-    for (int i = 0; i < (plain ? MaterialCount : StringMaterialCount); ++i)
-        box->addItem(QLatin1String(StringMaterials[i].key), QLatin1String(StringMaterials[i].key));
-    box->setCurrentIndex(std::max(0, box->findData(current)));
 }
 
 void ConstructionDialog::showString(const SetString& s)

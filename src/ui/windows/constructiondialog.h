@@ -34,7 +34,6 @@ private:
     void buildControls();
     void showString(const SetString& s);
     void showBuild();
-    void fillMaterials(QComboBox* box, bool plain);
     void addLayer();
     void removeLayer();
     void refuse(const QString& message);
