@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Quick and quiet when everything is already there.
 set -euo pipefail
-want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
+want=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
       libqt6sql6-sqlite qt6-translations-l10n fonts-liberation fonts-dejavu-core
       qt6-svg-dev nlohmann-json3-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then

@@ -8,8 +8,10 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <dlfcn.h>
 #include <limits>
 #include <ostream>
+#include <unistd.h>
 
 namespace mensurio::cli {
 
@@ -120,6 +122,21 @@ int writeOutputFile(const std::string& path, const std::string& bytes, std::ostr
         return ExitWriteFailed;
     }
     return ExitOk;
+}
+
+void* openModule(const std::string& fileName, std::string& tried)
+{
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string();
+    dir = dir.substr(0, dir.find_last_of('/') + 1);
+    for (const std::string& place : {dir, dir + MENSURIO_MODULE_DIR "/"}) {
+        const std::string path = place + fileName;
+        if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return module;
+        tried += (tried.empty() ? "" : ", ") + path;
+    }
+    return nullptr;
 }
 
 }  // namespace mensurio::cli

@@ -57,4 +57,9 @@ int badInput(std::ostream& err, const std::string& command, const std::string& m
 int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err,
                     const std::string& command);
 
+// Opens one of the program's modules (file name without folder) from beside
+// the program (a build) or from its library folder (an installation); null,
+// with the paths tried in `tried`, when neither has it.
+void* openModule(const std::string& fileName, std::string& tried);
+
 }  // namespace mensurio::cli

@@ -14,7 +14,6 @@
 #include <dlfcn.h>
 #include <ostream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace mensurio::cli {
 
@@ -72,19 +71,8 @@ using PdfEntry = int (*)(const FretTemplate&, int, int, const std::vector<std::s
 std::string pdfBytes(const FretTemplate& t, Paper paper, Orientation orientation,
                      const std::vector<std::string>& title)
 {
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string();
-    dir = dir.substr(0, dir.find_last_of('/') + 1);
-    void* module = nullptr;
     std::string tried;
-    for (const std::string& place : {dir, dir + MENSURIO_MODULE_DIR "/"}) {
-        const std::string path = place + "mensurio-template-pdf.so";
-        module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module)
-            break;
-        tried += (tried.empty() ? "" : ", ") + path;
-    }
+    void* module = openModule("mensurio-template-pdf.so", tried);
     if (!module)
         throw std::runtime_error("de PDF-module ontbreekt (gezocht: " + tried + ")");
     const auto entry = reinterpret_cast<PdfEntry>(dlsym(module, "mensurio_template_pdf"));

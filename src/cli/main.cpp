@@ -1,5 +1,7 @@
 // mensurio-cli: the calculations of Mensurio without a window.
+#include "cli/clilanguage.h"
 #include "cli/commands.h"
+#include "core/translate.h"
 
 #include <clocale>
 #include <cstring>
@@ -7,15 +9,17 @@
 
 namespace {
 
-const char* const Usage = "Gebruik: mensurio-cli OPDRACHT [OPTIES]\n"
-                          "\n"
-                          "Opdrachten:\n"
-                          "  frets     fretafstanden voor een mensuur en stemming\n"
-                          "  template  fretmal op ware grootte als PDF, SVG of DXF\n"
-                          "  set       spanningen van een snarenset (JSON-bestand)\n"
-                          "  identify  stemming en mensuur uit gemeten fretafstanden\n"
-                          "\n"
-                          "  mensurio-cli OPDRACHT --help  toont de opties van een opdracht.\n";
+const char* const Usage =
+    MENSURIO_TRANSLATE_NOOP("cli", "Gebruik: mensurio-cli OPDRACHT [OPTIES]\n"
+                                   "\n"
+                                   "Opdrachten:\n"
+                                   "  frets     fretafstanden voor een mensuur en stemming\n"
+                                   "  template  fretmal op ware grootte als PDF, SVG of DXF\n"
+                                   "  set       spanningen van een snarenset (JSON-bestand)\n"
+                                   "  identify  stemming en mensuur uit gemeten fretafstanden\n"
+                                   "\n"
+                                   "  mensurio-cli OPDRACHT --help  toont de opties van een opdracht.\n"
+                                   "  --language nl|en              taal van teksten en meldingen.\n");
 
 }  // namespace
 
@@ -24,16 +28,30 @@ int main(int argc, char* argv[])
     // Text output follows the locale's decimal separator, like the windows.
     std::setlocale(LC_ALL, "");
     using namespace mensurio::cli;
-    if (argc < 2) {
-        std::cerr << Usage;
+    Args all(argv + 1, argv + argc);
+    Language language = environmentLanguage();
+    std::string error;
+    const bool languageOk = takeLanguageOption(all, language, error);
+    if (language == Language::English) {
+        std::string missing;
+        if (!installEnglish(missing))
+            std::cerr << "mensurio-cli: English texts unavailable (" << missing << ")\n";
+    }
+    if (!languageOk) {
+        std::cerr << "mensurio-cli: " << error << '\n';
         return ExitBadInput;
     }
-    const std::string command = argv[1];
+    const std::string usage = mensurio::translatedText("cli", Usage);
+    if (all.empty()) {
+        std::cerr << usage;
+        return ExitBadInput;
+    }
+    const std::string command = all.front();
     if (command == "--help" || command == "-h") {
-        std::cout << Usage;
+        std::cout << usage;
         return ExitOk;
     }
-    const Args args(argv + 2, argv + argc);
+    const Args args(all.begin() + 1, all.end());
     if (command == "frets")
         return runFrets(args, std::cout, std::cerr);
     if (command == "template")
@@ -42,6 +60,10 @@ int main(int argc, char* argv[])
         return runSet(args, std::cout, std::cerr);
     if (command == "identify")
         return runIdentify(args, std::cout, std::cerr);
-    std::cerr << "mensurio-cli: onbekende opdracht '" << command << "' (zie mensurio-cli --help)\n";
+    std::cerr << "mensurio-cli: "
+              << mensurio::fillText(
+                     mensurio::translatedText("cli", "onbekende opdracht '%1' (zie mensurio-cli --help)"),
+                     {command})
+              << '\n';
     return ExitBadInput;
 }

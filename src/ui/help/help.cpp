@@ -126,8 +126,9 @@ void requestHelp(const HelpRequest& request)
             QStringLiteral("De helpmodule ontbreekt (gezocht: %1)").arg(tried.join(QStringLiteral(", "))));
         return;
     }
-    // The help widgets' own texts (search button, hit counts) in Dutch.
-    installDutchTranslations();
+    // The help widgets' own texts (search button, hit counts) in the
+    // interface language, also when the program's start did not set it.
+    installInterfaceLanguage(interfaceLanguage());
     QString error;
     if (!show(request, path, error))
         showErrorDialog(error);

@@ -18,7 +18,10 @@ QString g_helpFile = QStringLiteral("MENSURIO.HLP");
 }  // namespace
 
 QString applicationTitle() { return QStringLiteral("Mensurio"); }
-QString helpFileName() { return g_helpFile; }
+QString helpFileName()
+{
+    return interfaceLanguage() == Language::English ? QStringLiteral("MENSURIO-EN.HLP") : g_helpFile;
+}
 
 char decimalSeparator() { return g_separator; }
 void setDecimalSeparator(char sep) { g_separator = sep == '.' ? '.' : ','; }
@@ -56,10 +59,10 @@ int installDutchTranslations()
     return installed;
 }
 
-void initApplication()
+void initApplication(Language language)
 {
     QApplication::setApplicationName(QStringLiteral("mensurio"));
-    installDutchTranslations();
+    installInterfaceLanguage(language);
     QApplication::setApplicationDisplayName(applicationTitle());
     setDecimalSeparator(systemSeparator());
     // Metric-compatible faces where the Windows ones are missing.

@@ -1,6 +1,8 @@
 // Application-wide settings fixed at start-up: title, help file, the locale's
 // decimal separator and the faces that stand in for the Windows fonts.
 #pragma once
+#include "ui/shell/language.h"
+
 #include <QString>
 
 class QFont;
@@ -8,16 +10,17 @@ class QFont;
 namespace mensurio {
 
 QString applicationTitle();  // "Mensurio"
-QString helpFileName();      // "MENSURIO.HLP"
+QString helpFileName();      // "MENSURIO.HLP", under English "MENSURIO-EN.HLP"
 
 // The locale's decimal separator (',' or '.'), read once at start-up.
 char decimalSeparator();
 void setDecimalSeparator(char sep);  // tests switch locales with this
 char separatorFromLocaleName(const QString& localeName);
 
-// Sets title, help file name, separator, font substitutes and Qt's own
-// Dutch texts. Called by main and by the tests before any window is created.
-void initApplication();
+// Sets title, help file name, separator, font substitutes and the
+// interface language's catalogues (Qt's own Dutch texts under Dutch). Called
+// by main and by the tests before any window is created.
+void initApplication(Language language = systemLanguage());
 
 // Qt's Dutch translations (print dialog, standard buttons, help widgets),
 // whatever the system's language, since the program speaks Dutch
