@@ -2,8 +2,10 @@
 # Checks the program as a Linux desktop package, from an existing build
 # folder (default build/plain): menu and software-centre entries validate,
 # the Debian package builds and lintian finds no errors in it, and a copy
-# installed into a fresh prefix carries no build path, starts and opens its
-# help (and says so when the help is missing).
+# installed into a fresh prefix has its English and Dutch manual pages
+# rendering without warnings, carries no build path, starts and opens its
+# help, the English one for an English desktop (and says so when the help is
+# missing).
 #   bash scripts/packagecheck.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,9 +41,24 @@ prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/mensurio bin/mensurio-cli share/mensurio/MENSURIO.HLP share/mensurio/mensurio.qch \
          share/applications/mensurio.desktop share/metainfo/nl.mensurio.Mensurio.metainfo.xml \
-         share/icons/hicolor/scalable/apps/mensurio.svg share/man/man1/mensurio.1.gz \
-         share/doc/mensurio/copyright; do
+         share/icons/hicolor/scalable/apps/mensurio.svg share/doc/mensurio/copyright \
+         share/man/man1/mensurio.1.gz share/man/man1/mensurio-cli.1.gz \
+         share/man/nl/man1/mensurio.1.gz share/man/nl/man1/mensurio-cli.1.gz; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+# The English help comes with the English pages in help/en.
+english_help=
+if [ -f help/en/mensurio.qhcp ]; then
+  english_help=$prefix/share/mensurio/MENSURIO-EN.HLP
+  for f in share/mensurio/MENSURIO-EN.HLP share/mensurio/mensurio-en.qch; do
+    [ -f "$prefix/$f" ] || fail "not installed: $f"
+  done
+fi
+# Lintian lists a man page's warnings without failing; here they fail.
+for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/nl/man1/*.1.gz; do
+  [ -f "$page" ] || continue
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "man page ${page#"$prefix"/} renders with warnings: $warnings"
 done
 for size in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/mensurio.png
@@ -56,7 +73,7 @@ fi
 echo "-- the installed program opens its help"
 run_check() {
   env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/run" \
-    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen MENSURIO_HELP_CHECK=1 \
+    LANG="${1:-C.UTF-8}" QT_QPA_PLATFORM=offscreen MENSURIO_HELP_CHECK=1 \
     timeout 120 "$prefix/bin/mensurio" 2>"$tmp/log"
 }
 mkdir -p "$tmp/run" && chmod 700 "$tmp/run"
@@ -65,6 +82,16 @@ if run_check && grep -qxF "Help geopend: $prefix/share/mensurio/MENSURIO.HLP" "$
 else
   cat "$tmp/log" >&2
   fail "installed program did not open its help"
+fi
+# An English desktop gets the English help; only the file named is checked,
+# since the line around it is in English then.
+if [ -n "$english_help" ]; then
+  if run_check en_GB.UTF-8 && grep -qF "$english_help" "$tmp/log"; then
+    grep -F "$english_help" "$tmp/log"
+  else
+    cat "$tmp/log" >&2
+    fail "installed program did not open its English help for an English desktop"
+  fi
 fi
 echo "-- the installed command line writes a PDF template through its module"
 if env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$prefix/bin/mensurio-cli" template --length 650 --unit mm \
