@@ -264,8 +264,8 @@ are, in order from the nut; the fret numbers are searched for). Do not mix them.
 Options:
   --unit mm|cm|inch     unit of the distances and the scale length (default mm)
   --accuracy MM         measuring accuracy in mm, standard deviation (default 0.2)
-  --scale-length L      measured scale length, nut to bridge (10 to 2000 mm), taken
-                        into the fit
+  --scale-length L      measured scale length, nut to bridge (10 to 2000 mm), takes
+                        part in the fit
   --scl FILE            a Scala scale (.scl) as an extra temperament; repeatable
   --format text|json    output (default text)
 
@@ -341,7 +341,7 @@ totalen; omwonden snaren en snaren met een opgegeven gewicht ook.
 Calculates the tension of each string in a string set (JSON, &quot;format&quot;:
 &quot;mensurio-set&quot;, version 1 or 2), with the breaking load, the load and the
 totals; wound strings and strings with a given weight too.
-  --format text  table, with the decimal mark of the locale (default)
+  --format text  table, with the decimal separator of the locale (default)
   --format csv   CSV with a decimal point
   --format json  JSON with a decimal point
 </translation>
