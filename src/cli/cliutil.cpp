@@ -3,6 +3,7 @@
 #include "core/csvfield.h"
 #include "core/numericfield.h"
 #include "core/setfile.h"
+#include "core/translate.h"
 #include "io/atomicfile.h"
 
 #include <charconv>
@@ -45,14 +46,14 @@ Options parseOptions(const Args& args, const std::set<std::string>& withValue,
             } else if (i + 1 < args.size()) {
                 result.values[name].push_back(args[++i]);
             } else {
-                throw BadArgument(name + ": waarde ontbreekt");
+                throw BadArgument(fillText(translatedText("cli", "%1: waarde ontbreekt"), {name}));
             }
         } else if (flags.count(name)) {
             if (eq != std::string::npos)
-                throw BadArgument(name + ": neemt geen waarde");
+                throw BadArgument(fillText(translatedText("cli", "%1: neemt geen waarde"), {name}));
             result.flags.insert(name);
         } else {
-            throw BadArgument("onbekende optie '" + name + "'");
+            throw BadArgument(fillText(translatedText("cli", "onbekende optie '%1'"), {name}));
         }
     }
     return result;
@@ -68,7 +69,7 @@ long double parseArgNumber(const std::string& name, const std::string& text)
             c = '.';
     long double value = 0;
     if (!tryParseNumber(normalised, '.', value) || !std::isfinite(value))
-        throw BadArgument(name + ": '" + text + "' is geen getal");
+        throw BadArgument(fillText(translatedText("cli", "%1: '%2' is geen getal"), {name, text}));
     return value;
 }
 
@@ -78,10 +79,10 @@ int parseArgInt(const std::string& name, const std::string& text, int low, int h
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty())
-        throw BadArgument(name + ": '" + text + "' is geen geheel getal");
+        throw BadArgument(fillText(translatedText("cli", "%1: '%2' is geen geheel getal"), {name, text}));
     if (value < low || value > high)
-        throw BadArgument(name + ": " + text + " ligt niet tussen " + std::to_string(low) + " en " +
-                          std::to_string(high));
+        throw BadArgument(fillText(translatedText("cli", "%1: %2 ligt niet tussen %3 en %4"),
+                                   {name, text, std::to_string(low), std::to_string(high)}));
     return value;
 }
 
@@ -110,7 +111,8 @@ int writeOutputFile(const std::string& path, const std::string& bytes, std::ostr
         out << bytes;
         out.flush();
         if (!out) {
-            err << "mensurio-cli " << command << ": schrijven naar de standaarduitvoer mislukt\n";
+            err << "mensurio-cli " << command << ": "
+                << translatedText("cli", "schrijven naar de standaarduitvoer mislukt") << '\n';
             return ExitWriteFailed;
         }
         return ExitOk;

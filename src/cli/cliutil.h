@@ -1,5 +1,5 @@
-// What every sub-command of mensurio-cli shares: option parsing with Dutch
-// messages, number texts for CSV and the terminal, and safe output files.
+// What every sub-command of mensurio-cli shares: option parsing with messages in
+// the interface language, number texts for CSV and the terminal, and safe output files.
 #pragma once
 #include "cli/commands.h"
 
@@ -11,7 +11,7 @@
 
 namespace mensurio::cli {
 
-// A bad argument; the message is Dutch and names the argument.
+// A bad argument; the message is in the interface language and names the argument.
 class BadArgument : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -53,7 +53,7 @@ char localeSeparator();
 int badInput(std::ostream& err, const std::string& command, const std::string& message);
 
 // Writes `bytes` to `path` through a temporary file; "-" writes to standard
-// output. Returns ExitOk, or ExitWriteFailed after printing the Dutch reason.
+// output. Returns ExitOk, or ExitWriteFailed after printing the reason.
 int writeOutputFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err,
                     const std::string& command);
 

@@ -7,6 +7,7 @@
 #include "core/limits.h"
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 #include "core/units.h"
 
 #include <ostream>
@@ -15,38 +16,38 @@ namespace mensurio::cli {
 
 namespace {
 
-const char* const Help =
-    "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
-    "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
-    "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
-    "\n"
-    "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
-    "verschil met gelijkzwevend in cent en in mm.\n"
-    "\n"
-    "  --length GETAL      mensuur (verplicht)\n"
-    "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
-    "  --temperament NAAM  stemming (standaard equal)\n"
-    "  --temperament edo-N het octaaf in N gelijke stappen, N van 5 tot 72\n"
-    "  --scl BESTAND       stemming uit een Scala-bestand, elk aantal tonen; de\n"
-    "                      stappen herhalen zich bij de laatste\n"
-    "  --frets N           aantal frets, 1 tot 24 (standaard 24); bij een andere\n"
-    "                      verdeling dan 12 tonen per octaaf 1 tot 144\n"
-    "  --diatonic          alleen de frets van de diatonische fretting (12 tonen)\n"
-    "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
-    "  --format VORM       text (standaard), csv of json\n"
-    "\n"
-    "Snaren en waaierfrets (elk van deze opties zet snaren aan):\n"
-    "  --strings N         aantal snaren, 1 tot 18 (standaard 6)\n"
-    "  --nut-spacing MM    afstand van de buitenste snaren bij de topkam (standaard 43)\n"
-    "  --bridge-spacing MM dezelfde afstand bij de kam (standaard 58)\n"
-    "  --scale-treble GETAL  mensuur van de diskantsnaar, in plaats van --length\n"
-    "  --scale-bass GETAL  mensuur van de bassnaar (standaard die van de diskant)\n"
-    "  --perpendicular-fret K  de fret haaks op de middellijn, 0 = de topkam\n"
-    "  --slot-width MM     breedte van de zaagsnede (standaard 0.6; 0 = alleen lijnen)\n"
-    "  --overhang MM       rand naast de buitenste snaren (standaard 4.5)\n"
-    "Bij meer snaren staan ook de frets per snaar in de uitvoer, in mm vanaf het\n"
-    "topkampunt van die snaar: als tekst een tweede tabel met de mensuur van elke\n"
-    "snaar, in CSV de kolommen string_1_mm, string_2_mm, ..., in JSON \"strings\".\n";
+const char* const Help = MENSURIO_TRANSLATE_NOOP(
+    "cli", "Gebruik: mensurio-cli frets --length GETAL [--unit mm|cm|inch]\n"
+           "                            [--temperament NAAM | --scl BESTAND] [--frets N]\n"
+           "                            [--diatonic [--add 1,3,...]] [--format text|csv|json]\n"
+           "\n"
+           "Fretafstanden vanaf de topkam, per fret in gebruik: mm, inch, cent, en het\n"
+           "verschil met gelijkzwevend in cent en in mm.\n"
+           "\n"
+           "  --length GETAL      mensuur (verplicht)\n"
+           "  --unit EENHEID      eenheid van --length: mm (standaard), cm of inch\n"
+           "  --temperament NAAM  stemming (standaard equal)\n"
+           "  --temperament edo-N het octaaf in N gelijke stappen, N van 5 tot 72\n"
+           "  --scl BESTAND       stemming uit een Scala-bestand, elk aantal tonen; de\n"
+           "                      stappen herhalen zich bij de laatste\n"
+           "  --frets N           aantal frets, 1 tot 24 (standaard 24); bij een andere\n"
+           "                      verdeling dan 12 tonen per octaaf 1 tot 144\n"
+           "  --diatonic          alleen de frets van de diatonische fretting (12 tonen)\n"
+           "  --add LIJST         fretnummers die bij de diatonische fretting komen\n"
+           "  --format VORM       text (standaard), csv of json\n"
+           "\n"
+           "Snaren en waaierfrets (elk van deze opties zet snaren aan):\n"
+           "  --strings N         aantal snaren, 1 tot 18 (standaard 6)\n"
+           "  --nut-spacing MM    afstand van de buitenste snaren bij de topkam (standaard 43)\n"
+           "  --bridge-spacing MM dezelfde afstand bij de kam (standaard 58)\n"
+           "  --scale-treble GETAL  mensuur van de diskantsnaar, in plaats van --length\n"
+           "  --scale-bass GETAL  mensuur van de bassnaar (standaard die van de diskant)\n"
+           "  --perpendicular-fret K  de fret haaks op de middellijn, 0 = de topkam\n"
+           "  --slot-width MM     breedte van de zaagsnede (standaard 0.6; 0 = alleen lijnen)\n"
+           "  --overhang MM       rand naast de buitenste snaren (standaard 4.5)\n"
+           "Bij meer snaren staan ook de frets per snaar in de uitvoer, in mm vanaf het\n"
+           "topkampunt van die snaar: als tekst een tweede tabel met de mensuur van elke\n"
+           "snaar, in CSV de kolommen string_1_mm, string_2_mm, ..., in JSON \"strings\".\n");
 static_assert(MinFretCount == 1 && MaxFretCount == 24 && MaxDivisionFretCount == 144 && MinEdoSteps == 5 &&
                   MaxEdoSteps == 72 && MaxStringCount == 18,
               "the help names these ranges");
@@ -75,9 +76,15 @@ std::string pad(const std::string& s, size_t width)
 void writeText(std::ostream& out, const FretTemplate& t)
 {
     const char sep = localeSeparator();
-    out << "Mensuur " << formatFixed(t.input.scaleLengthMm, 3, sep) << " mm, stemming "
-        << t.input.temperament.label << ", " << (t.input.diatonic ? "diatonisch" : "chromatisch") << "\n";
-    out << "fret          mm      inch      cent   cent t.o.v. gelijk   mm t.o.v. gelijk\n";
+    out << fillText(translatedText("cli", "Mensuur %1 mm, stemming %2, %3"),
+                    {formatFixed(t.input.scaleLengthMm, 3, sep), t.input.temperament.label,
+                     t.input.diatonic ? translatedText("cli", "diatonisch")
+                                      : translatedText("cli", "chromatisch")})
+        << "\n";
+    // The column titles end where the columns below them end.
+    out << translatedText("cli",
+                          "fret          mm      inch      cent   cent t.o.v. gelijk   mm t.o.v. gelijk")
+        << "\n";
     for (const TemplateFret& f : t.frets) {
         out << pad(std::to_string(f.fret) + (f.added ? "*" : " "), 4) << pad(formatFixed(f.mm, 3, sep), 12)
             << pad(formatFixed(f.mm / MmPerInchL, 4, sep), 10) << pad(formatFixed(f.cents, 2, sep), 10)
@@ -85,17 +92,19 @@ void writeText(std::ostream& out, const FretTemplate& t)
             << "\n";
     }
     if (t.input.diatonic && !t.input.addedFrets.empty())
-        out << "* toegevoegd aan de diatonische fretting\n";
+        out << translatedText("cli", "* toegevoegd aan de diatonische fretting") << "\n";
     if (t.strings.size() < 2)
         return;
     // Each string's own positions, a column per string headed by its scale length.
-    out << "\nPer snaar, in mm vanaf het topkampunt van die snaar:\n" << pad("snaar", 7);
+    out << "\n"
+        << translatedText("cli", "Per snaar, in mm vanaf het topkampunt van die snaar:") << "\n"
+        << pad(translatedText("cli", "snaar"), 7);
     for (const TemplateString& s : t.strings)
         out << pad(std::to_string(s.string), 11);
-    out << "\n" << pad("mensuur", 7);
+    out << "\n" << pad(translatedText("cli", "mensuur"), 7);
     for (const TemplateString& s : t.strings)
         out << pad(formatFixed(s.scaleLengthMm, 3, sep), 11);
-    out << "\n" << pad("fret", 7) << "\n";
+    out << "\n" << pad(translatedText("cli", "fret"), 7) << "\n";
     for (size_t i = 0; i < t.frets.size(); ++i) {
         out << pad(std::to_string(t.frets[i].fret) + (t.frets[i].added ? "*" : " "), 7);
         for (const TemplateString& s : t.strings)
@@ -173,14 +182,16 @@ int runFrets(const Args& args, std::ostream& out, std::ostream& err)
         withValue.insert("--format");
         const Options options = parseOptions(args, withValue, {"--diatonic", "--help"});
         if (options.has("--help")) {
-            out << Help;
+            out << translatedText("cli", Help);
             return ExitOk;
         }
         if (!options.positional.empty())
-            throw BadArgument("onverwacht argument '" + options.positional.front() + "'");
+            throw BadArgument(
+                fillText(translatedText("cli", "onverwacht argument '%1'"), {options.positional.front()}));
         const std::string format = options.value("--format", "text");
         if (format != "text" && format != "csv" && format != "json")
-            throw BadArgument("--format: '" + format + "' is geen vorm (text, csv of json)");
+            throw BadArgument(
+                fillText(translatedText("cli", "--format: '%1' is geen vorm (text, csv of json)"), {format}));
         const TemplateInput in = fretInput(options);
         checkStringInput(in);
         const FretTemplate t = computeFretTemplate(in, '.');
@@ -192,7 +203,8 @@ int runFrets(const Args& args, std::ostream& out, std::ostream& err)
             writeText(out, t);
         out.flush();
         if (!out) {
-            err << "mensurio-cli frets: schrijven naar de standaarduitvoer mislukt\n";
+            err << "mensurio-cli frets: "
+                << translatedText("cli", "schrijven naar de standaarduitvoer mislukt") << '\n';
             return ExitWriteFailed;
         }
         return ExitOk;

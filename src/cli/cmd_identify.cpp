@@ -7,6 +7,7 @@
 #include "core/jsontext.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 #include "io/scalafile.h"
 
 #include <ostream>
@@ -18,24 +19,24 @@ namespace {
 
 const char* const Command = "identify";
 
-const char* const Help =
-    "Gebruik: mensurio-cli identify [OPTIES] METING...\n"
-    "\n"
-    "Zoekt de stemming en de mensuur die het best passen bij gemeten fretafstanden.\n"
-    "Een METING is N=AFSTAND (fret N, 1-24) of een losse AFSTAND (de frets zoals ze\n"
-    "zitten, op volgorde vanaf de topkam; de fretnummers worden gezocht). Meng die niet.\n"
-    "\n"
-    "Opties:\n"
-    "  --unit mm|cm|inch     eenheid van de afstanden en de mensuur (standaard mm)\n"
-    "  --accuracy MM         meetnauwkeurigheid in mm, standaardafwijking (standaard 0.2)\n"
-    "  --scale-length L      gemeten mensuur, topkam tot brug (10 tot 2000 mm), doet mee\n"
-    "                        in de passing\n"
-    "  --scl BESTAND         een Scala-schaal (.scl) als extra stemming; herhaalbaar\n"
-    "  --format text|json    uitvoer (standaard text)\n"
-    "\n"
-    "Een winnaar wordt alleen genoemd als hij de tweede met meer dan 4 verslaat in\n"
-    "(verschil van de kwadratensommen) / nauwkeurigheid^2; anders volgen de stemmingen\n"
-    "die niet te onderscheiden zijn.\n";
+const char* const Help = MENSURIO_TRANSLATE_NOOP(
+    "cli", "Gebruik: mensurio-cli identify [OPTIES] METING...\n"
+           "\n"
+           "Zoekt de stemming en de mensuur die het best passen bij gemeten fretafstanden.\n"
+           "Een METING is N=AFSTAND (fret N, 1-24) of een losse AFSTAND (de frets zoals ze\n"
+           "zitten, op volgorde vanaf de topkam; de fretnummers worden gezocht). Meng die niet.\n"
+           "\n"
+           "Opties:\n"
+           "  --unit mm|cm|inch     eenheid van de afstanden en de mensuur (standaard mm)\n"
+           "  --accuracy MM         meetnauwkeurigheid in mm, standaardafwijking (standaard 0.2)\n"
+           "  --scale-length L      gemeten mensuur, topkam tot brug (10 tot 2000 mm), doet mee\n"
+           "                        in de passing\n"
+           "  --scl BESTAND         een Scala-schaal (.scl) als extra stemming; herhaalbaar\n"
+           "  --format text|json    uitvoer (standaard text)\n"
+           "\n"
+           "Een winnaar wordt alleen genoemd als hij de tweede met meer dan 4 verslaat in\n"
+           "(verschil van de kwadratensommen) / nauwkeurigheid^2; anders volgen de stemmingen\n"
+           "die niet te onderscheiden zijn.\n");
 static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000, "the help names the scale length's range");
 
 Temperament readScala(const std::string& path)
@@ -94,18 +95,25 @@ std::string text(const Identification& result, char sep)
 {
     std::ostringstream s;
     if (result.decided) {
-        s << "Stemming: " << result.ranking[0].temperament.label << " (" << result.ranking[0].temperament.id
-          << ")\n";
+        s << fillText(translatedText("cli", "Stemming: %1 (%2)"),
+                      {result.ranking[0].temperament.label, result.ranking[0].temperament.id})
+          << "\n";
         if (result.ranking.size() > 1)
-            s << "Voorsprong op de tweede: " << fixed(result.margin, 1, sep)
-              << " (verschil van de kwadratensommen / nauwkeurigheid^2; nodig: meer dan 4)\n";
+            s << fillText(translatedText("cli",
+                                         "Voorsprong op de tweede: %1 (verschil van de kwadratensommen / "
+                                         "nauwkeurigheid^2; nodig: meer dan 4)"),
+                          {fixed(result.margin, 1, sep)})
+              << "\n";
     } else {
-        s << "Niet te onderscheiden met deze metingen:";
+        s << translatedText("cli", "Niet te onderscheiden met deze metingen:");
         for (size_t i = 0; i < result.tied.size(); ++i)
             s << (i ? ", " : " ") << result.tied[i];
         s << "\n";
     }
-    s << "\nRang  Stemming          Mensuur mm  Topkam mm  RMS mm  RMS cent  Max cent\n";
+    // The column titles end where the columns below them end.
+    s << "\n"
+      << translatedText("cli", "Rang  Stemming          Mensuur mm  Topkam mm  RMS mm  RMS cent  Max cent")
+      << "\n";
     for (size_t i = 0; i < result.ranking.size(); ++i) {
         const CandidateFit& f = result.ranking[i];
         s << formatInt(static_cast<long long>(i + 1), 4) << "  " << padRight(f.temperament.id, 16)
@@ -118,9 +126,10 @@ std::string text(const Identification& result, char sep)
     for (size_t i = 0; i < shown && i < result.ranking.size(); ++i) {
         const CandidateFit& f = result.ranking[i];
         s << "\n"
-          << f.temperament.id << ": mensuur " << fixed(f.scaleLengthMm, 3, sep) << " mm, topkam "
-          << fixed(f.nutOffsetMm, 3, sep) << " mm\n";
-        s << "Fret  Gemeten mm  Afwijking mm  Afwijking cent\n";
+          << fillText(translatedText("cli", "%1: mensuur %2 mm, topkam %3 mm"),
+                      {f.temperament.id, fixed(f.scaleLengthMm, 3, sep), fixed(f.nutOffsetMm, 3, sep)})
+          << "\n";
+        s << translatedText("cli", "Fret  Gemeten mm  Afwijking mm  Afwijking cent") << "\n";
         for (const FretDeviation& d : f.frets)
             s << formatInt(d.fret, 4) << fixed(d.measuredMm, 3, sep, 12) << fixed(d.deviationMm, 3, sep, 14)
               << fixed(d.deviationCents, 2, sep, 16) << "\n";
@@ -136,15 +145,17 @@ int runIdentify(const Args& args, std::ostream& out, std::ostream& err)
         const Options opt =
             parseOptions(args, {"--unit", "--accuracy", "--scale-length", "--scl", "--format"}, {"--help"});
         if (opt.has("--help")) {
-            out << Help;
+            out << translatedText("cli", Help);
             return ExitOk;
         }
         const std::string format = opt.value("--format", "text");
         if (format != "text" && format != "json")
-            throw BadArgument("--format: '" + format + "' is geen text of json");
+            throw BadArgument(
+                fillText(translatedText("cli", "--format: '%1' is geen text of json"), {format}));
         const auto unit = unitFromName(opt.value("--unit", "mm"));
         if (!unit)
-            throw BadArgument("--unit: '" + opt.value("--unit") + "' is geen mm, cm of inch");
+            throw BadArgument(fillText(translatedText("cli", "--unit: '%1' is geen mm, cm of inch"),
+                                       {opt.value("--unit")}));
         FitInput input;
         if (opt.has("--accuracy"))
             input.accuracyMm = parseArgNumber("--accuracy", opt.value("--accuracy"));
@@ -159,23 +170,24 @@ int runIdentify(const Args& args, std::ostream& out, std::ostream& err)
                 Temperament t = readScala(path);
                 for (const Temperament& c : candidates)
                     if (c.id == t.id)
-                        throw BadArgument("--scl " + path + ": er is al een stemming met de naam '" + t.id +
-                                          "'");
+                        throw BadArgument(fillText(
+                            translatedText("cli", "--scl %1: er is al een stemming met de naam '%2'"),
+                            {path, t.id}));
                 candidates.push_back(std::move(t));
             }
         }
 
         if (opt.positional.empty())
-            throw BadArgument("geen metingen; zie mensurio-cli identify --help");
+            throw BadArgument(translatedText("cli", "geen metingen; zie mensurio-cli identify --help"));
         for (const std::string& arg : opt.positional) {
             std::optional<Measurement> m;
             try {
                 m = parseMeasurement(arg, *unit);
             } catch (const FitError& e) {
-                throw BadArgument("meting '" + arg + "': " + e.what());
+                throw BadArgument(fillText(translatedText("cli", "meting '%1': %2"), {arg, e.what()}));
             }
             if (!m)
-                throw BadArgument("meting '" + arg + "': lege meting");
+                throw BadArgument(fillText(translatedText("cli", "meting '%1': lege meting"), {arg}));
             input.frets.push_back(*m);
         }
         Identification result;
@@ -185,8 +197,9 @@ int runIdentify(const Args& args, std::ostream& out, std::ostream& err)
             // A measurement is named by its number and quoted as typed.
             const int index = e.measurement();
             if (index >= 1 && static_cast<size_t>(index) <= opt.positional.size())
-                throw BadArgument("Meting " + std::to_string(index) + " ('" +
-                                  opt.positional[static_cast<size_t>(index - 1)] + "'): " + e.reason());
+                throw BadArgument(fillText(
+                    translatedText("cli", "Meting %1 ('%2'): %3"),
+                    {std::to_string(index), opt.positional[static_cast<size_t>(index - 1)], e.reason()}));
             throw BadArgument(e.what());
         }
         const std::string bytes = format == "json" ? json(result) : text(result, localeSeparator());

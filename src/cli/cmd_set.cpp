@@ -5,6 +5,7 @@
 #include "core/jsontext.h"
 #include "core/setfile.h"
 #include "core/setreport.h"
+#include "core/translate.h"
 #include "io/readfile.h"
 
 #include <fstream>
@@ -15,14 +16,15 @@ namespace mensurio::cli {
 
 namespace {
 
-const char* const Help = "Gebruik: mensurio-cli set BESTAND [--format text|csv|json]\n"
-                         "\n"
-                         "Berekent de spanning van elke snaar in een snarenset (JSON, \"format\":\n"
-                         "\"mensurio-set\", versie 1 of 2), met het breekpunt, de belasting en de\n"
-                         "totalen; omwonden snaren en snaren met een opgegeven gewicht ook.\n"
-                         "  --format text  tabel, met het decimaalteken van de taalinstelling (standaard)\n"
-                         "  --format csv   CSV met decimale punt\n"
-                         "  --format json  JSON met decimale punt\n";
+const char* const Help = MENSURIO_TRANSLATE_NOOP(
+    "cli", "Gebruik: mensurio-cli set BESTAND [--format text|csv|json]\n"
+           "\n"
+           "Berekent de spanning van elke snaar in een snarenset (JSON, \"format\":\n"
+           "\"mensurio-set\", versie 1 of 2), met het breekpunt, de belasting en de\n"
+           "totalen; omwonden snaren en snaren met een opgegeven gewicht ook.\n"
+           "  --format text  tabel, met het decimaalteken van de taalinstelling (standaard)\n"
+           "  --format csv   CSV met decimale punt\n"
+           "  --format json  JSON met decimale punt\n");
 
 // A result that may not exist: null when it does not.
 JsonValue optional(bool has, double value) { return has ? JsonValue(value) : JsonValue(); }
@@ -91,16 +93,20 @@ int runSet(const Args& args, std::ostream& out, std::ostream& err)
         return badInput(err, command, e.what());
     }
     if (options.has("--help")) {
-        out << Help;
+        out << translatedText("cli", Help);
         return ExitOk;
     }
     const std::string format = options.value("--format", "text");
     if (format != "text" && format != "csv" && format != "json")
-        return badInput(err, command, "--format: '" + format + "' is geen text, csv of json");
+        return badInput(
+            err, command,
+            fillText(translatedText("cli", "--format: '%1' is geen text, csv of json"), {format}));
     if (options.positional.size() != 1)
-        return badInput(err, command,
-                        options.positional.empty() ? "BESTAND ontbreekt (mensurio-cli set --help)"
-                                                   : "meer dan één BESTAND: '" + options.positional[1] + "'");
+        return badInput(
+            err, command,
+            options.positional.empty()
+                ? translatedText("cli", "BESTAND ontbreekt (mensurio-cli set --help)")
+                : fillText(translatedText("cli", "meer dan één BESTAND: '%1'"), {options.positional[1]}));
     const std::string path = options.positional[0];
 
     std::string bytes;
@@ -116,7 +122,9 @@ int runSet(const Args& args, std::ostream& out, std::ostream& err)
     // A file that reads can still hold a string the arithmetic refuses.
     for (std::size_t i = 0; i < result.strings.size(); ++i)
         if (!result.strings[i].ok())
-            return badInput(err, command, "Snaar " + std::to_string(i + 1) + ": " + result.strings[i].error);
+            return badInput(err, command,
+                            fillText(translatedText("cli", "Snaar %1: %2"),
+                                     {std::to_string(i + 1), result.strings[i].error}));
     if (!result.totals.ok())
         return badInput(err, command, result.totals.error);
 

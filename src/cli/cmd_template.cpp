@@ -6,6 +6,7 @@
 #include "core/limits.h"
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 #include "io/templatedxf.h"
 #include "io/templatesvg.h"
 
@@ -19,26 +20,26 @@ namespace mensurio::cli {
 
 namespace {
 
-const char* const Help =
-    "Gebruik: mensurio-cli template --length GETAL [--unit mm|cm|inch]\n"
-    "                               [--temperament NAAM | --scl BESTAND] [--frets N]\n"
-    "                               [--diatonic [--add 1,3,...]] [--nut-width MM] [--last-width MM]\n"
-    "                               [--paper a4|letter|a3] [--orientation portrait|landscape]\n"
-    "                               [--format pdf|svg|dxf] -o BESTAND\n"
-    "\n"
-    "Fretmal op ware grootte. PDF: verdeeld over bladen met 10 mm overlap, met\n"
-    "paskruisen, titelblok en een meetlat van 100 mm. SVG: een blad op schaal 1:1.\n"
-    "DXF (R12, mm): lagen FRETS, OUTLINE en TEXT; met snaren ook SLOTS en STRINGS.\n"
-    "\n"
-    "  --nut-width MM      breedte van de toets bij de topkam (standaard 52)\n"
-    "  --last-width MM     breedte bij de laatste fret (standaard 60)\n"
-    "                      (zonder snaren; met snaren volgt de toets uit de snaren)\n"
-    "  --paper PAPIER      a4 (standaard), letter of a3 (alleen PDF)\n"
-    "  --orientation RICHTING  landscape (standaard) of portrait (alleen PDF)\n"
-    "  --format VORM       pdf, svg of dxf; zonder --format volgt het de extensie van -o\n"
-    "  -o, --output BESTAND  het bestand; - schrijft naar de standaarduitvoer\n"
-    "\n"
-    "De overige opties zijn die van mensurio-cli frets.\n";
+const char* const Help = MENSURIO_TRANSLATE_NOOP(
+    "cli", "Gebruik: mensurio-cli template --length GETAL [--unit mm|cm|inch]\n"
+           "                               [--temperament NAAM | --scl BESTAND] [--frets N]\n"
+           "                               [--diatonic [--add 1,3,...]] [--nut-width MM] [--last-width MM]\n"
+           "                               [--paper a4|letter|a3] [--orientation portrait|landscape]\n"
+           "                               [--format pdf|svg|dxf] -o BESTAND\n"
+           "\n"
+           "Fretmal op ware grootte. PDF: verdeeld over bladen met 10 mm overlap, met\n"
+           "paskruisen, titelblok en een meetlat van 100 mm. SVG: een blad op schaal 1:1.\n"
+           "DXF (R12, mm): lagen FRETS, OUTLINE en TEXT; met snaren ook SLOTS en STRINGS.\n"
+           "\n"
+           "  --nut-width MM      breedte van de toets bij de topkam (standaard 52)\n"
+           "  --last-width MM     breedte bij de laatste fret (standaard 60)\n"
+           "                      (zonder snaren; met snaren volgt de toets uit de snaren)\n"
+           "  --paper PAPIER      a4 (standaard), letter of a3 (alleen PDF)\n"
+           "  --orientation RICHTING  landscape (standaard) of portrait (alleen PDF)\n"
+           "  --format VORM       pdf, svg of dxf; zonder --format volgt het de extensie van -o\n"
+           "  -o, --output BESTAND  het bestand; - schrijft naar de standaarduitvoer\n"
+           "\n"
+           "De overige opties zijn die van mensurio-cli frets.\n");
 
 std::string today()
 {
@@ -74,10 +75,11 @@ std::string pdfBytes(const FretTemplate& t, Paper paper, Orientation orientation
     std::string tried;
     void* module = openModule("mensurio-template-pdf.so", tried);
     if (!module)
-        throw std::runtime_error("de PDF-module ontbreekt (gezocht: " + tried + ")");
+        throw std::runtime_error(
+            fillText(translatedText("cli", "de PDF-module ontbreekt (gezocht: %1)"), {tried}));
     const auto entry = reinterpret_cast<PdfEntry>(dlsym(module, "mensurio_template_pdf"));
     if (!entry)
-        throw std::runtime_error("de PDF-module is onvolledig");
+        throw std::runtime_error(translatedText("cli", "de PDF-module is onvolledig"));
     std::string bytes, error;
     if (entry(t, static_cast<int>(paper), static_cast<int>(orientation), title, bytes, error) != 0)
         throw std::runtime_error(error);
@@ -98,42 +100,49 @@ int runTemplate(const Args& rawArgs, std::ostream& out, std::ostream& err)
         withValue.insert({"--format", "--output", "--paper", "--orientation", "--nut-width", "--last-width"});
         const Options options = parseOptions(args, withValue, {"--diatonic", "--help"});
         if (options.has("--help")) {
-            out << Help;
+            out << translatedText("cli", Help);
             return ExitOk;
         }
         if (!options.positional.empty())
-            throw BadArgument("onverwacht argument '" + options.positional.front() + "'");
+            throw BadArgument(
+                fillText(translatedText("cli", "onverwacht argument '%1'"), {options.positional.front()}));
         TemplateInput in = fretInput(options);
         if (!options.has("--output"))
-            throw BadArgument("-o ontbreekt (het bestand om te schrijven)");
+            throw BadArgument(translatedText("cli", "-o ontbreekt (het bestand om te schrijven)"));
         const std::string path = options.value("--output");
         if (path.empty())
-            throw BadArgument("-o: lege bestandsnaam");
+            throw BadArgument(translatedText("cli", "-o: lege bestandsnaam"));
         std::string format = options.value("--format");
         if (format.empty()) {
             format = extensionOf(path);
             if (format != "pdf" && format != "svg" && format != "dxf")
-                throw BadArgument("--format ontbreekt en '" + path + "' eindigt niet op .pdf, .svg of .dxf");
+                throw BadArgument(fillText(
+                    translatedText("cli", "--format ontbreekt en '%1' eindigt niet op .pdf, .svg of .dxf"),
+                    {path}));
         } else if (format != "pdf" && format != "svg" && format != "dxf") {
-            throw BadArgument("--format: '" + format + "' is geen vorm (pdf, svg of dxf)");
+            throw BadArgument(
+                fillText(translatedText("cli", "--format: '%1' is geen vorm (pdf, svg of dxf)"), {format}));
         }
         Paper paper = Paper::A4;
         if (!paperFromId(options.value("--paper", "a4"), paper))
-            throw BadArgument("--paper: '" + options.value("--paper") +
-                              "' is geen papier (a4, letter of a3)");
+            throw BadArgument(
+                fillText(translatedText("cli", "--paper: '%1' is geen papier (a4, letter of a3)"),
+                         {options.value("--paper")}));
         const std::string o = options.value("--orientation", "landscape");
         if (o != "portrait" && o != "landscape")
-            throw BadArgument("--orientation: '" + o + "' is geen richting (portrait of landscape)");
+            throw BadArgument(fillText(
+                translatedText("cli", "--orientation: '%1' is geen richting (portrait of landscape)"), {o}));
         const Orientation orientation = o == "portrait" ? Orientation::Portrait : Orientation::Landscape;
         for (const char* width : {"--nut-width", "--last-width"})
             if (in.stringCount > 0 && options.has(width))
-                throw BadArgument(std::string(width) +
-                                  ": niet samen met snaren (de toets volgt dan uit --nut-spacing, "
-                                  "--bridge-spacing en --overhang)");
-        in.nutWidthMm =
-            mmOption(options, "--nut-width", in.nutWidthMm, MinBoardWidthMm, MaxBoardWidthMm, "breedte");
+                throw BadArgument(
+                    fillText(translatedText("cli", "%1: niet samen met snaren (de toets volgt dan "
+                                                   "uit --nut-spacing, --bridge-spacing en --overhang)"),
+                             {width}));
+        in.nutWidthMm = mmOption(options, "--nut-width", in.nutWidthMm, MinBoardWidthMm, MaxBoardWidthMm,
+                                 WidthRangeMessage);
         in.lastFretWidthMm = mmOption(options, "--last-width", in.lastFretWidthMm, MinBoardWidthMm,
-                                      MaxBoardWidthMm, "breedte");
+                                      MaxBoardWidthMm, WidthRangeMessage);
         checkStringInput(in);
 
         const char sep = localeSeparator();

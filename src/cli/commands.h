@@ -1,6 +1,6 @@
 // The sub-commands of mensurio-cli. Each takes the arguments after its name
-// and returns the exit code: 0 done, 2 bad input (a one-line Dutch message on
-// `err` naming the argument), 1 a file that could not be written.
+// and returns the exit code: 0 done, 2 bad input (a one-line message on `err`, in
+// the interface language, naming the argument), 1 a file that could not be written.
 #pragma once
 #include <iosfwd>
 #include <string>

@@ -3,6 +3,7 @@
 #include "core/frets.h"
 #include "core/limits.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 #include "core/units.h"
 #include "io/scalafile.h"
 
@@ -39,15 +40,20 @@ std::string temperamentIds()
     return ids;
 }
 
+const char* const ValueRangeMessage =
+    MENSURIO_TRANSLATE_NOOP("cli", "%1: de waarde moet tussen %2 en %3 mm liggen");
+const char* const WidthRangeMessage =
+    MENSURIO_TRANSLATE_NOOP("cli", "%1: de breedte moet tussen %2 en %3 mm liggen");
+
 double mmOption(const Options& options, const std::string& name, double fallback, double low, double high,
-                const char* quantity)
+                const char* rangeMessage)
 {
     if (!options.has(name))
         return fallback;
     const long double v = parseArgNumber(name, options.value(name));
     if (!(v >= low && v <= high))
-        throw BadArgument(name + ": de " + quantity + " moet tussen " + formatGeneral(low, '.') + " en " +
-                          formatGeneral(high, '.') + " mm liggen");
+        throw BadArgument(fillText(translatedText("cli", rangeMessage),
+                                   {name, formatGeneral(low, '.'), formatGeneral(high, '.')}));
     return static_cast<double>(v);
 }
 
@@ -69,22 +75,30 @@ std::vector<int> addedFrets(const std::string& text, int count)
     while (std::getline(list, part, ',')) {
         const int n = parseArgInt("--add", part, 1, FretTotal);
         if (isPatternFret(n))
-            throw BadArgument("--add: fret " + part + " hoort al bij de diatonische fretting");
+            throw BadArgument(fillText(
+                translatedText("cli", "--add: fret %1 hoort al bij de diatonische fretting"), {part}));
         if (n > count)
-            throw BadArgument("--add: fret " + part + " ligt voorbij --frets " + std::to_string(count));
+            throw BadArgument(fillText(translatedText("cli", "--add: fret %1 ligt voorbij --frets %2"),
+                                       {part, std::to_string(count)}));
         added.push_back(n);
     }
     if (added.empty())
-        throw BadArgument("--add: geef fretnummers, bijvoorbeeld --add 1,3");
+        throw BadArgument(translatedText("cli", "--add: geef fretnummers, bijvoorbeeld --add 1,3"));
     return added;
+}
+
+BadArgument scaleRangeError(const std::string& name)
+{
+    return BadArgument(
+        fillText(translatedText("cli", "%1: de mensuur moet tussen %2 en %3 mm liggen"),
+                 {name, formatGeneral(MinScaleLengthMm, '.'), formatGeneral(MaxScaleLengthMm, '.')}));
 }
 
 long double scaleOption(const Options& options, const std::string& name, LengthUnit unit)
 {
     const long double mm = parseArgNumber(name, options.value(name)) * millimetresPer(unit);
     if (!(mm >= MinScaleLengthMm && mm <= MaxScaleLengthMm))
-        throw BadArgument(name + ": de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') + " en " +
-                          formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
+        throw scaleRangeError(name);
     return mm;
 }
 
@@ -94,11 +108,14 @@ Temperament namedTemperament(const std::string& id)
         return *t;
     const int steps = edoSteps(id);
     if (steps < 0)
-        throw BadArgument("--temperament: '" + id + "' is onbekend (kies uit " + temperamentIds() +
-                          " of edo-N)");
+        throw BadArgument(
+            fillText(translatedText("cli", "--temperament: '%1' is onbekend (kies uit %2 of edo-N)"),
+                     {id, temperamentIds()}));
     if (steps < MinEdoSteps || steps > MaxEdoSteps)
-        throw BadArgument("--temperament: " + id + ": het octaaf moet in " + std::to_string(MinEdoSteps) +
-                          " tot " + std::to_string(MaxEdoSteps) + " gelijke stappen verdeeld worden");
+        throw BadArgument(fillText(
+            translatedText("cli",
+                           "--temperament: %1: het octaaf moet in %2 tot %3 gelijke stappen verdeeld worden"),
+            {id, std::to_string(MinEdoSteps), std::to_string(MaxEdoSteps)}));
     return edoTemperament(steps);
 }
 
@@ -118,22 +135,23 @@ TemplateInput fretInput(const Options& options)
     const std::string unit = options.value("--unit", "mm");
     const std::optional<LengthUnit> lengthUnit = unitFromName(unit);
     if (!options.has("--length") && !options.has("--scale-treble"))
-        throw BadArgument("--length ontbreekt (de mensuur, bijvoorbeeld --length 648)");
-    if (options.has("--length") && options.has("--scale-treble"))
         throw BadArgument(
-            "--scale-treble: niet samen met --length (beide geven de mensuur van de diskantsnaar)");
+            translatedText("cli", "--length ontbreekt (de mensuur, bijvoorbeeld --length 648)"));
+    if (options.has("--length") && options.has("--scale-treble"))
+        throw BadArgument(translatedText(
+            "cli", "--scale-treble: niet samen met --length (beide geven de mensuur van de diskantsnaar)"));
     const std::string lengthName = options.has("--length") ? "--length" : "--scale-treble";
     const long double length = parseArgNumber(lengthName, options.value(lengthName));
     if (!lengthUnit)
-        throw BadArgument("--unit: '" + unit + "' is geen eenheid (mm, cm of inch)");
+        throw BadArgument(
+            fillText(translatedText("cli", "--unit: '%1' is geen eenheid (mm, cm of inch)"), {unit}));
     in.scaleLengthMm = length * millimetresPer(*lengthUnit);
     if (!(in.scaleLengthMm >= MinScaleLengthMm && in.scaleLengthMm <= MaxScaleLengthMm))
-        throw BadArgument(lengthName + ": de mensuur moet tussen " + formatGeneral(MinScaleLengthMm, '.') +
-                          " en " + formatGeneral(MaxScaleLengthMm, '.') + " mm liggen");
+        throw scaleRangeError(lengthName);
 
     if (options.has("--scl")) {
         if (options.has("--temperament"))
-            throw BadArgument("--scl: niet samen met --temperament");
+            throw BadArgument(translatedText("cli", "--scl: niet samen met --temperament"));
         in.temperament = scalaTemperament(options.value("--scl"));
     } else {
         in.temperament = namedTemperament(options.value("--temperament", "equal"));
@@ -144,12 +162,14 @@ TemplateInput fretInput(const Options& options)
                        : MaxFretCount;
     in.diatonic = options.has("--diatonic");
     if (in.diatonic && !isTwelveNote(in.temperament))
-        throw BadArgument(
-            "--diatonic: diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij " +
-            in.temperament.id);
+        throw BadArgument(fillText(
+            translatedText(
+                "cli",
+                "--diatonic: diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij %1"),
+            {in.temperament.id}));
     if (options.has("--add")) {
         if (!in.diatonic)
-            throw BadArgument("--add: alleen samen met --diatonic");
+            throw BadArgument(translatedText("cli", "--add: alleen samen met --diatonic"));
         for (const std::string& list : options.values.at("--add")) {
             const std::vector<int> more = addedFrets(list, in.fretCount);
             in.addedFrets.insert(in.addedFrets.end(), more.begin(), more.end());

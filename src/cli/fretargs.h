@@ -25,10 +25,15 @@ bool wantsStrings(const Options& options);
 // to computeFretTemplate.
 void checkStringInput(const TemplateInput& in);
 
+// The range messages of mmOption(), source texts of context "cli": %1 the
+// option, %2 and %3 the range in mm.
+extern const char* const ValueRangeMessage;
+extern const char* const WidthRangeMessage;
+
 // A length in mm from `low` to `high`, or `fallback` when the option is not
-// given; the message names the option, the quantity and the range.
+// given; the message (one of the above) names the option and the range.
 double mmOption(const Options& options, const std::string& name, double fallback, double low, double high,
-                const char* quantity = "waarde");
+                const char* rangeMessage = ValueRangeMessage);
 
 // The temperament ids, comma-separated, for messages and help.
 std::string temperamentIds();

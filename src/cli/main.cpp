@@ -31,11 +31,18 @@ int main(int argc, char* argv[])
     Args all(argv + 1, argv + argc);
     Language language = environmentLanguage();
     std::string error;
+    const Args given = all;
     const bool languageOk = takeLanguageOption(all, language, error);
     if (language == Language::English) {
         std::string missing;
-        if (!installEnglish(missing))
+        if (!installEnglish(missing)) {
             std::cerr << "mensurio-cli: English texts unavailable (" << missing << ")\n";
+        } else if (!languageOk) {
+            // The message was made before the English texts were in: make it again.
+            Args again = given;
+            Language ignored = environmentLanguage();
+            takeLanguageOption(again, ignored, error);
+        }
     }
     if (!languageOk) {
         std::cerr << "mensurio-cli: " << error << '\n';

@@ -1,9 +1,9 @@
 // The shared pieces of the command-line program: options, numbers for
 // scripts, and the exit codes of the program itself.
 #include "cli/cliutil.h"
+#include "clitest.h"
 #include "core/jsontext.h"
 
-#include <QProcess>
 #include <QtTest>
 #include <charconv>
 #include <clocale>
@@ -116,15 +116,13 @@ private slots:
 
     void programExitCodes()
     {
-        QProcess p;
-        p.start(MENSURIO_CLI, {"nonsens"});
-        QVERIFY(p.waitForFinished());
-        QCOMPARE(p.exitCode(), 2);
-        QVERIFY(p.readAllStandardError().startsWith("mensurio-cli: onbekende opdracht 'nonsens'"));
-        p.start(MENSURIO_CLI, {"--help"});
-        QVERIFY(p.waitForFinished());
-        QCOMPARE(p.exitCode(), 0);
-        QVERIFY(p.readAllStandardOutput().contains("identify"));
+        // Dutch whatever the desktop's language: runCli sets only the locale.
+        const testing::CliResult unknown = testing::runCli({"nonsens"}, "nl_NL.UTF-8");
+        QCOMPARE(unknown.code, 2);
+        QVERIFY(unknown.err.startsWith("mensurio-cli: onbekende opdracht 'nonsens'"));
+        const testing::CliResult help = testing::runCli({"--help"}, "nl_NL.UTF-8");
+        QCOMPARE(help.code, 0);
+        QVERIFY(help.out.contains("identify"));
     }
 };
 
