@@ -714,6 +714,10 @@ equal</translation>
         <source>Kies een bestand dat eindigt op .pdf, .svg of .dxf.</source>
         <translation>Choose a file name that ends in .pdf, .svg or .dxf.</translation>
     </message>
+    <message>
+        <source>Fretten meten</source>
+        <translation>Measure frets</translation>
+    </message>
 </context>
 <context>
     <name>mensurio::StringSetModel</name>
@@ -1141,6 +1145,10 @@ equivalent mm</translation>
     <message>
         <source>Mensurio – snarenset</source>
         <translation>Mensurio – string set</translation>
+    </message>
+    <message>
+        <source>(kies een instrument)</source>
+        <translation>(choose an instrument)</translation>
     </message>
 </context>
 <context>

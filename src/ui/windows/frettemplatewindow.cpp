@@ -533,7 +533,7 @@ void FretTemplateWindow::setTemperamentRequest(const QString& temperamentId, dou
         t.label = t.id;
         for (int k = 0; k < 12; ++k)
             t.cents[static_cast<size_t>(k)] = cents[k];
-        t.source = "Fretten meten";
+        t.source = tr("Fretten meten").toStdString();
         addTemperament(t);  // recomputes
         return;
     }

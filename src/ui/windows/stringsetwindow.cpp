@@ -279,7 +279,7 @@ void StringSetWindow::fillPresets()
 {
     m_presets->clear();
     m_presetFiles.clear();
-    m_presets->addItem(QStringLiteral("(kies een instrument)"));
+    m_presets->addItem(tr("(kies een instrument)"));
     for (const QString& folder : presetFolders()) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
