@@ -497,4 +497,1090 @@ The other options are those of mensurio-cli frets.
         <translation>--add: only together with --diatonic</translation>
     </message>
 </context>
+<context>
+    <name>mensurio::ConstructionDialog</name>
+    <message>
+        <source>(eigen dichtheid)</source>
+        <translation>(own density)</translation>
+    </message>
+    <message>
+        <source>Materiaal van de laag</source>
+        <translation>Material of the layer</translation>
+    </message>
+    <message>
+        <source>Constructie van snaar %1</source>
+        <translation>Construction of string %1</translation>
+    </message>
+    <message>
+        <source>&amp;Bouw:</source>
+        <translation>&amp;Build:</translation>
+    </message>
+    <message>
+        <source>Eenheid van de &amp;diameters:</source>
+        <translation>Unit of the &amp;diameters:</translation>
+    </message>
+    <message>
+        <source>&amp;Materiaal (kern):</source>
+        <translation>&amp;Material (core):</translation>
+    </message>
+    <message>
+        <source>die van het materiaal</source>
+        <translation>that of the material</translation>
+    </message>
+    <message>
+        <source>Eigen d&amp;ichtheid (kg/m³):</source>
+        <translation>Own dens&amp;ity (kg/m³):</translation>
+    </message>
+    <message>
+        <source>Dia&amp;meter (kern):</source>
+        <translation>Diam&amp;eter (core):</translation>
+    </message>
+    <message>
+        <source>&amp;Vulling (0 tot en met 1):</source>
+        <translation>&amp;Fill factor (0 to 1):</translation>
+    </message>
+    <message>
+        <source>Materiaal</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Eigen dichtheid kg/m³</source>
+        <translation>Own density kg/m³</translation>
+    </message>
+    <message>
+        <source>Draaddiameter</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>&amp;Omwinding, van binnen naar buiten:</source>
+        <translation>&amp;Wrap, from the inside out:</translation>
+    </message>
+    <message>
+        <source>Omwinding</source>
+        <translation>Wrap</translation>
+    </message>
+    <message>
+        <source>Eén regel per laag: materiaal, eigen dichtheid, draaddiameter</source>
+        <translation>One row per layer: material, own density, wire diameter</translation>
+    </message>
+    <message>
+        <source>Laag &amp;toevoegen</source>
+        <translation>Add &amp;layer</translation>
+    </message>
+    <message>
+        <source>Laag ve&amp;rwijderen</source>
+        <translation>&amp;Remove layer</translation>
+    </message>
+    <message>
+        <source>&amp;Gewicht per lengte:</source>
+        <translation>Wei&amp;ght per length:</translation>
+    </message>
+    <message>
+        <source>Eenheid van het ge&amp;wicht:</source>
+        <translation>Unit of the weigh&amp;t:</translation>
+    </message>
+    <message>
+        <source>onbekend</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>B&amp;uitendiameter:</source>
+        <translation>&amp;Outer diameter:</translation>
+    </message>
+    <message>
+        <source>Breek&amp;punt (kg):</source>
+        <translation>Breaking &amp;load (kg):</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::DeviationPlot</name>
+    <message>
+        <source>Afwijking per fret in cent, beste drie stemmingen</source>
+        <translation>Deviation per fret in cent, best three temperaments</translation>
+    </message>
+    <message>
+        <source>fret</source>
+        <translation>fret</translation>
+    </message>
+    <message>
+        <source>%1: grootste afwijking %2 cent bij fret %3</source>
+        <translation>%1: largest deviation %2 cent at fret %3</translation>
+    </message>
+    <message>
+        <source>Geen uitslag</source>
+        <translation>No result</translation>
+    </message>
+    <message>
+        <source>cent</source>
+        <translation>cent</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::FretMeasureWindow</name>
+    <message>
+        <source>Fretten meten</source>
+        <translation>Measure frets</translation>
+    </message>
+    <message>
+        <source>&amp;Metingen, één per regel:
+&quot;3: 104,2&quot; (fret 3) of &quot;104,2&quot; (op volgorde)</source>
+        <translation>&amp;Measurements, one per line:
+&quot;3: 104,2&quot; (fret 3) or &quot;104,2&quot; (in order)</translation>
+    </message>
+    <message>
+        <source>Metingen</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Afstand van elke fret tot de topkam, één per regel, met of zonder fretnummer</source>
+        <translation>Distance of each fret from the nut, one per line, with or without its fret number</translation>
+    </message>
+    <message>
+        <source>Eenheid</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Nauwkeurigheid in millimeter</source>
+        <translation>Accuracy in millimetres</translation>
+    </message>
+    <message>
+        <source>Gemeten mensuur, leeg als onbekend</source>
+        <translation>Measured scale length, empty if unknown</translation>
+    </message>
+    <message>
+        <source>onbekend</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>&amp;Eenheid:</source>
+        <translation>&amp;Unit:</translation>
+    </message>
+    <message>
+        <source>&amp;Nauwkeurigheid (± mm):</source>
+        <translation>&amp;Accuracy (± mm):</translation>
+    </message>
+    <message>
+        <source>Gemeten mens&amp;uur:</source>
+        <translation>Measured &amp;scale length:</translation>
+    </message>
+    <message>
+        <source>&amp;Bepalen</source>
+        <translation>&amp;Determine</translation>
+    </message>
+    <message>
+        <source>Bepalen</source>
+        <translation>Determine</translation>
+    </message>
+    <message>
+        <source>&amp;Openen…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Scala-schaal openen als extra stemming</source>
+        <translation>Open a Scala scale as an extra temperament</translation>
+    </message>
+    <message>
+        <source>Naar &amp;Fretmal</source>
+        <translation>To fret &amp;template</translation>
+    </message>
+    <message>
+        <source>Winnende stemming en mensuur naar de fretmal</source>
+        <translation>Winning temperament and scale length to the fret template</translation>
+    </message>
+    <message>
+        <source>Extra stemmingen</source>
+        <translation>Extra temperaments</translation>
+    </message>
+    <message>
+        <source>Uitslag</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Rangorde van de stemmingen</source>
+        <translation>Ranking of the temperaments</translation>
+    </message>
+    <message>
+        <source>Stemming</source>
+        <translation>Temperament</translation>
+    </message>
+    <message>
+        <source>Afwijking
+mm</source>
+        <translation>Deviation
+mm</translation>
+    </message>
+    <message>
+        <source>Mensuur
+mm</source>
+        <translation>Scale length
+mm</translation>
+    </message>
+    <message>
+        <source>Topkam
+mm</source>
+        <translation>Nut
+mm</translation>
+    </message>
+    <message>
+        <source>RMS
+cent</source>
+        <translation>RMS
+cent</translation>
+    </message>
+    <message>
+        <source>Max
+cent</source>
+        <translation>Max
+cent</translation>
+    </message>
+    <message>
+        <source>Afwijking per fret (cent) van de beste drie; positief = te hoog</source>
+        <translation>Deviation per fret (cent) of the best three; positive = too high</translation>
+    </message>
+    <message>
+        <source>Regel %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Typ of plak de afstanden van de frets tot de topkam.</source>
+        <translation>Type or paste the distances of the frets from the nut.</translation>
+    </message>
+    <message>
+        <source>Nauwkeurigheid: &apos;%1&apos; is geen getal.</source>
+        <translation>Accuracy: &apos;%1&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>Mensuur: &apos;%1&apos; is geen getal.</source>
+        <translation>Scale length: &apos;%1&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1, mensuur %2 mm, topkam %3 mm</source>
+        <translation>%1, scale length %2 mm, nut %3 mm</translation>
+    </message>
+    <message>
+        <source>Niet te onderscheiden: %1</source>
+        <translation>Not distinguishable: %1</translation>
+    </message>
+    <message>
+        <source>Voorsprong op de tweede: %1 (nodig: meer dan 4).</source>
+        <translation>Lead over the second: %1 (needed: more than 4).</translation>
+    </message>
+    <message>
+        <source>Deze metingen onderscheiden hen niet bij ± %1 mm.</source>
+        <translation>These measurements do not tell them apart at ± %1 mm.</translation>
+    </message>
+    <message>
+        <source>
+Gevonden fretnummers: %1</source>
+        <translation>
+Fret numbers found: %1</translation>
+    </message>
+    <message>
+        <source>Extra stemmingen: %1</source>
+        <translation>Extra temperaments: %1</translation>
+    </message>
+    <message>
+        <source>Scala-schaal openen</source>
+        <translation>Open Scala scale</translation>
+    </message>
+    <message>
+        <source>Scala-schalen (*.scl);;Alle bestanden (*)</source>
+        <translation>Scala scales (*.scl);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::FretTemplateWindow</name>
+    <message>
+        <source>Fretmal</source>
+        <translation>Fret template</translation>
+    </message>
+    <message>
+        <source>Mensuur</source>
+        <translation>Scale length</translation>
+    </message>
+    <message>
+        <source>Eenheid van de mensuur</source>
+        <translation>Unit of the scale length</translation>
+    </message>
+    <message>
+        <source>Een&amp;heid:</source>
+        <translation>&amp;Unit:</translation>
+    </message>
+    <message>
+        <source>Stemming</source>
+        <translation>Temperament</translation>
+    </message>
+    <message>
+        <source>Gelijke verdeling van het octaaf (edo)</source>
+        <translation>Equal division of the octave (EDO)</translation>
+    </message>
+    <message>
+        <source>Gelijke delen per octaaf</source>
+        <translation>Equal divisions per octave</translation>
+    </message>
+    <message>
+        <source>S&amp;cala-bestand…</source>
+        <translation>S&amp;cala file…</translation>
+    </message>
+    <message>
+        <source>Stemming uit een Scala-bestand openen</source>
+        <translation>Open a temperament from a Scala file</translation>
+    </message>
+    <message>
+        <source>Aantal frets</source>
+        <translation>Number of frets</translation>
+    </message>
+    <message>
+        <source>Fretting</source>
+        <translation>Fretting</translation>
+    </message>
+    <message>
+        <source>&amp;Chromatisch</source>
+        <translation>C&amp;hromatic</translation>
+    </message>
+    <message>
+        <source>Chromatisch</source>
+        <translation>Chromatic</translation>
+    </message>
+    <message>
+        <source>&amp;Diatonisch</source>
+        <translation>&amp;Diatonic</translation>
+    </message>
+    <message>
+        <source>Diatonisch</source>
+        <translation>Diatonic</translation>
+    </message>
+    <message>
+        <source>Toegevoegde frets:</source>
+        <translation>Added frets:</translation>
+    </message>
+    <message>
+        <source>Fret %1 toevoegen</source>
+        <translation>Add fret %1</translation>
+    </message>
+    <message>
+        <source>Breedte bij de topkam in mm</source>
+        <translation>Width at the nut in mm</translation>
+    </message>
+    <message>
+        <source>Breedte bij de laatste fret in mm</source>
+        <translation>Width at the last fret in mm</translation>
+    </message>
+    <message>
+        <source>Aantal snaren</source>
+        <translation>Number of strings</translation>
+    </message>
+    <message>
+        <source>Snaarafstand bij de topkam in mm</source>
+        <translation>String spacing at the nut in mm</translation>
+    </message>
+    <message>
+        <source>Snaarafstand bij de kam in mm</source>
+        <translation>String spacing at the bridge in mm</translation>
+    </message>
+    <message>
+        <source>Rand buiten de snaren in mm</source>
+        <translation>Overhang beyond the strings in mm</translation>
+    </message>
+    <message>
+        <source>Mensuur van de bassnaar</source>
+        <translation>Scale length of the bass string</translation>
+    </message>
+    <message>
+        <source>gelijk</source>
+        <translation>same</translation>
+    </message>
+    <message>
+        <source>Loodrechte fret, 0 is de topkam</source>
+        <translation>Perpendicular fret, 0 is the nut</translation>
+    </message>
+    <message>
+        <source>Breedte van de zaagsnede in mm</source>
+        <translation>Slot width in mm</translation>
+    </message>
+    <message>
+        <source>Aa&amp;ntal snaren (0 = geen):</source>
+        <translation>Number of st&amp;rings (0 = none):</translation>
+    </message>
+    <message>
+        <source>Snaarafstand t&amp;opkam (mm):</source>
+        <translation>String spacin&amp;g at the nut (mm):</translation>
+    </message>
+    <message>
+        <source>Snaarafstand &amp;kam (mm):</source>
+        <translation>String spacing at the &amp;bridge (mm):</translation>
+    </message>
+    <message>
+        <source>Rand &amp;buiten de snaren (mm):</source>
+        <translation>O&amp;verhang beyond the strings (mm):</translation>
+    </message>
+    <message>
+        <source>Mens&amp;uur bassnaar:</source>
+        <translation>Bass scale &amp;length:</translation>
+    </message>
+    <message>
+        <source>Loodrechte &amp;fret (0 = topkam):</source>
+        <translation>Perpen&amp;dicular fret (0 = nut):</translation>
+    </message>
+    <message>
+        <source>&amp;Zaagsnede (mm):</source>
+        <translation>Slot &amp;width (mm):</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Richting van het papier</source>
+        <translation>Orientation of the paper</translation>
+    </message>
+    <message>
+        <source>Liggend</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Staand</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Aantal bladen</source>
+        <translation>Number of sheets</translation>
+    </message>
+    <message>
+        <source>&amp;Mensuur:</source>
+        <translation>&amp;Scale length:</translation>
+    </message>
+    <message>
+        <source>&amp;Stemming:</source>
+        <translation>&amp;Temperament:</translation>
+    </message>
+    <message>
+        <source>&amp;Gelijke delen per octaaf:</source>
+        <translation>&amp;Equal divisions per octave:</translation>
+    </message>
+    <message>
+        <source>&amp;Aantal frets:</source>
+        <translation>Number of &amp;frets:</translation>
+    </message>
+    <message>
+        <source>Breedte bij de &amp;topkam (mm):</source>
+        <translation>&amp;Width at the nut (mm):</translation>
+    </message>
+    <message>
+        <source>Breedte bij de &amp;laatste fret (mm):</source>
+        <translation>Width at the &amp;last fret (mm):</translation>
+    </message>
+    <message>
+        <source>Invoer</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Frett&amp;ing en toets</source>
+        <translation>Frett&amp;ing and fingerboard</translation>
+    </message>
+    <message>
+        <source>Snaren en &amp;waaier</source>
+        <translation>Strings and f&amp;an</translation>
+    </message>
+    <message>
+        <source>&amp;Papier:</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>&amp;Richting:</source>
+        <translation>&amp;Orientation:</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Af&amp;drukken…</source>
+        <translation>Pri&amp;nt…</translation>
+    </message>
+    <message>
+        <source>Afdrukken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>&amp;Exporteren…</source>
+        <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>Exporteren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Frets van de mal</source>
+        <translation>Frets of the template</translation>
+    </message>
+    <message>
+        <source>Fret</source>
+        <translation>Fret</translation>
+    </message>
+    <message>
+        <source>mm vanaf
+topkam</source>
+        <translation>mm from
+nut</translation>
+    </message>
+    <message>
+        <source>mm vanaf
+vorige</source>
+        <translation>mm from
+previous</translation>
+    </message>
+    <message>
+        <source>cent t.o.v.
+gelijk</source>
+        <translation>cent vs.
+equal</translation>
+    </message>
+    <message>
+        <source>mm t.o.v.
+gelijk</source>
+        <translation>mm vs.
+equal</translation>
+    </message>
+    <message>
+        <source>Frets per snaar</source>
+        <translation>Frets per string</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Per fret</source>
+        <translation>Per fret</translation>
+    </message>
+    <message>
+        <source>Per snaar</source>
+        <translation>Per string</translation>
+    </message>
+    <message>
+        <source>Stemming uit een Scala-bestand</source>
+        <translation>Temperament from a Scala file</translation>
+    </message>
+    <message>
+        <source>Scala-schaal (*.scl)</source>
+        <translation>Scala scale (*.scl)</translation>
+    </message>
+    <message>
+        <source>Geen bladen</source>
+        <translation>No sheets</translation>
+    </message>
+    <message>
+        <source>1 blad</source>
+        <translation>1 sheet</translation>
+    </message>
+    <message>
+        <source>%1 bladen</source>
+        <translation>%1 sheets</translation>
+    </message>
+    <message>
+        <source>Snaar %1
+%2 mm</source>
+        <translation>String %1
+%2 mm</translation>
+    </message>
+    <message>
+        <source>De printer kon niet worden gestart.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Fretmal exporteren</source>
+        <translation>Export fret template</translation>
+    </message>
+    <message>
+        <source>Kies een bestand dat eindigt op .pdf, .svg of .dxf.</source>
+        <translation>Choose a file name that ends in .pdf, .svg or .dxf.</translation>
+    </message>
+    <message>
+        <source>Fretten meten</source>
+        <translation>Measure frets</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::StringSetModel</name>
+    <message>
+        <source>staal</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>nylon</source>
+        <translation>nylon</translation>
+    </message>
+    <message>
+        <source>darm</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>messing</source>
+        <translation>brass</translation>
+    </message>
+    <message>
+        <source>carbon</source>
+        <translation>carbon</translation>
+    </message>
+    <message>
+        <source>koper</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>zilver</source>
+        <translation>silver</translation>
+    </message>
+    <message>
+        <source>brons8020</source>
+        <translation>80/20 bronze</translation>
+    </message>
+    <message>
+        <source>fosforbrons</source>
+        <translation>phosphor bronze</translation>
+    </message>
+    <message>
+        <source>nikkel</source>
+        <translation>pure nickel</translation>
+    </message>
+    <message>
+        <source>fluorocarbon</source>
+        <translation>fluorocarbon</translation>
+    </message>
+    <message>
+        <source>zijdekern</source>
+        <translation>silk</translation>
+    </message>
+    <message>
+        <source>nylonrect</source>
+        <translation>rectified nylon</translation>
+    </message>
+    <message>
+        <source>massief</source>
+        <translation>plain</translation>
+    </message>
+    <message>
+        <source>omwonden</source>
+        <translation>wound</translation>
+    </message>
+    <message>
+        <source>gewicht</source>
+        <translation>given weight</translation>
+    </message>
+    <message>
+        <source>Toon of Hz</source>
+        <translation>Note or Hz</translation>
+    </message>
+    <message>
+        <source>Bouw</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Materiaal</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dichtheid
+kg/m³</source>
+        <translation>Density
+kg/m³</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Eenheid</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Eigen mensuur
+cm</source>
+        <translation>Own scale
+length cm</translation>
+    </message>
+    <message>
+        <source>Aantal</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Frequentie
+Hz</source>
+        <translation>Frequency
+Hz</translation>
+    </message>
+    <message>
+        <source>Spanning
+kg</source>
+        <translation>Tension
+kg</translation>
+    </message>
+    <message>
+        <source>Spanning
+N</source>
+        <translation>Tension
+N</translation>
+    </message>
+    <message>
+        <source>Spanning
+lb</source>
+        <translation>Tension
+lb</translation>
+    </message>
+    <message>
+        <source>Breekpunt
+kg</source>
+        <translation>Breaking
+load kg</translation>
+    </message>
+    <message>
+        <source>Belasting
+%</source>
+        <translation>Load
+%</translation>
+    </message>
+    <message>
+        <source>Gewicht
+g/m</source>
+        <translation>Weight
+g/m</translation>
+    </message>
+    <message>
+        <source>Buiten-
+diameter mm</source>
+        <translation>Outer
+diameter mm</translation>
+    </message>
+    <message>
+        <source>Darm-
+equivalent mm</source>
+        <translation>Gut
+equivalent mm</translation>
+    </message>
+    <message>
+        <source>Kern %1, %2%3</source>
+        <translation>Core %1, %2%3</translation>
+    </message>
+    <message>
+        <source>, vulling %1</source>
+        <translation>, fill factor %1</translation>
+    </message>
+    <message>
+        <source>; laag %1: %2, %3%4</source>
+        <translation>; layer %1: %2, %3%4</translation>
+    </message>
+    <message>
+        <source>Gegeven gewicht %1 %2</source>
+        <translation>Given weight %1 %2</translation>
+    </message>
+    <message>
+        <source>; buitendiameter %1%2</source>
+        <translation>; outer diameter %1%2</translation>
+    </message>
+    <message>
+        <source>; buitendiameter onbekend</source>
+        <translation>; outer diameter unknown</translation>
+    </message>
+    <message>
+        <source>; breekpunt %1 kg</source>
+        <translation>; breaking load %1 kg</translation>
+    </message>
+    <message>
+        <source>; breekpunt onbekend</source>
+        <translation>; breaking load unknown</translation>
+    </message>
+    <message>
+        <source>eigen</source>
+        <translation>own</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::StringSetWindow</name>
+    <message>
+        <source>Snarenset (*.json);;Alle bestanden (*)</source>
+        <translation>String set (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Bouw van de snaar</source>
+        <translation>Build of the string</translation>
+    </message>
+    <message>
+        <source>Snarenset</source>
+        <translation>String set</translation>
+    </message>
+    <message>
+        <source>&amp;Naam:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Stemtoon a&apos; (Hz):</source>
+        <translation>&amp;Reference pitch a&apos; (Hz):</translation>
+    </message>
+    <message>
+        <source>Stemtoon a&apos; in Hz</source>
+        <translation>Reference pitch a&apos; in Hz</translation>
+    </message>
+    <message>
+        <source>&amp;Mensuur (cm):</source>
+        <translation>Scale &amp;length (cm):</translation>
+    </message>
+    <message>
+        <source>&amp;Voorbeeldset:</source>
+        <translation>E&amp;xample set:</translation>
+    </message>
+    <message>
+        <source>Nie&amp;uw</source>
+        <translation>Ne&amp;w</translation>
+    </message>
+    <message>
+        <source>&amp;Openen…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>O&amp;pslaan</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Opslaan a&amp;ls…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>Af&amp;drukken…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Exporteren als CSV…</source>
+        <translation>&amp;Export as CSV…</translation>
+    </message>
+    <message>
+        <source>Doelspann&amp;ing (kg):</source>
+        <translation>&amp;Target tension (kg):</translation>
+    </message>
+    <message>
+        <source>Doelspanning in kg</source>
+        <translation>Target tension in kg</translation>
+    </message>
+    <message>
+        <source>Di&amp;kten kiezen</source>
+        <translation>Choose &amp;gauges</translation>
+    </message>
+    <message>
+        <source>Snaar &amp;toevoegen</source>
+        <translation>A&amp;dd string</translation>
+    </message>
+    <message>
+        <source>Snaar ve&amp;rwijderen</source>
+        <translation>Re&amp;move string</translation>
+    </message>
+    <message>
+        <source>&amp;Constructie…</source>
+        <translation>&amp;Construction…</translation>
+    </message>
+    <message>
+        <source>Snaren</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>Eén regel per snaar: toon of frequentie, bouw, materiaal, dichtheid, diameter, eenheid, eigen mensuur, aantal; daarna de uitkomsten, met gewicht per meter, buitendiameter en darmequivalent. Enter op de bouw opent de constructie</source>
+        <translation>One row per string: note or frequency, build, material, density, diameter, unit, own scale length, count; then the results, with weight per metre, outer diameter and gut equivalent. Enter on the build opens the construction</translation>
+    </message>
+    <message>
+        <source>Totale spanning</source>
+        <translation>Total tension</translation>
+    </message>
+    <message>
+        <source>Gemiddelde spanning</source>
+        <translation>Average tension</translation>
+    </message>
+    <message>
+        <source>Spreiding</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Dichtst bij breken</source>
+        <translation>Closest to breaking</translation>
+    </message>
+    <message>
+        <source>Melding</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Totaal: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Totaal: %1 kg (%2 N), %3</source>
+        <translation>Total: %1 kg (%2 N), %3</translation>
+    </message>
+    <message>
+        <source>Gemiddeld: %1 kg per snaar</source>
+        <translation>Average: %1 kg per string</translation>
+    </message>
+    <message>
+        <source>Gemiddeld: —</source>
+        <translation>Average: —</translation>
+    </message>
+    <message>
+        <source>Spreiding: %1 (grootste / kleinste spanning)</source>
+        <translation>Spread: %1 (highest / lowest tension)</translation>
+    </message>
+    <message>
+        <source>Spreiding: —</source>
+        <translation>Spread: —</translation>
+    </message>
+    <message>
+        <source>Dichtst bij breken: snaar %1, %2 %</source>
+        <translation>Closest to breaking: string %1, %2 %</translation>
+    </message>
+    <message>
+        <source>naamloos</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Snarenset - %1%2</source>
+        <translation>String set - %1%2</translation>
+    </message>
+    <message>
+        <source>Stemtoon</source>
+        <translation>Reference pitch</translation>
+    </message>
+    <message>
+        <source>geen frequentie</source>
+        <translation>not a frequency</translation>
+    </message>
+    <message>
+        <source>a&apos; blijft</source>
+        <translation>a&apos; stays</translation>
+    </message>
+    <message>
+        <source>Mensuur</source>
+        <translation>Scale length</translation>
+    </message>
+    <message>
+        <source>geen getal</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>de mensuur blijft</source>
+        <translation>the scale length stays</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is %3; %4</source>
+        <translation>%1: &apos;%2&apos; is %3; %4</translation>
+    </message>
+    <message>
+        <source>Een set heeft hoogstens %1 snaren.</source>
+        <translation>A set has at most %1 strings.</translation>
+    </message>
+    <message>
+        <source>Geen dikten gekozen: de doelspanning &apos;%1&apos; is niet groter dan 0 kg.</source>
+        <translation>No gauges chosen: the target tension &apos;%1&apos; is not greater than 0 kg.</translation>
+    </message>
+    <message>
+        <source>Geen dikten gekozen. Snaar %1: %2</source>
+        <translation>No gauges chosen. String %1: %2</translation>
+    </message>
+    <message>
+        <source>Snaar %1: buitenste omwinding %2 mm (nodig %3 mm), %4 kg.</source>
+        <translation>String %1: outer wrap %2 mm (needed %3 mm), %4 kg.</translation>
+    </message>
+    <message>
+        <source>Snaar %1: gegeven gewicht, niet aangepast (geen dikte te kiezen).</source>
+        <translation>String %1: given weight, not changed (no gauge to choose).</translation>
+    </message>
+    <message>
+        <source>Kies eerst een snaar in de tabel; de constructie geldt voor die snaar.</source>
+        <translation>First choose a string in the table; the construction is that string&apos;s.</translation>
+    </message>
+    <message>
+        <source>Nieuwe set</source>
+        <translation>New set</translation>
+    </message>
+    <message>
+        <source>De snarenset &apos;%1&apos; is gewijzigd. Wilt u de wijzigingen opslaan?</source>
+        <translation>The string set &apos;%1&apos; has been changed. Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Snarenset openen</source>
+        <translation>Open string set</translation>
+    </message>
+    <message>
+        <source>Snarenset opslaan als</source>
+        <translation>Save string set as</translation>
+    </message>
+    <message>
+        <source>Snaar %1: %2</source>
+        <translation>String %1: %2</translation>
+    </message>
+    <message>
+        <source>De snarenset is niet opgeslagen. %1</source>
+        <translation>The string set has not been saved. %1</translation>
+    </message>
+    <message>
+        <source>Exporteren als CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;Alle bestanden (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Mensurio – snarenset</source>
+        <translation>Mensurio – string set</translation>
+    </message>
+    <message>
+        <source>(kies een instrument)</source>
+        <translation>(choose an instrument)</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::TemplatePreview</name>
+    <message>
+        <source>Voorbeeld van de fretmal en de bladen</source>
+        <translation>Preview of the fret template and its sheets</translation>
+    </message>
+    <message>
+        <source>Geen fretmal: controleer de invoer.</source>
+        <translation>No fret template: check the input.</translation>
+    </message>
+    <message>
+        <source>blad %1</source>
+        <translation>sheet %1</translation>
+    </message>
+</context>
+<context>
+    <name>mensurio::TensionBars</name>
+    <message>
+        <source>Spanning per snaar</source>
+        <translation>Tension per string</translation>
+    </message>
+    <message>
+        <source>snaar %1: %2 kg, %3 g/m%4</source>
+        <translation>string %1: %2 kg, %3 g/m%4</translation>
+    </message>
+    <message>
+        <source>, omwonden</source>
+        <translation>, wound</translation>
+    </message>
+    <message>
+        <source>hoogste: %1 kg</source>
+        <translation>highest: %1 kg</translation>
+    </message>
+</context>
 </TS>

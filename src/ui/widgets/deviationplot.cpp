@@ -42,7 +42,7 @@ DeviationPlot::DeviationPlot(QWidget* parent) : QWidget(parent)
 {
     announceAs<DeviationPlot, QAccessible::Chart>();
     setObjectName(QStringLiteral("afwijkingen"));
-    setAccessibleName(QStringLiteral("Afwijking per fret in cent, beste drie stemmingen"));
+    setAccessibleName(tr("Afwijking per fret in cent, beste drie stemmingen"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -87,7 +87,7 @@ QRect DeviationPlot::fretCaptionRect() const
 {
     const QFontMetrics fm = fontMetrics();
     const QRect area = plotArea();
-    const int w = fm.horizontalAdvance(QStringLiteral("fret")) + 2;
+    const int w = fm.horizontalAdvance(tr("fret")) + 2;
     return {area.right() - w, area.bottom() + 6 + fm.height(), w, fm.height()};
 }
 
@@ -114,12 +114,9 @@ void DeviationPlot::setSeries(std::vector<Series> series)
                 worst = cents;
                 at = fret;
             }
-        parts << QStringLiteral("%1: grootste afwijking %2 cent bij fret %3")
-                     .arg(s.label, fixedText(worst, 1))
-                     .arg(at);
+        parts << tr("%1: grootste afwijking %2 cent bij fret %3").arg(s.label, fixedText(worst, 1)).arg(at);
     }
-    setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Geen uitslag")
-                                             : parts.join(QStringLiteral("; ")));
+    setAccessibleDescription(parts.isEmpty() ? tr("Geen uitslag") : parts.join(QStringLiteral("; ")));
     update();
 }
 
@@ -168,8 +165,8 @@ void DeviationPlot::paintEvent(QPaintEvent*)
             p.drawText(QRectF(x - half, area.bottom() + 4, 2 * half, fm.height()), Qt::AlignCenter,
                        QString::number(fret));
     }
-    p.drawText(fretCaptionRect(), Qt::AlignRight, QStringLiteral("fret"));
-    p.drawText(QRectF(2, 2, area.left(), fm.height()), Qt::AlignLeft, QStringLiteral("cent"));
+    p.drawText(fretCaptionRect(), Qt::AlignRight, tr("fret"));
+    p.drawText(QRectF(2, 2, area.left(), fm.height()), Qt::AlignLeft, tr("cent"));
 
     // The series, each with its own colour and marker, and a legend.
     const std::vector<QRect> legend = legendRects();

@@ -11,7 +11,7 @@ TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent)
 {
     announceAs<TemplatePreview, QAccessible::Graphic>();
     setObjectName(QStringLiteral("voorbeeld"));
-    setAccessibleName(QStringLiteral("Voorbeeld van de fretmal en de bladen"));
+    setAccessibleName(tr("Voorbeeld van de fretmal en de bladen"));
     setFocusPolicy(Qt::TabFocus);
     setMinimumSize(360, 160);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -41,8 +41,7 @@ void TemplatePreview::paintEvent(QPaintEvent*)
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     if (!m_drawing || m_tiling.tiles.empty()) {
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Geen fretmal: controleer de invoer."));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, tr("Geen fretmal: controleer de invoer."));
         return;
     }
     // Everything the sheets cover, fitted into the widget.
@@ -67,7 +66,7 @@ void TemplatePreview::paintEvent(QPaintEvent*)
         p.save();
         p.translate(r.topLeft());
         p.scale(1 / scale, 1 / scale);
-        p.drawText(QPointF(4, 14), QStringLiteral("blad %1").arg(t.page));
+        p.drawText(QPointF(4, 14), tr("blad %1").arg(t.page));
         p.restore();
     }
     paintTemplateDrawing(p, *m_drawing, true);

@@ -22,7 +22,7 @@ TensionBars::TensionBars(QWidget* parent) : QWidget(parent)
 {
     announceAs<TensionBars, QAccessible::Chart>();
     setObjectName(QStringLiteral("staafdiagram"));
-    setAccessibleName(QStringLiteral("Spanning per snaar"));
+    setAccessibleName(tr("Spanning per snaar"));
     setMinimumHeight(110);
 }
 
@@ -31,11 +31,11 @@ void TensionBars::setBars(const std::vector<Bar>& bars)
     m_bars = bars;
     QStringList description;
     for (std::size_t i = 0; i < bars.size(); ++i)
-        description << QStringLiteral("snaar %1: %2 kg, %3 g/m%4")
+        description << tr("snaar %1: %2 kg, %3 g/m%4")
                            .arg(i + 1)
                            .arg(kgText(bars[i].kg),
                                 QString::fromStdString(formatFixed(bars[i].gramsPerM, 3, decimalSeparator())),
-                                bars[i].wound ? QStringLiteral(", omwonden") : QString());
+                                bars[i].wound ? tr(", omwonden") : QString());
     setAccessibleDescription(description.join(QStringLiteral(", ")));
     update();
 }
@@ -63,7 +63,7 @@ void TensionBars::paintEvent(QPaintEvent*)
     // The scale: the top of the tallest bar.
     p.setPen(palette().color(QPalette::Text));
     p.drawText(QRect(left, 3, width() - 2 * left, fm.height()), Qt::AlignLeft,
-               QStringLiteral("hoogste: %1 kg").arg(kgText(largest)));
+               tr("hoogste: %1 kg").arg(kgText(largest)));
     const int slot = std::max(1, (width() - 2 * left) / static_cast<int>(m_bars.size()));
     for (std::size_t i = 0; i < m_bars.size(); ++i) {
         const Bar& b = m_bars[i];

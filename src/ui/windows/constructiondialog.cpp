@@ -6,6 +6,7 @@
 #include "ui/windows/stringsetmodel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,9 +25,15 @@ namespace mensurio {
 
 namespace {
 
-const QString OwnDensity = QStringLiteral("(eigen dichtheid)");
+QString dialogText(const char* source)
+{
+    return QCoreApplication::translate("mensurio::ConstructionDialog", source);
+}
 
 enum LayerColumn { LayerMaterial, LayerDensity, LayerDiameter, LayerColumns };
+
+// A layer's material cell shows the material's name and keeps its key.
+constexpr int KeyRole = Qt::UserRole;
 
 // The materials a core or wire may be of (a plain string: the string
 // calculator's five), after "own density"; the current pick is kept.
@@ -34,9 +41,10 @@ void fillMaterials(QComboBox* box, bool plain)
 {
     const QString current = box->currentData().toString();
     box->clear();
-    box->addItem(OwnDensity, QString());
+    box->addItem(dialogText(QT_TRANSLATE_NOOP("mensurio::ConstructionDialog", "(eigen dichtheid)")),
+                 QString());
     for (int i = 0; i < (plain ? MaterialCount : StringMaterialCount); ++i)
-        box->addItem(QLatin1String(StringMaterials[i].key), QLatin1String(StringMaterials[i].key));
+        box->addItem(stringMaterialDisplayName(i), QLatin1String(StringMaterials[i].key));
     box->setCurrentIndex(std::max(0, box->findData(current)));
 }
 
@@ -50,22 +58,25 @@ public:
         if (index.column() != LayerMaterial)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
-        box->setAccessibleName(QStringLiteral("Materiaal van de laag"));
+        box->setAccessibleName(
+            dialogText(QT_TRANSLATE_NOOP("mensurio::ConstructionDialog", "Materiaal van de laag")));
         fillMaterials(box, false);
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         if (auto* box = qobject_cast<QComboBox*>(editor))
-            box->setCurrentIndex(std::max(0, box->findData(index.data(Qt::EditRole).toString())));
+            box->setCurrentIndex(std::max(0, box->findData(index.data(KeyRole).toString())));
         else
             QStyledItemDelegate::setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            model->setData(index, box->currentData().toString());
-        else
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, box->currentData().toString(), KeyRole);
+            // An own density shows as nothing, as the key says.
+            model->setData(index, box->currentData().toString().isEmpty() ? QString() : box->currentText());
+        } else
             QStyledItemDelegate::setModelData(editor, model, index);
     }
 };
@@ -74,6 +85,14 @@ QString materialText(int material)
 {
     return material >= 0 && material < StringMaterialCount ? QLatin1String(StringMaterials[material].key)
                                                            : QString();
+}
+
+QStandardItem* materialItem(const QString& key)
+{
+    const int material = stringMaterialIndex(key.toStdString());
+    auto* item = new QStandardItem(material >= 0 ? stringMaterialDisplayName(material) : key);
+    item->setData(key, KeyRole);
+    return item;
 }
 
 // A diameter in the editor's unit: converted only when the layer has another.
@@ -104,7 +123,7 @@ ConstructionDialog::ConstructionDialog(StringSetModel* model, int row, QWidget* 
     : QDialog(parent), m_model(model), m_row(row)
 {
     setObjectName(QStringLiteral("constructieDialoog"));
-    const QString title = QStringLiteral("Constructie van snaar %1").arg(row + 1);
+    const QString title = tr("Constructie van snaar %1").arg(row + 1);
     setWindowTitle(title);
     setAccessibleName(title);
     buildControls();
@@ -126,11 +145,11 @@ void ConstructionDialog::buildControls()
     auto* head = new QFormLayout;
     m_build = new QComboBox(this);
     for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
-        m_build->addItem(QLatin1String(stringBuildName(b)));
-    head->addRow(caption(QStringLiteral("&Bouw:"), m_build, "bouw"), m_build);
+        m_build->addItem(stringBuildDisplayName(b));
+    head->addRow(caption(tr("&Bouw:"), m_build, "bouw"), m_build);
     m_unit = new QComboBox(this);
     m_unit->addItems({QStringLiteral("mm"), QStringLiteral("inch")});
-    head->addRow(caption(QStringLiteral("Eenheid van de &diameters:"), m_unit, "eenheid"), m_unit);
+    head->addRow(caption(tr("Eenheid van de &diameters:"), m_unit, "eenheid"), m_unit);
     outer->addLayout(head);
 
     m_pages = new QStackedWidget(this);
@@ -140,30 +159,25 @@ void ConstructionDialog::buildControls()
     coreLayout->setContentsMargins(0, 0, 0, 0);
     auto* core = new QFormLayout;
     m_coreMaterial = new QComboBox(corePage);
-    core->addRow(caption(QStringLiteral("&Materiaal (kern):"), m_coreMaterial, "kernmateriaal"),
-                 m_coreMaterial);
+    core->addRow(caption(tr("&Materiaal (kern):"), m_coreMaterial, "kernmateriaal"), m_coreMaterial);
     m_coreDensity = new QLineEdit(corePage);
-    m_coreDensity->setPlaceholderText(QStringLiteral("die van het materiaal"));
-    core->addRow(caption(QStringLiteral("Eigen d&ichtheid (kg/m³):"), m_coreDensity, "kerndichtheid"),
-                 m_coreDensity);
+    m_coreDensity->setPlaceholderText(tr("die van het materiaal"));
+    core->addRow(caption(tr("Eigen d&ichtheid (kg/m³):"), m_coreDensity, "kerndichtheid"), m_coreDensity);
     m_coreDiameter = new QLineEdit(corePage);
-    core->addRow(caption(QStringLiteral("Dia&meter (kern):"), m_coreDiameter, "kerndiameter"),
-                 m_coreDiameter);
+    core->addRow(caption(tr("Dia&meter (kern):"), m_coreDiameter, "kerndiameter"), m_coreDiameter);
     m_fill = new QLineEdit(corePage);
     m_fill->setPlaceholderText(QStringLiteral("1"));
-    m_fillLabel = caption(QStringLiteral("&Vulling (0 tot en met 1):"), m_fill, "vulling");
+    m_fillLabel = caption(tr("&Vulling (0 tot en met 1):"), m_fill, "vulling");
     core->addRow(m_fillLabel, m_fill);
     coreLayout->addLayout(core);
 
     m_layerModel = new QStandardItemModel(0, LayerColumns, this);
-    m_layerModel->setHorizontalHeaderLabels({QStringLiteral("Materiaal"),
-                                             QStringLiteral("Eigen dichtheid kg/m³"),
-                                             QStringLiteral("Draaddiameter")});
+    m_layerModel->setHorizontalHeaderLabels(
+        {tr("Materiaal"), tr("Eigen dichtheid kg/m³"), tr("Draaddiameter")});
     m_layers = new QTableView(corePage);
-    m_layersLabel = caption(QStringLiteral("&Omwinding, van binnen naar buiten:"), m_layers, "lagen");
-    m_layers->setAccessibleName(QStringLiteral("Omwinding"));
-    m_layers->setAccessibleDescription(
-        QStringLiteral("Eén regel per laag: materiaal, eigen dichtheid, draaddiameter"));
+    m_layersLabel = caption(tr("&Omwinding, van binnen naar buiten:"), m_layers, "lagen");
+    m_layers->setAccessibleName(tr("Omwinding"));
+    m_layers->setAccessibleDescription(tr("Eén regel per laag: materiaal, eigen dichtheid, draaddiameter"));
     m_layers->setModel(m_layerModel);
     m_layers->setItemDelegate(new LayerDelegate(m_layers));
     m_layers->setTabKeyNavigation(false);
@@ -183,8 +197,8 @@ void ConstructionDialog::buildControls()
         layerButtons->addWidget(b);
         return b;
     };
-    m_addLayer = button(QStringLiteral("Laag &toevoegen"), "laagToevoegen");
-    m_removeLayer = button(QStringLiteral("Laag ve&rwijderen"), "laagVerwijderen");
+    m_addLayer = button(tr("Laag &toevoegen"), "laagToevoegen");
+    m_removeLayer = button(tr("Laag ve&rwijderen"), "laagVerwijderen");
     layerButtons->addStretch();
     coreLayout->addLayout(layerButtons);
     m_pages->addWidget(corePage);
@@ -194,23 +208,22 @@ void ConstructionDialog::buildControls()
     auto* weight = new QFormLayout(weightPage);
     weight->setContentsMargins(0, 0, 0, 0);
     m_weight = new QLineEdit(weightPage);
-    weight->addRow(caption(QStringLiteral("&Gewicht per lengte:"), m_weight, "gewicht"), m_weight);
+    weight->addRow(caption(tr("&Gewicht per lengte:"), m_weight, "gewicht"), m_weight);
     m_weightUnit = new QComboBox(weightPage);
     m_weightUnit->addItems({QStringLiteral("g/m"), QStringLiteral("lb/in")});
-    weight->addRow(caption(QStringLiteral("Eenheid van het ge&wicht:"), m_weightUnit, "gewichtseenheid"),
-                   m_weightUnit);
+    weight->addRow(caption(tr("Eenheid van het ge&wicht:"), m_weightUnit, "gewichtseenheid"), m_weightUnit);
     m_outer = new QLineEdit(weightPage);
-    m_outer->setPlaceholderText(QStringLiteral("onbekend"));
-    weight->addRow(caption(QStringLiteral("B&uitendiameter:"), m_outer, "buitendiameter"), m_outer);
+    m_outer->setPlaceholderText(tr("onbekend"));
+    weight->addRow(caption(tr("B&uitendiameter:"), m_outer, "buitendiameter"), m_outer);
     m_breaking = new QLineEdit(weightPage);
-    m_breaking->setPlaceholderText(QStringLiteral("onbekend"));
-    weight->addRow(caption(QStringLiteral("Breek&punt (kg):"), m_breaking, "breekpunt"), m_breaking);
+    m_breaking->setPlaceholderText(tr("onbekend"));
+    weight->addRow(caption(tr("Breek&punt (kg):"), m_breaking, "breekpunt"), m_breaking);
     m_pages->addWidget(weightPage);
     outer->addWidget(m_pages, 1);
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("constructieMelding"));
-    m_message->setAccessibleName(QStringLiteral("Melding"));
+    m_message->setAccessibleName(tr("Melding"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_message->setFocusPolicy(Qt::TabFocus);
@@ -221,10 +234,10 @@ void ConstructionDialog::buildControls()
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuleren"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("annuleren"));
-    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Annuleren"));
+    buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(tr("Annuleren"));
     outer->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { guarded([this] { accept(); }); });
@@ -259,7 +272,7 @@ void ConstructionDialog::showString(const SetString& s)
     m_fill->setText(s.build == StringBuild::Wound && s.coreFill != 1 ? setNumberText(s.coreFill) : QString());
     m_layerModel->setRowCount(0);
     for (const WrapLayer& w : s.wraps)
-        m_layerModel->appendRow({new QStandardItem(materialText(w.material)),
+        m_layerModel->appendRow({materialItem(materialText(w.material)),
                                  new QStandardItem(w.hasDensity ? setNumberText(w.densityKgM3) : QString()),
                                  new QStandardItem(diameterIn(w.diameter, w.inch, s.inch))});
     const bool given = s.build == StringBuild::GivenWeight;
@@ -294,7 +307,7 @@ void ConstructionDialog::addLayer()
         return;
     }
     const bool inch = m_unit->currentIndex() == 1;
-    m_layerModel->appendRow({new QStandardItem(QStringLiteral("koper")), new QStandardItem(QString()),
+    m_layerModel->appendRow({materialItem(QStringLiteral("koper")), new QStandardItem(QString()),
                              new QStandardItem(setNumberText(inch ? 0.004 : 0.1))});
     m_layers->setCurrentIndex(m_layerModel->index(m_layerModel->rowCount() - 1, LayerMaterial));
     m_message->clear();
@@ -322,7 +335,7 @@ ConstructionTexts ConstructionDialog::texts() const
               typed(m_coreDiameter->text())};
     t.fill = typed(m_fill->text());
     for (int i = 0; i < m_layerModel->rowCount(); ++i)
-        t.wraps.push_back({typed(m_layerModel->item(i, LayerMaterial)->text()),
+        t.wraps.push_back({typed(m_layerModel->item(i, LayerMaterial)->data(KeyRole).toString()),
                            typed(m_layerModel->item(i, LayerDensity)->text()),
                            typed(m_layerModel->item(i, LayerDiameter)->text())});
     t.weightLbIn = m_weightUnit->currentIndex() == 1;

@@ -31,52 +31,52 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     announceAs<FretMeasureWindow, QAccessible::Window>();
     addHelpKey(this, QStringLiteral("fretten-meten.html"));
     setObjectName(QStringLiteral("FrettenMetenForm"));
-    setWindowTitle(QStringLiteral("Fretten meten"));
+    setWindowTitle(tr("Fretten meten"));
 
-    auto* measurementsLabel = new QLabel(
-        QStringLiteral("&Metingen, één per regel:\n\"3: 104,2\" (fret 3) of \"104,2\" (op volgorde)"), this);
+    auto* measurementsLabel =
+        new QLabel(tr("&Metingen, één per regel:\n\"3: 104,2\" (fret 3) of \"104,2\" (op volgorde)"), this);
     m_measurements = new QPlainTextEdit(this);
     m_measurements->setObjectName(QStringLiteral("metingen"));
-    m_measurements->setAccessibleName(QStringLiteral("Metingen"));
+    m_measurements->setAccessibleName(tr("Metingen"));
     m_measurements->setAccessibleDescription(
-        QStringLiteral("Afstand van elke fret tot de topkam, één per regel, met of zonder fretnummer"));
+        tr("Afstand van elke fret tot de topkam, één per regel, met of zonder fretnummer"));
     m_measurements->setTabChangesFocus(true);
     m_measurements->setPlaceholderText(QStringLiteral("1: 41,4\n2: 72,3\n…"));
     measurementsLabel->setBuddy(m_measurements);
 
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
-    m_unit->setAccessibleName(QStringLiteral("Eenheid"));
+    m_unit->setAccessibleName(tr("Eenheid"));
     for (int u = 0; u < LengthUnitCount; ++u)
         m_unit->addItem(QString::fromLatin1(unitName(static_cast<LengthUnit>(u))));
     m_accuracy = new QLineEdit(QString::fromStdString(formatFixed(0.2L, 1, decimalSeparator())), this);
     m_accuracy->setObjectName(QStringLiteral("nauwkeurigheid"));
-    m_accuracy->setAccessibleName(QStringLiteral("Nauwkeurigheid in millimeter"));
+    m_accuracy->setAccessibleName(tr("Nauwkeurigheid in millimeter"));
     m_scaleLength = new QLineEdit(this);
     m_scaleLength->setObjectName(QStringLiteral("mensuur"));
-    m_scaleLength->setAccessibleName(QStringLiteral("Gemeten mensuur, leeg als onbekend"));
-    m_scaleLength->setPlaceholderText(QStringLiteral("onbekend"));
+    m_scaleLength->setAccessibleName(tr("Gemeten mensuur, leeg als onbekend"));
+    m_scaleLength->setPlaceholderText(tr("onbekend"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Eenheid:"), m_unit);
-    form->addRow(QStringLiteral("&Nauwkeurigheid (± mm):"), m_accuracy);
-    form->addRow(QStringLiteral("Gemeten mens&uur:"), m_scaleLength);
+    form->addRow(tr("&Eenheid:"), m_unit);
+    form->addRow(tr("&Nauwkeurigheid (± mm):"), m_accuracy);
+    form->addRow(tr("Gemeten mens&uur:"), m_scaleLength);
 
-    m_determine = new QPushButton(QStringLiteral("&Bepalen"), this);
+    m_determine = new QPushButton(tr("&Bepalen"), this);
     m_determine->setObjectName(QStringLiteral("bepalen"));
-    m_determine->setAccessibleName(QStringLiteral("Bepalen"));
-    m_open = new QPushButton(QStringLiteral("&Openen…"), this);
+    m_determine->setAccessibleName(tr("Bepalen"));
+    m_open = new QPushButton(tr("&Openen…"), this);
     m_open->setObjectName(QStringLiteral("openen"));
-    m_open->setAccessibleName(QStringLiteral("Scala-schaal openen als extra stemming"));
-    m_toTemplate = new QPushButton(QStringLiteral("Naar &Fretmal"), this);
+    m_open->setAccessibleName(tr("Scala-schaal openen als extra stemming"));
+    m_toTemplate = new QPushButton(tr("Naar &Fretmal"), this);
     m_toTemplate->setObjectName(QStringLiteral("naarFretmal"));
-    m_toTemplate->setAccessibleName(QStringLiteral("Winnende stemming en mensuur naar de fretmal"));
+    m_toTemplate->setAccessibleName(tr("Winnende stemming en mensuur naar de fretmal"));
     m_toTemplate->setEnabled(false);
     m_extraLabel = new QLabel(this);
     m_extraLabel->setObjectName(QStringLiteral("extraStemmingen"));
     m_extraLabel->setWordWrap(true);
     m_extraLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_extraLabel->setAccessibleName(QStringLiteral("Extra stemmingen"));
+    m_extraLabel->setAccessibleName(tr("Extra stemmingen"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(measurementsLabel);
@@ -91,7 +91,7 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 
     m_verdict = new QLabel(this);
     m_verdict->setObjectName(QStringLiteral("uitslag"));
-    m_verdict->setAccessibleName(QStringLiteral("Uitslag"));
+    m_verdict->setAccessibleName(tr("Uitslag"));
     m_verdict->setWordWrap(true);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont big = m_verdict->font();
@@ -100,19 +100,18 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     m_verdict->setFont(big);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("melding"));
-    m_message->setAccessibleName(QStringLiteral("Melding"));
+    m_message->setAccessibleName(tr("Melding"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     m_ranking = new QTableWidget(0, 6, this);
     m_ranking->setObjectName(QStringLiteral("ranglijst"));
-    m_ranking->setAccessibleName(QStringLiteral("Rangorde van de stemmingen"));
+    m_ranking->setAccessibleName(tr("Rangorde van de stemmingen"));
     // Headers on two lines, so the columns stay as narrow as their figures.
     // The bar is the ranking's own measure, so a longer bar is always a
     // lower rank.
-    m_ranking->setHorizontalHeaderLabels({QStringLiteral("Stemming"), QStringLiteral("Afwijking\nmm"),
-                                          QStringLiteral("Mensuur\nmm"), QStringLiteral("Topkam\nmm"),
-                                          QStringLiteral("RMS\ncent"), QStringLiteral("Max\ncent")});
+    m_ranking->setHorizontalHeaderLabels({tr("Stemming"), tr("Afwijking\nmm"), tr("Mensuur\nmm"),
+                                          tr("Topkam\nmm"), tr("RMS\ncent"), tr("Max\ncent")});
     m_ranking->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ranking->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ranking->setItemDelegateForColumn(1, new BarDelegate(m_ranking));
@@ -131,8 +130,7 @@ FretMeasureWindow::FretMeasureWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     right->addWidget(m_verdict);
     right->addWidget(m_message);
     right->addWidget(m_ranking, 3);
-    auto* plotLabel =
-        new QLabel(QStringLiteral("Afwijking per fret (cent) van de beste drie; positief = te hoog"), this);
+    auto* plotLabel = new QLabel(tr("Afwijking per fret (cent) van de beste drie; positief = te hoog"), this);
     right->addWidget(plotLabel);
     right->addWidget(m_plot, 2);
 
@@ -186,24 +184,24 @@ void FretMeasureWindow::recompute()
                 lineOf.push_back(i + 1);
             }
         } catch (const FitError& e) {
-            clearResult(QStringLiteral("Regel %1: %2").arg(i + 1).arg(QString::fromUtf8(e.what())), true);
+            clearResult(tr("Regel %1: %2").arg(i + 1).arg(QString::fromUtf8(e.what())), true);
             return;
         }
     }
     if (input.frets.empty()) {
-        clearResult(QStringLiteral("Typ of plak de afstanden van de frets tot de topkam."), false);
+        clearResult(tr("Typ of plak de afstanden van de frets tot de topkam."), false);
         return;
     }
     const auto accuracy = parseDecimal(m_accuracy->text().toStdString());
     if (!accuracy) {
-        clearResult(QStringLiteral("Nauwkeurigheid: '%1' is geen getal.").arg(m_accuracy->text()), true);
+        clearResult(tr("Nauwkeurigheid: '%1' is geen getal.").arg(m_accuracy->text()), true);
         return;
     }
     input.accuracyMm = *accuracy;
     if (!m_scaleLength->text().trimmed().isEmpty()) {
         const auto L = parseDecimal(m_scaleLength->text().toStdString());
         if (!L) {
-            clearResult(QStringLiteral("Mensuur: '%1' is geen getal.").arg(m_scaleLength->text()), true);
+            clearResult(tr("Mensuur: '%1' is geen getal.").arg(m_scaleLength->text()), true);
             return;
         }
         input.scaleLengthMm = *L * millimetresPer(unit);
@@ -217,7 +215,7 @@ void FretMeasureWindow::recompute()
         // The error counts measurements; the user sees lines.
         const int index = e.measurement();
         const QString message = index >= 1 && index <= static_cast<int>(lineOf.size())
-                                    ? QStringLiteral("Regel %1: %2")
+                                    ? tr("Regel %1: %2")
                                           .arg(lineOf[static_cast<size_t>(index - 1)])
                                           .arg(QString::fromStdString(e.reason()))
                                     : QString::fromUtf8(e.what());
@@ -234,7 +232,7 @@ void FretMeasureWindow::showResult()
     auto labelOf = [](const Temperament& t) { return QString::fromStdString(t.label); };
     QString verdict;
     if (r.decided) {
-        verdict = QStringLiteral("%1, mensuur %2 mm, topkam %3 mm")
+        verdict = tr("%1, mensuur %2 mm, topkam %3 mm")
                       .arg(labelOf(best.temperament), fixedText(best.scaleLengthMm, 2),
                            fixedText(best.nutOffsetMm, 2));
     } else {
@@ -243,19 +241,17 @@ void FretMeasureWindow::showResult()
             for (const CandidateFit& f : r.ranking)
                 if (f.temperament.id == id)
                     names << labelOf(f.temperament);
-        verdict = QStringLiteral("Niet te onderscheiden: %1").arg(names.join(QStringLiteral(", ")));
+        verdict = tr("Niet te onderscheiden: %1").arg(names.join(QStringLiteral(", ")));
     }
     m_verdict->setText(verdict);
     QString detail =
-        r.decided
-            ? QStringLiteral("Voorsprong op de tweede: %1 (nodig: meer dan 4).").arg(fixedText(r.margin, 1))
-            : QStringLiteral("Deze metingen onderscheiden hen niet bij ± %1 mm.")
-                  .arg(m_accuracy->text().trimmed());
+        r.decided ? tr("Voorsprong op de tweede: %1 (nodig: meer dan 4).").arg(fixedText(r.margin, 1))
+                  : tr("Deze metingen onderscheiden hen niet bij ± %1 mm.").arg(m_accuracy->text().trimmed());
     if (m_unnumbered) {
         QStringList numbers;
         for (const FretDeviation& d : best.frets)
             numbers << QString::number(d.fret);
-        detail += QStringLiteral("\nGevonden fretnummers: %1").arg(numbers.join(QStringLiteral(", ")));
+        detail += tr("\nGevonden fretnummers: %1").arg(numbers.join(QStringLiteral(", ")));
     }
     m_message->setText(detail);
     m_message->setStyleSheet(QString());
@@ -341,7 +337,7 @@ bool FretMeasureWindow::openScalaFile(const QString& path)
     QStringList names;
     for (const Temperament& x : m_extra)
         names << QString::fromStdString(x.id);
-    m_extraLabel->setText(QStringLiteral("Extra stemmingen: %1").arg(names.join(QStringLiteral(", "))));
+    m_extraLabel->setText(tr("Extra stemmingen: %1").arg(names.join(QStringLiteral(", "))));
     m_lastFolder = QFileInfo(path).absolutePath();
     recompute();
     return true;
@@ -349,8 +345,8 @@ bool FretMeasureWindow::openScalaFile(const QString& path)
 
 void FretMeasureWindow::openClicked()
 {
-    const QString path = askOpenFileName(this, QStringLiteral("Scala-schaal openen"), m_lastFolder,
-                                         QStringLiteral("Scala-schalen (*.scl);;Alle bestanden (*)"));
+    const QString path = askOpenFileName(this, tr("Scala-schaal openen"), m_lastFolder,
+                                         tr("Scala-schalen (*.scl);;Alle bestanden (*)"));
     if (!path.isEmpty())
         openScalaFile(path);
 }

@@ -123,19 +123,18 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     announceAs<FretTemplateWindow, QAccessible::Window>();
     addHelpKey(this, QStringLiteral("fretmal.html"));
     setObjectName(QStringLiteral("Fretmal"));
-    setWindowTitle(QStringLiteral("Fretmal"));
-    setAccessibleName(QStringLiteral("Fretmal"));
+    setWindowTitle(tr("Fretmal"));
+    setAccessibleName(tr("Fretmal"));
 
-    m_length =
-        numberBox(this, MinLengthMm, MaxLengthMm, 3, 648, QStringLiteral("Mensuur"), QStringLiteral(" mm"));
+    m_length = numberBox(this, MinLengthMm, MaxLengthMm, 3, 648, tr("Mensuur"), QStringLiteral(" mm"));
     m_length->setObjectName(QStringLiteral("mensuur"));
     m_unit = new QComboBox(this);
     m_unit->setObjectName(QStringLiteral("eenheid"));
-    m_unit->setAccessibleName(QStringLiteral("Eenheid van de mensuur"));
+    m_unit->setAccessibleName(tr("Eenheid van de mensuur"));
     for (int u = 0; u < LengthUnitCount; ++u)
         m_unit->addItem(QString::fromLatin1(unitName(static_cast<LengthUnit>(u))));
     // The list speaks its current unit; this caption tells what it is.
-    auto* unitLabel = new QLabel(QStringLiteral("Een&heid:"), this);
+    auto* unitLabel = new QLabel(tr("Een&heid:"), this);
     unitLabel->setBuddy(m_unit);
     auto* lengthRow = new QHBoxLayout;
     lengthRow->addWidget(m_length, 1);
@@ -144,41 +143,39 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 
     m_temperament = new QComboBox(this);
     m_temperament->setObjectName(QStringLiteral("stemming"));
-    m_temperament->setAccessibleName(QStringLiteral("Stemming"));
+    m_temperament->setAccessibleName(tr("Stemming"));
     for (const Temperament& t : temperamentCatalogue())
         m_temperament->addItem(QString::fromStdString(t.label));
-    m_temperament->addItem(QStringLiteral("Gelijke verdeling van het octaaf (edo)"));
-    m_edoSteps = numberBox(this, MinEdoSteps, MaxEdoSteps, 0, 19, QStringLiteral("Gelijke delen per octaaf"),
-                           QString());
+    m_temperament->addItem(tr("Gelijke verdeling van het octaaf (edo)"));
+    m_edoSteps = numberBox(this, MinEdoSteps, MaxEdoSteps, 0, 19, tr("Gelijke delen per octaaf"), QString());
     m_edoSteps->setObjectName(QStringLiteral("aantalDelen"));
 
-    m_scala = new QPushButton(QStringLiteral("S&cala-bestand…"), this);
+    m_scala = new QPushButton(tr("S&cala-bestand…"), this);
     m_scala->setObjectName(QStringLiteral("scalaBestand"));
-    m_scala->setAccessibleName(QStringLiteral("Stemming uit een Scala-bestand openen"));
+    m_scala->setAccessibleName(tr("Stemming uit een Scala-bestand openen"));
     auto* temperamentRow = new QHBoxLayout;
     temperamentRow->addWidget(m_temperament, 1);
     temperamentRow->addWidget(m_scala);
 
-    m_fretCount = numberBox(this, MinFretCount, MaxFretCount, 0, MaxFretCount, QStringLiteral("Aantal frets"),
-                            QString());
+    m_fretCount = numberBox(this, MinFretCount, MaxFretCount, 0, MaxFretCount, tr("Aantal frets"), QString());
     m_fretCount->setObjectName(QStringLiteral("aantalFrets"));
 
-    auto* fretting = new QGroupBox(QStringLiteral("Fretting"), this);
+    auto* fretting = new QGroupBox(tr("Fretting"), this);
     fretting->setObjectName(QStringLiteral("fretting"));
-    fretting->setAccessibleName(QStringLiteral("Fretting"));
-    m_chromatic = new QRadioButton(QStringLiteral("&Chromatisch"), fretting);
+    fretting->setAccessibleName(tr("Fretting"));
+    m_chromatic = new QRadioButton(tr("&Chromatisch"), fretting);
     m_chromatic->setObjectName(QStringLiteral("chromatisch"));
-    m_chromatic->setAccessibleName(QStringLiteral("Chromatisch"));
-    m_diatonic = new QRadioButton(QStringLiteral("&Diatonisch"), fretting);
+    m_chromatic->setAccessibleName(tr("Chromatisch"));
+    m_diatonic = new QRadioButton(tr("&Diatonisch"), fretting);
     m_diatonic->setObjectName(QStringLiteral("diatonisch"));
-    m_diatonic->setAccessibleName(QStringLiteral("Diatonisch"));
+    m_diatonic->setAccessibleName(tr("Diatonisch"));
     m_chromatic->setChecked(true);
     auto* frettingLayout = new QVBoxLayout(fretting);
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(m_chromatic);
     modeRow->addWidget(m_diatonic);
     frettingLayout->addLayout(modeRow);
-    frettingLayout->addWidget(new QLabel(QStringLiteral("Toegevoegde frets:"), fretting));
+    frettingLayout->addWidget(new QLabel(tr("Toegevoegde frets:"), fretting));
     auto* addedGrid = new QGridLayout;
     int column = 0;
     for (int n = 1; n <= FretTotal; ++n) {
@@ -186,44 +183,43 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
             continue;
         auto* box = new QCheckBox(QString::number(n), fretting);
         box->setObjectName(QStringLiteral("fret%1").arg(n));
-        box->setAccessibleName(QStringLiteral("Fret %1 toevoegen").arg(n));
+        box->setAccessibleName(tr("Fret %1 toevoegen").arg(n));
         addedGrid->addWidget(box, n > 12 ? 1 : 0, column % 5);
         ++column;
         m_added.emplace_back(n, box);
     }
     frettingLayout->addLayout(addedGrid);
 
-    m_nutWidth = numberBox(this, MinBoardWidthMm, MaxBoardWidthMm, 1, 52,
-                           QStringLiteral("Breedte bij de topkam in mm"), QStringLiteral(" mm"));
+    m_nutWidth = numberBox(this, MinBoardWidthMm, MaxBoardWidthMm, 1, 52, tr("Breedte bij de topkam in mm"),
+                           QStringLiteral(" mm"));
     m_nutWidth->setObjectName(QStringLiteral("breedteTopkam"));
     m_lastWidth = numberBox(this, MinBoardWidthMm, MaxBoardWidthMm, 1, 60,
-                            QStringLiteral("Breedte bij de laatste fret in mm"), QStringLiteral(" mm"));
+                            tr("Breedte bij de laatste fret in mm"), QStringLiteral(" mm"));
     m_lastWidth->setObjectName(QStringLiteral("breedteLaatsteFret"));
 
     // Strings, for a fan: none draws the board from the two widths above.
     m_stringGroup = new QWidget(this);
     m_stringGroup->setObjectName(QStringLiteral("snaren"));
-    m_strings = numberBox(m_stringGroup, 0, MaxStringCount, 0, 0, QStringLiteral("Aantal snaren"), QString());
+    m_strings = numberBox(m_stringGroup, 0, MaxStringCount, 0, 0, tr("Aantal snaren"), QString());
     m_strings->setObjectName(QStringLiteral("aantalSnaren"));
     m_nutSpacing = numberBox(m_stringGroup, 0, MaxStringSpacingMm, 2, 43,
-                             QStringLiteral("Snaarafstand bij de topkam in mm"), QStringLiteral(" mm"));
+                             tr("Snaarafstand bij de topkam in mm"), QStringLiteral(" mm"));
     m_nutSpacing->setObjectName(QStringLiteral("snaarafstandTopkam"));
     m_bridgeSpacing = numberBox(m_stringGroup, 0, MaxStringSpacingMm, 2, 58,
-                                QStringLiteral("Snaarafstand bij de kam in mm"), QStringLiteral(" mm"));
+                                tr("Snaarafstand bij de kam in mm"), QStringLiteral(" mm"));
     m_bridgeSpacing->setObjectName(QStringLiteral("snaarafstandKam"));
-    m_overhang = numberBox(m_stringGroup, 0, MaxOverhangMm, 2, 4.5,
-                           QStringLiteral("Rand buiten de snaren in mm"), QStringLiteral(" mm"));
+    m_overhang = numberBox(m_stringGroup, 0, MaxOverhangMm, 2, 4.5, tr("Rand buiten de snaren in mm"),
+                           QStringLiteral(" mm"));
     m_overhang->setObjectName(QStringLiteral("overstand"));
     auto* bass = new OptionalLengthBox(
-        QStringLiteral("Mensuur van de bassnaar"), QStringLiteral("gelijk"),
-        [this] { return m_length->value(); }, m_stringGroup);
+        tr("Mensuur van de bassnaar"), tr("gelijk"), [this] { return m_length->value(); }, m_stringGroup);
     m_bassLength = bass;
     m_bassLength->setObjectName(QStringLiteral("mensuurBas"));
     m_perpendicular = numberBox(m_stringGroup, 0, MaxDivisionFretCount, 0, 0,
-                                QStringLiteral("Loodrechte fret, 0 is de topkam"), QString());
+                                tr("Loodrechte fret, 0 is de topkam"), QString());
     m_perpendicular->setObjectName(QStringLiteral("loodrechteFret"));
-    m_slotWidth = numberBox(m_stringGroup, 0, MaxSlotWidthMm, 2, 0.6,
-                            QStringLiteral("Breedte van de zaagsnede in mm"), QStringLiteral(" mm"));
+    m_slotWidth = numberBox(m_stringGroup, 0, MaxSlotWidthMm, 2, 0.6, tr("Breedte van de zaagsnede in mm"),
+                            QStringLiteral(" mm"));
     m_slotWidth->setObjectName(QStringLiteral("zaagsnede"));
     auto* stringForm = new QFormLayout(m_stringGroup);
     auto addStringRow = [&](const QString& label, QWidget* buddy) {
@@ -232,25 +228,25 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         stringForm->addRow(l, buddy);
         m_captions[buddy] = l;
     };
-    addStringRow(QStringLiteral("Aa&ntal snaren (0 = geen):"), m_strings);
-    addStringRow(QStringLiteral("Snaarafstand t&opkam (mm):"), m_nutSpacing);
-    addStringRow(QStringLiteral("Snaarafstand &kam (mm):"), m_bridgeSpacing);
-    addStringRow(QStringLiteral("Rand &buiten de snaren (mm):"), m_overhang);
-    addStringRow(QStringLiteral("Mens&uur bassnaar:"), m_bassLength);
-    addStringRow(QStringLiteral("Loodrechte &fret (0 = topkam):"), m_perpendicular);
-    addStringRow(QStringLiteral("&Zaagsnede (mm):"), m_slotWidth);
+    addStringRow(tr("Aa&ntal snaren (0 = geen):"), m_strings);
+    addStringRow(tr("Snaarafstand t&opkam (mm):"), m_nutSpacing);
+    addStringRow(tr("Snaarafstand &kam (mm):"), m_bridgeSpacing);
+    addStringRow(tr("Rand &buiten de snaren (mm):"), m_overhang);
+    addStringRow(tr("Mens&uur bassnaar:"), m_bassLength);
+    addStringRow(tr("Loodrechte &fret (0 = topkam):"), m_perpendicular);
+    addStringRow(tr("&Zaagsnede (mm):"), m_slotWidth);
 
     m_paper = new QComboBox(this);
     m_paper->setObjectName(QStringLiteral("papier"));
-    m_paper->setAccessibleName(QStringLiteral("Papier"));
+    m_paper->setAccessibleName(tr("Papier"));
     m_paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")});
     m_orientation = new QComboBox(this);
     m_orientation->setObjectName(QStringLiteral("richting"));
-    m_orientation->setAccessibleName(QStringLiteral("Richting van het papier"));
-    m_orientation->addItems({QStringLiteral("Liggend"), QStringLiteral("Staand")});
+    m_orientation->setAccessibleName(tr("Richting van het papier"));
+    m_orientation->addItems({tr("Liggend"), tr("Staand")});
     m_pages = new QLabel(this);
     m_pages->setObjectName(QStringLiteral("bladen"));
-    m_pages->setAccessibleName(QStringLiteral("Aantal bladen"));
+    m_pages->setAccessibleName(tr("Aantal bladen"));
     m_pages->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
     auto* form = new QFormLayout;
@@ -263,10 +259,10 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
             form->addRow(l, buddy);
         m_captions[buddy] = l;
     };
-    addRow(QStringLiteral("&Mensuur:"), m_length, lengthRow);
-    addRow(QStringLiteral("&Stemming:"), m_temperament, temperamentRow);
-    addRow(QStringLiteral("&Gelijke delen per octaaf:"), m_edoSteps);
-    addRow(QStringLiteral("&Aantal frets:"), m_fretCount);
+    addRow(tr("&Mensuur:"), m_length, lengthRow);
+    addRow(tr("&Stemming:"), m_temperament, temperamentRow);
+    addRow(tr("&Gelijke delen per octaaf:"), m_edoSteps);
+    addRow(tr("&Aantal frets:"), m_fretCount);
     // The fretting and the board's widths on one page, the strings on the
     // other: both under the fields they share, so the window stays low.
     auto* board = new QWidget(this);
@@ -276,9 +272,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     auto* widths = new QFormLayout;
     boardLayout->addLayout(widths);
     boardLayout->addStretch(1);
-    for (const auto& [caption, box] :
-         {std::pair{QStringLiteral("Breedte bij de &topkam (mm):"), m_nutWidth},
-          std::pair{QStringLiteral("Breedte bij de &laatste fret (mm):"), m_lastWidth}}) {
+    for (const auto& [caption, box] : {std::pair{tr("Breedte bij de &topkam (mm):"), m_nutWidth},
+                                       std::pair{tr("Breedte bij de &laatste fret (mm):"), m_lastWidth}}) {
         auto* l = new QLabel(caption, board);
         l->setBuddy(box);
         widths->addRow(l, box);
@@ -286,28 +281,28 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     }
     m_inputPages = new QTabWidget(this);
     m_inputPages->setObjectName(QStringLiteral("invoer"));
-    m_inputPages->setAccessibleName(QStringLiteral("Invoer"));
-    m_inputPages->addTab(board, QStringLiteral("Frett&ing en toets"));
-    m_inputPages->addTab(m_stringGroup, QStringLiteral("Snaren en &waaier"));
+    m_inputPages->setAccessibleName(tr("Invoer"));
+    m_inputPages->addTab(board, tr("Frett&ing en toets"));
+    m_inputPages->addTab(m_stringGroup, tr("Snaren en &waaier"));
     form->addRow(m_inputPages);
-    addRow(QStringLiteral("&Papier:"), m_paper);
-    addRow(QStringLiteral("&Richting:"), m_orientation);
+    addRow(tr("&Papier:"), m_paper);
+    addRow(tr("&Richting:"), m_orientation);
     form->addRow(m_pages);
     // Why a typed value was refused; the next accepted change clears it.
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("melding"));
-    m_message->setAccessibleName(QStringLiteral("Melding"));
+    m_message->setAccessibleName(tr("Melding"));
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_message->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     form->addRow(m_message);
 
-    m_print = new QPushButton(QStringLiteral("Af&drukken…"), this);
+    m_print = new QPushButton(tr("Af&drukken…"), this);
     m_print->setObjectName(QStringLiteral("afdrukken"));
-    m_print->setAccessibleName(QStringLiteral("Afdrukken"));
-    m_export = new QPushButton(QStringLiteral("&Exporteren…"), this);
+    m_print->setAccessibleName(tr("Afdrukken"));
+    m_export = new QPushButton(tr("&Exporteren…"), this);
     m_export->setObjectName(QStringLiteral("exporteren"));
-    m_export->setAccessibleName(QStringLiteral("Exporteren"));
+    m_export->setAccessibleName(tr("Exporteren"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_print);
     buttons->addWidget(m_export);
@@ -316,10 +311,9 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     m_preview = new TemplatePreview(this);
     m_table = new QTableWidget(0, 5, this);
     m_table->setObjectName(QStringLiteral("fretTabel"));
-    m_table->setAccessibleName(QStringLiteral("Frets van de mal"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Fret"), QStringLiteral("mm vanaf\ntopkam"), QStringLiteral("mm vanaf\nvorige"),
-         QStringLiteral("cent t.o.v.\ngelijk"), QStringLiteral("mm t.o.v.\ngelijk")});
+    m_table->setAccessibleName(tr("Frets van de mal"));
+    m_table->setHorizontalHeaderLabels({tr("Fret"), tr("mm vanaf\ntopkam"), tr("mm vanaf\nvorige"),
+                                        tr("cent t.o.v.\ngelijk"), tr("mm t.o.v.\ngelijk")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Ctrl+A selects all rows; the corner button cannot take the focus.
@@ -332,7 +326,7 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     // Fret rows by string columns, each string's positions from its own nut point.
     m_stringTable = new QTableWidget(0, 0, this);
     m_stringTable->setObjectName(QStringLiteral("snaarTabel"));
-    m_stringTable->setAccessibleName(QStringLiteral("Frets per snaar"));
+    m_stringTable->setAccessibleName(tr("Frets per snaar"));
     m_stringTable->verticalHeader()->hide();
     m_stringTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_stringTable->setCornerButtonEnabled(false);
@@ -343,9 +337,9 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     // has the whole width under the preview, on a page of its own.
     m_tables = new QTabWidget(this);
     m_tables->setObjectName(QStringLiteral("tabellen"));
-    m_tables->setAccessibleName(QStringLiteral("Tabellen"));
-    m_tables->addTab(m_table, QStringLiteral("Per fret"));
-    m_tables->addTab(m_stringTable, QStringLiteral("Per snaar"));
+    m_tables->setAccessibleName(tr("Tabellen"));
+    m_tables->addTab(m_table, tr("Per fret"));
+    m_tables->addTab(m_stringTable, tr("Per snaar"));
     m_tables->setTabEnabled(1, false);
     auto* right = new QVBoxLayout;
     right->addWidget(m_preview, 2);
@@ -395,8 +389,8 @@ FretTemplateWindow::FretTemplateWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(m_export, &QPushButton::clicked, this, [this] { guarded([this] { exportTemplate(); }); });
     connect(m_scala, &QPushButton::clicked, this, [this] {
         guarded([this] {
-            const QString path = askOpenFileName(this, QStringLiteral("Stemming uit een Scala-bestand"),
-                                                 QString(), QStringLiteral("Scala-schaal (*.scl)"));
+            const QString path = askOpenFileName(this, tr("Stemming uit een Scala-bestand"), QString(),
+                                                 tr("Scala-schaal (*.scl)"));
             if (!path.isEmpty())
                 openScalaFile(path);
         });
@@ -539,7 +533,7 @@ void FretTemplateWindow::setTemperamentRequest(const QString& temperamentId, dou
         t.label = t.id;
         for (int k = 0; k < 12; ++k)
             t.cents[static_cast<size_t>(k)] = cents[k];
-        t.source = "Fretten meten";
+        t.source = tr("Fretten meten").toStdString();
         addTemperament(t);  // recomputes
         return;
     }
@@ -670,7 +664,7 @@ void FretTemplateWindow::recompute()
     if (!problem.text.empty()) {
         m_drawing.reset();
         m_tiling = {};
-        m_pages->setText(QStringLiteral("Geen bladen"));
+        m_pages->setText(tr("Geen bladen"));
         m_preview->clear();
         m_print->setEnabled(false);
         m_export->setEnabled(false);
@@ -681,7 +675,7 @@ void FretTemplateWindow::recompute()
     m_drawing = computeFretTemplate(in, decimalSeparator());
     m_tiling = tileTemplate(m_drawing->extents, paper(), orientation());
     const int pages = static_cast<int>(m_tiling.tiles.size());
-    m_pages->setText(pages == 1 ? QStringLiteral("1 blad") : QStringLiteral("%1 bladen").arg(pages));
+    m_pages->setText(pages == 1 ? tr("1 blad") : tr("%1 bladen").arg(pages));
     m_preview->show(*m_drawing, m_tiling);
     m_print->setEnabled(true);
     m_export->setEnabled(true);
@@ -722,9 +716,9 @@ void FretTemplateWindow::fillStringTable()
         return;
     }
     const std::vector<TemplateFret>& frets = m_drawing->frets;
-    QStringList headers{QStringLiteral("Fret")};
+    QStringList headers{tr("Fret")};
     for (const TemplateString& s : strings)
-        headers << QStringLiteral("Snaar %1\n%2 mm").arg(s.string).arg(text(s.scaleLengthMm, 3));
+        headers << tr("Snaar %1\n%2 mm").arg(s.string).arg(text(s.scaleLengthMm, 3));
     m_stringTable->setColumnCount(static_cast<int>(headers.size()));
     m_stringTable->setHorizontalHeaderLabels(headers);
     m_stringTable->setRowCount(static_cast<int>(frets.size()));
@@ -749,7 +743,7 @@ void FretTemplateWindow::printTemplate()
     // printer's resolution: 100 %, never fitted to a printable area.
     printer.setFullPage(true);
     printer.setPageLayout(templatePageLayout(paper(), orientation()));
-    printer.setDocName(QStringLiteral("Fretmal"));
+    printer.setDocName(tr("Fretmal"));
     if (!execPrintDialog(&printer, this))
         return;
     // The sheets were tiled for the paper chosen here; keep it whatever the dialog did.
@@ -758,7 +752,7 @@ void FretTemplateWindow::printTemplate()
     const std::vector<std::string> lines = title();
     auto print = [&] {
         if (!paintTemplateSheets(printer, *m_drawing, m_tiling, lines))
-            throw WriteError("De printer kon niet worden gestart.");
+            throw WriteError(tr("De printer kon niet worden gestart.").toStdString());
     };
     guarded([&] { printThroughCheckedFile(printer, print); });
 }
@@ -767,7 +761,7 @@ void FretTemplateWindow::exportTemplate()
 {
     if (!m_drawing)
         return;
-    QString name = askSaveFileName(this, QStringLiteral("Fretmal exporteren"), QStringLiteral("fretmal.pdf"),
+    QString name = askSaveFileName(this, tr("Fretmal exporteren"), QStringLiteral("fretmal.pdf"),
                                    QStringLiteral("PDF (*.pdf);;SVG (*.svg);;DXF (*.dxf)"));
     if (name.isEmpty())
         return;
@@ -789,7 +783,7 @@ bool FretTemplateWindow::exportTo(const QString& path)
     } else if (suffix == QLatin1String("pdf")) {
         bytes = templatePdf(*m_drawing, paper(), orientation(), title());
     } else {
-        showErrorDialog(QStringLiteral("Kies een bestand dat eindigt op .pdf, .svg of .dxf."));
+        showErrorDialog(tr("Kies een bestand dat eindigt op .pdf, .svg of .dxf."));
         return false;
     }
     try {

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 
 #include <charconv>
 
@@ -37,11 +38,80 @@ StringField fieldOf(int column)
 QString materialKey(int material, bool hasDensity, double density)
 {
     if (material >= 0 && material < StringMaterialCount)
-        return QLatin1String(StringMaterials[material].key);
+        return stringMaterialDisplayName(material);
     return hasDensity ? setNumberText(density) + QStringLiteral(" kg/m³") : QString();
 }
 
+// The Dutch names are the keys themselves, so the Dutch table reads as the
+// set file does.
+const char* const MaterialNames[] = {
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "staal"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "nylon"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "darm"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "messing"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "carbon"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "koper"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "zilver"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "brons8020"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "fosforbrons"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "nikkel"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "fluorocarbon"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "zijdekern"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "nylonrect"),
+};
+
+const char* const BuildNames[] = {
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "massief"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "omwonden"),
+    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "gewicht"),
+};
+
+QString modelText(const char* source)
+{
+    return QCoreApplication::translate("mensurio::StringSetModel", source);
+}
+
 }  // namespace
+
+QString stringMaterialDisplayName(int material)
+{
+    if (material < 0 || material >= StringMaterialCount)
+        return {};
+    const char* key = StringMaterials[material].key;
+    for (const char* name : MaterialNames)
+        if (qstrcmp(name, key) == 0)
+            return modelText(name);
+    return QLatin1String(key);
+}
+
+QString stringBuildDisplayName(StringBuild build)
+{
+    const char* name = stringBuildName(build);
+    for (const char* known : BuildNames)
+        if (qstrcmp(known, name) == 0)
+            return modelText(known);
+    return QLatin1String(name);
+}
+
+QString stringMaterialKeyOf(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    for (int i = 0; i < StringMaterialCount; ++i)
+        if (t.compare(stringMaterialDisplayName(i), Qt::CaseInsensitive) == 0)
+            return QLatin1String(StringMaterials[i].key);
+    return typed;
+}
+
+bool stringBuildFromText(const QString& text, StringBuild& build)
+{
+    const QString t = text.trimmed();
+    for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
+        if (t.compare(stringBuildDisplayName(b), Qt::CaseInsensitive) == 0) {
+            build = b;
+            return true;
+        }
+    return parseStringBuild(t.toStdString(), build);
+}
 
 QString setNumberText(double value)
 {
@@ -67,25 +137,26 @@ int StringSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant StringSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const captions[ColumnCount] = {"Toon of Hz",
-                                                      "Bouw",
-                                                      "Materiaal",
-                                                      "Dichtheid\nkg/m³",
-                                                      "Diameter",
-                                                      "Eenheid",
-                                                      "Eigen mensuur\ncm",
-                                                      "Aantal",
-                                                      "Frequentie\nHz",
-                                                      "Spanning\nkg",
-                                                      "Spanning\nN",
-                                                      "Spanning\nlb",
-                                                      "Breekpunt\nkg",
-                                                      "Belasting\n%",
-                                                      "Gewicht\ng/m",
-                                                      "Buiten-\ndiameter mm",
-                                                      "Darm-\nequivalent mm"};
+    static const char* const captions[ColumnCount] = {
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Toon of Hz"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Bouw"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Materiaal"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Dichtheid\nkg/m³"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Diameter"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Eenheid"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Eigen mensuur\ncm"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Aantal"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Frequentie\nHz"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Spanning\nkg"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Spanning\nN"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Spanning\nlb"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Breekpunt\nkg"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Belasting\n%"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Gewicht\ng/m"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Buiten-\ndiameter mm"),
+        QT_TRANSLATE_NOOP("mensurio::StringSetModel", "Darm-\nequivalent mm")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-        return QString::fromUtf8(captions[section]);
+        return modelText(captions[section]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -128,13 +199,13 @@ QString StringSetModel::constructionText(int row) const
     case StringBuild::Plain: return {};
     case StringBuild::Wound: {
         QString t =
-            QStringLiteral("Kern %1, %2%3")
+            tr("Kern %1, %2%3")
                 .arg(materialKey(s.material, s.hasDensity, s.densityKgM3), setNumberText(s.diameter), unit);
         if (s.coreFill != 1)
-            t += QStringLiteral(", vulling %1").arg(setNumberText(s.coreFill));
+            t += tr(", vulling %1").arg(setNumberText(s.coreFill));
         for (std::size_t i = 0; i < s.wraps.size(); ++i) {
             const WrapLayer& w = s.wraps[i];
-            t += QStringLiteral("; laag %1: %2, %3%4")
+            t += tr("; laag %1: %2, %3%4")
                      .arg(i + 1)
                      .arg(materialKey(w.material, w.hasDensity, w.densityKgM3), setNumberText(w.diameter),
                           w.inch ? QStringLiteral(" inch") : QStringLiteral(" mm"));
@@ -142,13 +213,13 @@ QString StringSetModel::constructionText(int row) const
         return t;
     }
     case StringBuild::GivenWeight: {
-        QString t = QStringLiteral("Gegeven gewicht %1 %2")
+        QString t = tr("Gegeven gewicht %1 %2")
                         .arg(setNumberText(s.unitWeight),
                              s.weightLbIn ? QStringLiteral("lb/in") : QStringLiteral("g/m"));
-        t += s.hasOuterDiameter ? QStringLiteral("; buitendiameter %1%2").arg(setNumberText(s.diameter), unit)
-                                : QStringLiteral("; buitendiameter onbekend");
-        t += s.hasBreakingLoad ? QStringLiteral("; breekpunt %1 kg").arg(setNumberText(s.breakingLoadKg))
-                               : QStringLiteral("; breekpunt onbekend");
+        t += s.hasOuterDiameter ? tr("; buitendiameter %1%2").arg(setNumberText(s.diameter), unit)
+                                : tr("; buitendiameter onbekend");
+        t += s.hasBreakingLoad ? tr("; breekpunt %1 kg").arg(setNumberText(s.breakingLoadKg))
+                               : tr("; breekpunt onbekend");
         return t;
     }
     }
@@ -196,7 +267,7 @@ bool StringSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (column == ColBuild) {
         StringBuild build = s.build;
         FieldError error;
-        if (!parseStringBuild(typed.trimmed().toStdString(), build)) {
+        if (!stringBuildFromText(typed, build)) {
             error.kind = FieldError::Kind::NotABuild;
             error.row = row;
             error.text = typed.trimmed().toStdString();
@@ -217,8 +288,10 @@ bool StringSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (isConstructionColumn(column) && s.build != StringBuild::Plain)
         return false;
     const bool wasInch = s.inch;
+    // A material may be typed by the name the table shows.
+    const QString taken = column == ColMaterial ? stringMaterialKeyOf(typed) : typed;
     const FieldError error =
-        editStringField(s, row, fieldOf(column), typed.trimmed().toStdString(), decimalSeparator());
+        editStringField(s, row, fieldOf(column), taken.trimmed().toStdString(), decimalSeparator());
     Row& cells = m_cells[row];
     cells[column].text = typed;
     // Another unit: the row shows the converted diameter.
@@ -260,18 +333,15 @@ StringSetModel::Row StringSetModel::rowCells(int row) const
     const SetString& s = m_set.strings[row];
     Row cells;
     cells[ColPitch].text = s.note.empty() ? setNumberText(s.frequencyHz) : text(s.note);
-    cells[ColBuild].text = QLatin1String(stringBuildName(s.build));
+    cells[ColBuild].text = stringBuildDisplayName(s.build);
     // A wound string shows its core and its wire materials, a given weight
     // its figure as published.
-    cells[ColMaterial].text = s.material >= 0 && s.material < StringMaterialCount
-                                  ? QLatin1String(StringMaterials[s.material].key)
-                                  : QString();
+    cells[ColMaterial].text = stringMaterialDisplayName(s.material);
     if (s.build == StringBuild::Wound)
         for (const WrapLayer& w : s.wraps)
-            cells[ColMaterial].text +=
-                QLatin1Char('/') + (w.material >= 0 && w.material < StringMaterialCount
-                                        ? QLatin1String(StringMaterials[w.material].key)
-                                        : QStringLiteral("eigen"));
+            cells[ColMaterial].text += QLatin1Char('/') + (w.material >= 0 && w.material < StringMaterialCount
+                                                               ? stringMaterialDisplayName(w.material)
+                                                               : tr("eigen"));
     if (s.build == StringBuild::GivenWeight)
         cells[ColMaterial].text =
             setNumberText(s.unitWeight) + (s.weightLbIn ? QStringLiteral(" lb/in") : QStringLiteral(" g/m"));

@@ -49,6 +49,16 @@ struct StringSetColumns {
 // that reads back as the same double, with the locale's separator.
 QString setNumberText(double value);
 
+// A string material (index into StringMaterials) and a build as the table
+// and the construction editor show them; the set file keeps the keys.
+QString stringMaterialDisplayName(int material);
+QString stringBuildDisplayName(StringBuild build);
+// A typed material shown by its display name back to its key; any other
+// text as it is, for the core to judge.
+QString stringMaterialKeyOf(const QString& typed);
+// A build by its display name, or by the core's name in any case.
+bool stringBuildFromText(const QString& text, StringBuild& build);
+
 class StringSetModel : public QAbstractTableModel, public StringSetColumns {
     Q_OBJECT
 public:

@@ -40,7 +40,10 @@ namespace mensurio {
 namespace {
 
 const char* const ReferencePitches[] = {"392", "415", "430", "435", "440", "442", "466"};
-const char* const FileFilter = "Snarenset (*.json);;Alle bestanden (*)";
+QString fileFilter()
+{
+    return QCoreApplication::translate("mensurio::StringSetWindow", "Snarenset (*.json);;Alle bestanden (*)");
+}
 
 QStringList& presetFolderOverride()
 {
@@ -64,9 +67,9 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("bouwkeuze"));
-        box->setAccessibleName(QStringLiteral("Bouw van de snaar"));
+        box->setAccessibleName(QCoreApplication::translate("mensurio::StringSetWindow", "Bouw van de snaar"));
         for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
-            box->addItem(QLatin1String(stringBuildName(b)));
+            box->addItem(stringBuildDisplayName(b));
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -97,7 +100,7 @@ StringSetWindow::StringSetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     announceAs<StringSetWindow, QAccessible::Window>();
     addHelpKey(this, QStringLiteral("snarenset.html"));
     setObjectName(QStringLiteral("StringSetWindow"));
-    setAccessibleName(QStringLiteral("Snarenset"));
+    setAccessibleName(tr("Snarenset"));
     buildControls();
     fillPresets();
     newSet();
@@ -137,19 +140,19 @@ void StringSetWindow::buildControls()
     };
     m_name = new QLineEdit(this);
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 24);
-    field(0, QStringLiteral("&Naam:"), m_name, "naam");
+    field(0, tr("&Naam:"), m_name, "naam");
     m_reference = new QComboBox(this);
     m_reference->setEditable(true);
     m_reference->setInsertPolicy(QComboBox::NoInsert);
     for (const char* pitch : ReferencePitches)
         m_reference->addItem(QLatin1String(pitch));
-    field(2, QStringLiteral("&Stemtoon a' (Hz):"), m_reference, "stemtoon");
-    m_reference->lineEdit()->setAccessibleName(QStringLiteral("Stemtoon a' in Hz"));
+    field(2, tr("&Stemtoon a' (Hz):"), m_reference, "stemtoon");
+    m_reference->lineEdit()->setAccessibleName(tr("Stemtoon a' in Hz"));
     m_length = new QLineEdit(this);
     m_length->setMaximumWidth(90);
-    field(4, QStringLiteral("&Mensuur (cm):"), m_length, "mensuur");
+    field(4, tr("&Mensuur (cm):"), m_length, "mensuur");
     m_presets = new QComboBox(this);
-    field(6, QStringLiteral("&Voorbeeldset:"), m_presets, "voorbeeldsets");
+    field(6, tr("&Voorbeeldset:"), m_presets, "voorbeeldsets");
     head->setColumnStretch(1, 3);
     head->setColumnStretch(7, 2);
     outer->addLayout(head);
@@ -166,31 +169,31 @@ void StringSetWindow::buildControls()
         connect(b, &QPushButton::clicked, this, [action] { guarded(action); });
         buttons->addWidget(b);
     };
-    button(QStringLiteral("Nie&uw"), "nieuw", [this] {
+    button(tr("Nie&uw"), "nieuw", [this] {
         if (confirmDiscard())
             newSet();
     });
-    button(QStringLiteral("&Openen…"), "openen", [this] { openFile(); });
-    button(QStringLiteral("O&pslaan"), "opslaan", [this] { save(); });
-    button(QStringLiteral("Opslaan a&ls…"), "opslaanAls", [this] { saveAs(); });
-    button(QStringLiteral("Af&drukken…"), "afdrukken", [this] { print(); });
-    button(QStringLiteral("&Exporteren als CSV…"), "exporteren", [this] { exportCsv(); });
+    button(tr("&Openen…"), "openen", [this] { openFile(); });
+    button(tr("O&pslaan"), "opslaan", [this] { save(); });
+    button(tr("Opslaan a&ls…"), "opslaanAls", [this] { saveAs(); });
+    button(tr("Af&drukken…"), "afdrukken", [this] { print(); });
+    button(tr("&Exporteren als CSV…"), "exporteren", [this] { exportCsv(); });
     fileButtons->addStretch();
     outer->addLayout(fileButtons);
     buttons = new QHBoxLayout;
-    auto* targetLabel = new QLabel(QStringLiteral("Doelspann&ing (kg):"), this);
+    auto* targetLabel = new QLabel(tr("Doelspann&ing (kg):"), this);
     m_target = new QLineEdit(this);
     m_target->setObjectName(QStringLiteral("doelspanning"));
-    m_target->setAccessibleName(QStringLiteral("Doelspanning in kg"));
+    m_target->setAccessibleName(tr("Doelspanning in kg"));
     m_target->setMaximumWidth(70);
     targetLabel->setBuddy(m_target);
     buttons->addWidget(targetLabel);
     buttons->addWidget(m_target);
-    button(QStringLiteral("Di&kten kiezen"), "dikten", [this] { gaugesForTarget(); });
+    button(tr("Di&kten kiezen"), "dikten", [this] { gaugesForTarget(); });
     buttons->addSpacing(m_target->fontMetrics().height());
-    button(QStringLiteral("Snaar &toevoegen"), "toevoegen", [this] { addString(); });
-    button(QStringLiteral("Snaar ve&rwijderen"), "verwijderen", [this] { removeString(); });
-    button(QStringLiteral("&Constructie…"), "constructie", [this] { editConstruction(); });
+    button(tr("Snaar &toevoegen"), "toevoegen", [this] { addString(); });
+    button(tr("Snaar ve&rwijderen"), "verwijderen", [this] { removeString(); });
+    button(tr("&Constructie…"), "constructie", [this] { editConstruction(); });
     buttons->addStretch();
     outer->addLayout(buttons);
 
@@ -198,11 +201,11 @@ void StringSetWindow::buildControls()
     m_model = new StringSetModel(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("snaren"));
-    m_table->setAccessibleName(QStringLiteral("Snaren"));
-    m_table->setAccessibleDescription(QStringLiteral(
-        "Eén regel per snaar: toon of frequentie, bouw, materiaal, dichtheid, diameter, eenheid, eigen "
-        "mensuur, aantal; daarna de uitkomsten, met gewicht per meter, buitendiameter en darmequivalent. "
-        "Enter op de bouw opent de constructie"));
+    m_table->setAccessibleName(tr("Snaren"));
+    m_table->setAccessibleDescription(
+        tr("Eén regel per snaar: toon of frequentie, bouw, materiaal, dichtheid, diameter, eenheid, eigen "
+           "mensuur, aantal; daarna de uitkomsten, met gewicht per meter, buitendiameter en darmequivalent. "
+           "Enter op de bouw opent de constructie"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new CellDelegate(m_table));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -237,11 +240,11 @@ void StringSetWindow::buildControls()
         totals->addWidget(l);
         return l;
     };
-    m_totalKg = total("totaal", QStringLiteral("Totale spanning"));
-    m_mean = total("gemiddeld", QStringLiteral("Gemiddelde spanning"));
-    m_spread = total("spreiding", QStringLiteral("Spreiding"));
-    m_weakest = total("zwakste", QStringLiteral("Dichtst bij breken"));
-    m_status = total("melding", QStringLiteral("Melding"));
+    m_totalKg = total("totaal", tr("Totale spanning"));
+    m_mean = total("gemiddeld", tr("Gemiddelde spanning"));
+    m_spread = total("spreiding", tr("Spreiding"));
+    m_weakest = total("zwakste", tr("Dichtst bij breken"));
+    m_status = total("melding", tr("Melding"));
     totals->addStretch();
     bottom->addLayout(totals, 1);
     m_bars = new TensionBars(this);
@@ -276,7 +279,7 @@ void StringSetWindow::fillPresets()
 {
     m_presets->clear();
     m_presetFiles.clear();
-    m_presets->addItem(QStringLiteral("(kies een instrument)"));
+    m_presets->addItem(tr("(kies een instrument)"));
     for (const QString& folder : presetFolders()) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
@@ -334,24 +337,24 @@ void StringSetWindow::showResults()
     const char sep = decimalSeparator();
     const SetTotals& t = result.totals;
     if (!t.ok()) {
-        m_totalKg->setText(QStringLiteral("Totaal: ") + text(t.error));
+        m_totalKg->setText(tr("Totaal: ") + text(t.error));
         m_mean->clear();
         m_spread->clear();
         m_weakest->clear();
         return;
     }
-    m_totalKg->setText(QStringLiteral("Totaal: %1 kg (%2 N), %3")
+    m_totalKg->setText(tr("Totaal: %1 kg (%2 N), %3")
                            .arg(text(formatFixed(t.totalKg, 3, sep)), text(formatFixed(t.totalN, 2, sep)),
                                 text(stringCountText(t.physicalStrings))));
     // No strings, no mean and no spread.
-    m_mean->setText(
-        t.strings > 0 ? QStringLiteral("Gemiddeld: %1 kg per snaar").arg(text(formatFixed(t.meanKg, 3, sep)))
-                      : QStringLiteral("Gemiddeld: —"));
-    m_spread->setText(t.strings > 0 ? QStringLiteral("Spreiding: %1 (grootste / kleinste spanning)")
-                                          .arg(text(formatFixed(t.spread, 2, sep)))
-                                    : QStringLiteral("Spreiding: —"));
+    m_mean->setText(t.strings > 0 ? tr("Gemiddeld: %1 kg per snaar").arg(text(formatFixed(t.meanKg, 3, sep)))
+                                  : tr("Gemiddeld: —"));
+    m_spread->setText(
+        t.strings > 0
+            ? tr("Spreiding: %1 (grootste / kleinste spanning)").arg(text(formatFixed(t.spread, 2, sep)))
+            : tr("Spreiding: —"));
     m_weakest->setText(t.weakest >= 0
-                           ? QStringLiteral("Dichtst bij breken: snaar %1, %2 %")
+                           ? tr("Dichtst bij breken: snaar %1, %2 %")
                                  .arg(t.weakest + 1)
                                  .arg(text(formatFixed(result.strings[t.weakest].loadPercent, 1, sep)))
                            : QString());
@@ -384,9 +387,8 @@ void StringSetWindow::setModified(bool modified)
 
 void StringSetWindow::updateTitle()
 {
-    const QString file = m_fileName.isEmpty() ? QStringLiteral("naamloos") : QFileInfo(m_fileName).fileName();
-    setWindowTitle(
-        QStringLiteral("Snarenset - %1%2").arg(file, m_modified ? QStringLiteral(" *") : QString()));
+    const QString file = m_fileName.isEmpty() ? tr("naamloos") : QFileInfo(m_fileName).fileName();
+    setWindowTitle(tr("Snarenset - %1%2").arg(file, m_modified ? QStringLiteral(" *") : QString()));
 }
 
 // --- Editing ------------------------------------------------------------------
@@ -403,31 +405,37 @@ struct HeadField {
 
 void StringSetWindow::referenceEdited()
 {
-    static const HeadField field{"Stemtoon", "geen frequentie", ReferencePitchLimit, "reference_pitch_hz",
-                                 "a' blijft"};
+    static const HeadField field{QT_TRANSLATE_NOOP("mensurio::StringSetWindow", "Stemtoon"),
+                                 QT_TRANSLATE_NOOP("mensurio::StringSetWindow", "geen frequentie"),
+                                 ReferencePitchLimit, "reference_pitch_hz",
+                                 QT_TRANSLATE_NOOP("mensurio::StringSetWindow", "a' blijft")};
     headFieldEdited(0, field, m_reference->currentText(), set().referencePitchHz,
                     &StringSetModel::setReferencePitch);
 }
 
 void StringSetWindow::lengthEdited()
 {
-    static const HeadField field{"Mensuur", "geen getal", SetLengthLimit, "scale_length_cm",
-                                 "de mensuur blijft"};
+    static const HeadField field{QT_TRANSLATE_NOOP("mensurio::StringSetWindow", "Mensuur"),
+                                 QT_TRANSLATE_NOOP("mensurio::StringSetWindow", "geen getal"), SetLengthLimit,
+                                 "scale_length_cm",
+                                 QT_TRANSLATE_NOOP("mensurio::StringSetWindow", "de mensuur blijft")};
     headFieldEdited(1, field, m_length->text(), set().scaleLengthCm, &StringSetModel::setScaleLength);
 }
 
 void StringSetWindow::headFieldEdited(int index, const HeadField& field, const QString& typed, double value,
                                       void (StringSetModel::*take)(double))
 {
-    const QString kept = QStringLiteral("%1 %2%3").arg(QLatin1String(field.kept), setNumberText(value),
-                                                       QLatin1String(field.limit.unit));
+    const auto own = [](const char* source) {
+        return QCoreApplication::translate("mensurio::StringSetWindow", source);
+    };
+    const QString kept =
+        QStringLiteral("%1 %2%3").arg(own(field.kept), setNumberText(value), QLatin1String(field.limit.unit));
     const FieldError problem =
         readSetField(typed.trimmed().toStdString(), decimalSeparator(), field.limit, -1, field.key, value);
     QString& error = m_headErrors[index];
     if (problem.kind == FieldError::Kind::NotANumber)
         error =
-            QStringLiteral("%1: '%2' is %3; %4")
-                .arg(QLatin1String(field.subject), typed.trimmed(), QLatin1String(field.notANumber), kept);
+            tr("%1: '%2' is %3; %4").arg(own(field.subject), typed.trimmed(), own(field.notANumber), kept);
     else if (!problem.ok())
         error = text(fieldErrorText(problem)) + QLatin1Char(' ') + kept.at(0).toUpper() + kept.mid(1) +
                 QLatin1Char('.');
@@ -462,7 +470,7 @@ void StringSetWindow::addString()
 {
     if (m_model->rowCount() >= MaxSetStrings) {
         beep();
-        showMessage(QStringLiteral("Een set heeft hoogstens %1 snaren.").arg(MaxSetStrings));
+        showMessage(tr("Een set heeft hoogstens %1 snaren.").arg(MaxSetStrings));
         return;
     }
     // A copy of the selected or last string, the most likely start.
@@ -490,7 +498,7 @@ void StringSetWindow::gaugesForTarget()
         return;
     }
     if (!(target > 0)) {
-        showMessage(QStringLiteral("Geen dikten gekozen: de doelspanning '%1' is niet groter dan 0 kg.")
+        showMessage(tr("Geen dikten gekozen: de doelspanning '%1' is niet groter dan 0 kg.")
                         .arg(m_target->text().trimmed()));
         return;
     }
@@ -501,9 +509,8 @@ void StringSetWindow::gaugesForTarget()
         refusals.push_back(m_model->rowError(row).toStdString());
     const SetGaugeChoice choice = chooseGauges(set(), target, refusals);
     if (!choice.ok()) {
-        showMessage(QStringLiteral("Geen dikten gekozen. Snaar %1: %2")
-                        .arg(choice.failedString + 1)
-                        .arg(text(choice.error)));
+        showMessage(
+            tr("Geen dikten gekozen. Snaar %1: %2").arg(choice.failedString + 1).arg(text(choice.error)));
         return;
     }
     const char sep = decimalSeparator();
@@ -511,13 +518,12 @@ void StringSetWindow::gaugesForTarget()
     for (int row = 0; row < static_cast<int>(set().strings.size()); ++row) {
         const WrapGaugeResult& g = choice.wires[row];
         if (set().strings[row].build == StringBuild::Wound)
-            notes << QStringLiteral("Snaar %1: buitenste omwinding %2 mm (nodig %3 mm), %4 kg.")
+            notes << tr("Snaar %1: buitenste omwinding %2 mm (nodig %3 mm), %4 kg.")
                          .arg(row + 1)
                          .arg(setNumberText(g.wireMm), text(formatFixed(g.exactMm, 4, sep)),
                               text(formatFixed(g.atWire.tensionKg, 3, sep)));
         else if (set().strings[row].build == StringBuild::GivenWeight)
-            notes << QStringLiteral("Snaar %1: gegeven gewicht, niet aangepast (geen dikte te kiezen).")
-                         .arg(row + 1);
+            notes << tr("Snaar %1: gegeven gewicht, niet aangepast (geen dikte te kiezen).").arg(row + 1);
     }
     m_model->setStrings(choice.chosen.strings);
     showHead();
@@ -530,8 +536,7 @@ ConstructionDialog* StringSetWindow::editConstruction()
     const int row = m_table->currentIndex().row();
     if (row < 0 || row >= m_model->rowCount()) {
         beep();
-        m_status->setText(
-            QStringLiteral("Kies eerst een snaar in de tabel; de constructie geldt voor die snaar."));
+        m_status->setText(tr("Kies eerst een snaar in de tabel; de constructie geldt voor die snaar."));
         return nullptr;
     }
     auto* dialog = new ConstructionDialog(m_model, row, this);
@@ -556,7 +561,7 @@ void StringSetWindow::cellActivated(const QModelIndex& index)
 void StringSetWindow::newSet()
 {
     StringSet set;
-    set.name = "Nieuwe set";
+    set.name = tr("Nieuwe set").toStdString();
     SetString s;
     s.note = "E4";
     s.material = 1;
@@ -569,10 +574,8 @@ bool StringSetWindow::confirmDiscard()
 {
     if (!m_modified)
         return true;
-    const int answer =
-        askSaveChanges(QStringLiteral("De snarenset '%1' is gewijzigd. Wilt u de wijzigingen opslaan?")
-                           .arg(text(set().name)),
-                       this);
+    const int answer = askSaveChanges(
+        tr("De snarenset '%1' is gewijzigd. Wilt u de wijzigingen opslaan?").arg(text(set().name)), this);
     if (answer == QMessageBox::Save)
         return save();
     return answer == QMessageBox::Discard;
@@ -583,8 +586,7 @@ bool StringSetWindow::openFile()
     if (!confirmDiscard())
         return false;
     const QString start = m_fileName.isEmpty() ? QDir::homePath() : QFileInfo(m_fileName).absolutePath();
-    const QString path =
-        askOpenFileName(this, QStringLiteral("Snarenset openen"), start, QLatin1String(FileFilter));
+    const QString path = askOpenFileName(this, tr("Snarenset openen"), start, fileFilter());
     if (path.isEmpty())
         return false;
     return openPath(path);
@@ -633,8 +635,7 @@ bool StringSetWindow::saveAs()
     const QString start = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(set().name) +
                                                      QStringLiteral(".json")
                                                : m_fileName;
-    QString path =
-        askSaveFileName(this, QStringLiteral("Snarenset opslaan als"), start, QLatin1String(FileFilter));
+    QString path = askSaveFileName(this, tr("Snarenset opslaan als"), start, fileFilter());
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -647,11 +648,11 @@ bool StringSetWindow::writeTo(const QString& path)
     QString problem;
     for (int row = 0; row < m_model->rowCount() && problem.isEmpty(); ++row)
         if (const QString refused = m_model->rowError(row); !refused.isEmpty())
-            problem = QStringLiteral("Snaar %1: %2").arg(row + 1).arg(refused);
+            problem = tr("Snaar %1: %2").arg(row + 1).arg(refused);
     if (problem.isEmpty())
         problem = text(validateSet(set()));
     if (!problem.isEmpty()) {
-        showMessage(QStringLiteral("De snarenset is niet opgeslagen. %1").arg(problem));
+        showMessage(tr("De snarenset is niet opgeslagen. %1").arg(problem));
         return false;
     }
     try {
@@ -671,8 +672,8 @@ bool StringSetWindow::exportCsv()
     const QString base = m_fileName.isEmpty() ? QDir::homePath() + QLatin1Char('/') + text(set().name)
                                               : QFileInfo(m_fileName).absolutePath() + QLatin1Char('/') +
                                                     QFileInfo(m_fileName).completeBaseName();
-    QString path = askSaveFileName(this, QStringLiteral("Exporteren als CSV"), base + QStringLiteral(".csv"),
-                                   QStringLiteral("CSV (*.csv);;Alle bestanden (*)"));
+    QString path = askSaveFileName(this, tr("Exporteren als CSV"), base + QStringLiteral(".csv"),
+                                   tr("CSV (*.csv);;Alle bestanden (*)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -692,7 +693,7 @@ void StringSetWindow::print()
     if (!execPrintDialog(&printer, this))
         return;
     printReportLines(printer, setReportLines(set(), result(), decimalSeparator()),
-                     QStringLiteral("Mensurio – snarenset"));
+                     tr("Mensurio – snarenset"));
 }
 
 void StringSetWindow::closeEvent(QCloseEvent* event)
