@@ -2,6 +2,7 @@
 
 #include "io/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 
@@ -30,7 +31,9 @@ void printThroughCheckedFile(QPrinter& printer, const std::function<void()>& pri
             [](const std::string& tempPath) { return checkPdfComplete(tempPath); });
     } catch (const WriteError& e) {
         // What failed first, then the file and the reason.
-        throw WriteError(std::string("Afdrukken mislukt: ") + e.what());
+        throw WriteError(QCoreApplication::translate("Printing", "Afdrukken mislukt: %1")
+                             .arg(QString::fromUtf8(e.what()))
+                             .toStdString());
     }
 }
 
