@@ -1,5 +1,6 @@
 #include "ui/print/checkedprint.h"
 
+#include "core/translate.h"
 #include "io/atomicfile.h"
 
 #include <QCoreApplication>
@@ -31,9 +32,8 @@ void printThroughCheckedFile(QPrinter& printer, const std::function<void()>& pri
             [](const std::string& tempPath) { return checkPdfComplete(tempPath); });
     } catch (const WriteError& e) {
         // What failed first, then the file and the reason.
-        throw WriteError(QCoreApplication::translate("Printing", "Afdrukken mislukt: %1")
-                             .arg(QString::fromUtf8(e.what()))
-                             .toStdString());
+        throw WriteError(fillText(
+            QCoreApplication::translate("Printing", "Afdrukken mislukt: %1").toStdString(), {e.what()}));
     }
 }
 
