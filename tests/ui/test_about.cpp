@@ -153,6 +153,8 @@ private slots:
                                  << "Panel1" << QRect(72, 47, 66, 16);
         QTest::newRow("Copyright") << "Copyright"
                                    << "Panel1" << QRect(72, 74, 88, 16);
+        QTest::newRow("Licence") << "Licence"
+                                 << "Panel1" << QRect(72, 92, 118, 16);
         QTest::newRow("OKButton") << "OKButton"
                                   << "AboutBox" << QRect(66, 134, 92, 30);
     }
@@ -185,7 +187,7 @@ private slots:
             auto* w = aboutBox()->findChild<QWidget*>(QLatin1String(name));
             QCOMPARE(w->geometry(), QRect(c->left, c->top, c->width, c->height));
         }
-        for (const char* name : {"ProductName", "Version", "Copyright"}) {
+        for (const char* name : {"ProductName", "Version", "Copyright", "Licence"}) {
             const ControlGeometry* c = g.find(name);
             auto* label = aboutBox()->findChild<QLabel*>(QLatin1String(name));
             QCOMPARE(label->pos(), QPoint(c->left, c->top));
@@ -207,6 +209,15 @@ private slots:
         QCOMPARE(control<QLabel>(aboutBox(), "ProductName")->text(), QStringLiteral("Mensurio"));
         QCOMPARE(control<QLabel>(aboutBox(), "Version")->text(), QStringLiteral("Version 0.9"));
         QVERIFY(!control<QLabel>(aboutBox(), "Copyright")->text().trimmed().isEmpty());
+        // The licence by its short name; the whole sentence for the mouse
+        // and for a screen reader.
+        const QString licence = QStringLiteral(
+            "Mensurio is vrije software onder de GNU General Public License, versie 3 of later "
+            "(GPL-3.0-or-later).");
+        QCOMPARE(control<QLabel>(aboutBox(), "Licence")->text(), QStringLiteral("GPL-3.0-or-later"));
+        QCOMPARE(control<QLabel>(aboutBox(), "Licence")->accessibleName(), licence);
+        QCOMPARE(control<QLabel>(aboutBox(), "Licence")->toolTip(), licence);
+        QCOMPARE(control<QWidget>(aboutBox(), "Panel1")->toolTip(), licence);
         QCOMPARE(control<QPushButton>(aboutBox(), "OKButton")->text(), QStringLiteral("OK"));
         QVERIFY(control<QPushButton>(aboutBox(), "OKButton")->isDefault());
         for (QWidget* w : {static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")),
@@ -215,11 +226,12 @@ private slots:
                            control<QWidget>(aboutBox(), "ProgramIcon"),
                            static_cast<QWidget*>(control<QPushButton>(aboutBox(), "OKButton"))})
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        // The four pictures and texts lie inside the panel.
+        // The picture and the texts lie inside the panel.
         for (QWidget* w : {control<QWidget>(aboutBox(), "ProgramIcon"),
                            static_cast<QWidget*>(control<QLabel>(aboutBox(), "ProductName")),
                            static_cast<QWidget*>(control<QLabel>(aboutBox(), "Version")),
-                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright"))})
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Copyright")),
+                           static_cast<QWidget*>(control<QLabel>(aboutBox(), "Licence"))})
             QCOMPARE(w->parentWidget(), static_cast<QWidget*>(control<QWidget>(aboutBox(), "Panel1")));
     }
 
@@ -353,8 +365,12 @@ private slots:
         QCOMPARE(bar->actions().constLast()->text(), QStringLiteral("Help    "));
         QMenu* help = helpMenu();
         QVERIFY(help);
-        const QList<QAction*> items = help->actions();
-        QCOMPARE(items.size(), 2);
+        // Help topics, the language choice, Info.
+        const QList<QAction*> all = help->actions();
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all[1]->objectName(), QStringLiteral("Taal1Action"));
+        QVERIFY(all[1]->menu());
+        const QList<QAction*> items{all[0], all[2]};
         QCOMPARE(items[0]->objectName(), QStringLiteral("Helponderwerpen1"));
         QCOMPARE(items[0]->text(), QStringLiteral("Help onderwerpen"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F1));
@@ -383,7 +399,7 @@ private slots:
         QCOMPARE(mainWindow()->findChildren<ImageList*>().size(), 1);
         QCOMPARE(mainWindow()->findChildren<QMenu*>(QStringLiteral("Extra1")).size(), 1);
         QCOMPARE(mainWindow()->menuBar()->actions().size(), 2);
-        QCOMPARE(helpMenu()->actions().size(), 2);
+        QCOMPARE(helpMenu()->actions().size(), 3);
         QCOMPARE(mainWindow()->size(), before);
     }
 

@@ -116,14 +116,15 @@ void requestHelp(const HelpRequest& request)
     }
     const QString path = locateHelpFile(request.helpFile);
     if (path.isEmpty()) {
-        showErrorDialog(QStringLiteral("Het helpbestand %1 is niet gevonden").arg(request.helpFile));
+        showErrorDialog(
+            QCoreApplication::translate("Help", "Het helpbestand %1 is niet gevonden").arg(request.helpFile));
         return;
     }
     QStringList tried;
     const HelpShowEntry show = helpEntry(tried);
     if (!show) {
-        showErrorDialog(
-            QStringLiteral("De helpmodule ontbreekt (gezocht: %1)").arg(tried.join(QStringLiteral(", "))));
+        showErrorDialog(QCoreApplication::translate("Help", "De helpmodule ontbreekt (gezocht: %1)")
+                            .arg(tried.join(QStringLiteral(", "))));
         return;
     }
     // The help widgets' own texts (search button, hit counts) in the

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -184,26 +185,30 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 static void nameSearchControls(QWidget* query, QWidget* results)
 {
     for (auto* field : query->findChildren<QLineEdit*>())
-        field->setAccessibleName(QStringLiteral("Zoektekst"));
+        field->setAccessibleName(QCoreApplication::translate("mensurio::HelpViewer", "Zoektekst"));
     for (auto* button : query->findChildren<QToolButton*>()) {
         if (button->arrowType() == Qt::LeftArrow)
-            button->setAccessibleName(QStringLiteral("Vorige zoekopdracht"));
+            button->setAccessibleName(
+                QCoreApplication::translate("mensurio::HelpViewer", "Vorige zoekopdracht"));
         else if (button->arrowType() == Qt::RightArrow)
-            button->setAccessibleName(QStringLiteral("Volgende zoekopdracht"));
+            button->setAccessibleName(
+                QCoreApplication::translate("mensurio::HelpViewer", "Volgende zoekopdracht"));
     }
     const QList<QToolButton*> pages = results->findChildren<QToolButton*>();
-    const QString pageNames[] = {QStringLiteral("Eerste resultaten"), QStringLiteral("Vorige resultaten"),
-                                 QStringLiteral("Volgende resultaten"), QStringLiteral("Laatste resultaten")};
+    static const char* const pageNames[] = {QT_TRANSLATE_NOOP("mensurio::HelpViewer", "Eerste resultaten"),
+                                            QT_TRANSLATE_NOOP("mensurio::HelpViewer", "Vorige resultaten"),
+                                            QT_TRANSLATE_NOOP("mensurio::HelpViewer", "Volgende resultaten"),
+                                            QT_TRANSLATE_NOOP("mensurio::HelpViewer", "Laatste resultaten")};
     if (pages.size() == 4)
         for (int i = 0; i < 4; ++i)
-            pages[i]->setAccessibleName(pageNames[i]);
+            pages[i]->setAccessibleName(QCoreApplication::translate("mensurio::HelpViewer", pageNames[i]));
 }
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     announceAs<HelpViewer, QAccessible::Window>();
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Mensurio - Help onderwerpen"));
+    setWindowTitle(tr("Mensurio - Help onderwerpen"));
 }
 
 HelpViewer::~HelpViewer()
@@ -218,7 +223,7 @@ bool HelpViewer::open(const QString& path)
 {
     m_sourcePath = path;
     const QString name = QFileInfo(path).fileName();
-    const QString unreadable = QStringLiteral("Het helpbestand %1 kan niet worden gelezen").arg(name);
+    const QString unreadable = tr("Het helpbestand %1 kan niet worden gelezen").arg(name);
 
     // Check the file as it is, without writing to it.
     QStringList documentFiles;
@@ -273,11 +278,10 @@ void HelpViewer::buildUi()
         return button;
     };
     QToolButton* contentsButton =
-        makeButton(QStringLiteral("InhoudKnop"), QStringLiteral("Inhoud"), QStyle::SP_FileDialogContentsView);
-    QToolButton* backButton =
-        makeButton(QStringLiteral("VorigeKnop"), QStringLiteral("Vorige"), QStyle::SP_ArrowBack);
+        makeButton(QStringLiteral("InhoudKnop"), tr("Inhoud"), QStyle::SP_FileDialogContentsView);
+    QToolButton* backButton = makeButton(QStringLiteral("VorigeKnop"), tr("Vorige"), QStyle::SP_ArrowBack);
     QToolButton* forwardButton =
-        makeButton(QStringLiteral("VolgendeKnop"), QStringLiteral("Volgende"), QStyle::SP_ArrowForward);
+        makeButton(QStringLiteral("VolgendeKnop"), tr("Volgende"), QStyle::SP_ArrowForward);
     bar->addStretch();
     layout->addLayout(bar);
 
@@ -289,24 +293,24 @@ void HelpViewer::buildUi()
 
     QHelpContentWidget* contents = m_engine->contentWidget();
     contents->setObjectName(QStringLiteral("Inhoud"));
-    contents->setAccessibleName(QStringLiteral("Inhoud"));
+    contents->setAccessibleName(tr("Inhoud"));
     contents->setHeaderHidden(true);
-    m_tabs->addTab(contents, QStringLiteral("Inhoud"));
+    m_tabs->addTab(contents, tr("Inhoud"));
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* indexLabel = new QLabel(QStringLiteral("&Trefwoord:"), indexPage);
+    auto* indexLabel = new QLabel(tr("&Trefwoord:"), indexPage);
     m_indexFilter = new QLineEdit(indexPage);
     m_indexFilter->setObjectName(QStringLiteral("IndexFilter"));
-    m_indexFilter->setAccessibleName(QStringLiteral("Trefwoord zoeken in de index"));
+    m_indexFilter->setAccessibleName(tr("Trefwoord zoeken in de index"));
     indexLabel->setBuddy(m_indexFilter);
     QHelpIndexWidget* index = m_engine->indexWidget();
     index->setObjectName(QStringLiteral("Index"));
-    index->setAccessibleName(QStringLiteral("Index"));
+    index->setAccessibleName(tr("Index"));
     indexLayout->addWidget(indexLabel);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(index, 1);
-    m_tabs->addTab(indexPage, QStringLiteral("Index"));
+    m_tabs->addTab(indexPage, tr("Index"));
 
     auto* searchPage = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchPage);
@@ -318,11 +322,11 @@ void HelpViewer::buildUi()
     nameSearchControls(query, results);
     searchLayout->addWidget(query);
     searchLayout->addWidget(results, 1);
-    m_tabs->addTab(searchPage, QStringLiteral("Zoeken"));
+    m_tabs->addTab(searchPage, tr("Zoeken"));
 
     m_browser = new HelpBrowser(m_engine, splitter);
     m_browser->setObjectName(QStringLiteral("HelpPagina"));
-    m_browser->setAccessibleName(QStringLiteral("Helptekst"));
+    m_browser->setAccessibleName(tr("Helptekst"));
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 600});

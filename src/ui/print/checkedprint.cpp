@@ -1,7 +1,9 @@
 #include "ui/print/checkedprint.h"
 
+#include "core/translate.h"
 #include "io/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 
@@ -30,7 +32,8 @@ void printThroughCheckedFile(QPrinter& printer, const std::function<void()>& pri
             [](const std::string& tempPath) { return checkPdfComplete(tempPath); });
     } catch (const WriteError& e) {
         // What failed first, then the file and the reason.
-        throw WriteError(std::string("Afdrukken mislukt: ") + e.what());
+        throw WriteError(fillText(
+            QCoreApplication::translate("Printing", "Afdrukken mislukt: %1").toStdString(), {e.what()}));
     }
 }
 

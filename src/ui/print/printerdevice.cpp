@@ -2,6 +2,7 @@
 
 #include "ui/print/checkedprint.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -64,7 +65,9 @@ void PrinterTextDevice::open(QPrinter& printer)
     printer.setFullPage(false);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer))
-        throw std::runtime_error("Afdrukken mislukt: de printer kan niet worden geopend");
+        throw std::runtime_error(
+            QCoreApplication::translate("Printing", "Afdrukken mislukt: de printer kan niet worden geopend")
+                .toStdString());
     m_painter = std::move(painter);
     m_printer = &printer;
     m_line.clear();
@@ -132,7 +135,10 @@ void PrinterTextDevice::startPendingPages()
 {
     for (; m_pendingPages > 0; --m_pendingPages) {
         if (!m_printer->newPage())
-            throw std::runtime_error("Afdrukken mislukt: de printer kan geen nieuwe pagina beginnen");
+            throw std::runtime_error(
+                QCoreApplication::translate("Printing",
+                                            "Afdrukken mislukt: de printer kan geen nieuwe pagina beginnen")
+                    .toStdString());
     }
 }
 
@@ -211,7 +217,10 @@ void PrinterTextDevice::finish(bool abortJob)
         printer->abort();
     const bool ended = painter->end();
     if (!abortJob && (!ended || printer->printerState() == QPrinter::Error))
-        throw std::runtime_error("Afdrukken mislukt: de afdruktaak kon niet worden afgesloten");
+        throw std::runtime_error(
+            QCoreApplication::translate("Printing",
+                                        "Afdrukken mislukt: de afdruktaak kon niet worden afgesloten")
+                .toStdString());
 }
 
 void printJob(QPrinter& printer, const QString& docName, const std::function<void(PrinterTextDevice&)>& job)

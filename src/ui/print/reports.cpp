@@ -3,6 +3,7 @@
 #include "ui/print/printerdevice.h"
 #include "ui/shell/seams.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 namespace mensurio {
@@ -30,13 +31,14 @@ void printStringReport(QWidget* parent, const StringReportInput& input)
 {
     if (input.results.value.empty()) {
         beep();
-        showMessage(QStringLiteral("Uitvoer is leeg, klik op berekenen"));
+        showMessage(QCoreApplication::translate("Reports", "Uitvoer is leeg, klik op berekenen"));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, parent))
         return;
-    printReportLines(printer, stringReportLines(input), QStringLiteral("Mensurio – snaarberekening"));
+    printReportLines(printer, stringReportLines(input),
+                     QCoreApplication::translate("Reports", "Mensurio – snaarberekening"));
 }
 
 void printFretReport(QWidget* parent, const FretReportInput& input)
@@ -44,7 +46,8 @@ void printFretReport(QWidget* parent, const FretReportInput& input)
     QPrinter printer(QPrinter::HighResolution);
     if (!execPrintDialog(&printer, parent))
         return;
-    printReportLines(printer, fretReportLines(input), QStringLiteral("Mensurio – fretafstanden"));
+    printReportLines(printer, fretReportLines(input),
+                     QCoreApplication::translate("Reports", "Mensurio – fretafstanden"));
 }
 
 }  // namespace mensurio

@@ -1,5 +1,6 @@
 #include "ui/widgets/chartpicture.h"
 
+#include "core/translate.h"
 #include "ui/shell/appsettings.h"
 #include "ui/widgets/widgets.h"
 
@@ -235,10 +236,11 @@ void ChartPicture::paintDrawing(QPainter& p, bool exact) const
             p.setRenderHint(QPainter::Antialiasing, false);
         }
         p.setPen(text);
-        textOut(p, x + 7, y - 7, QString::fromUtf8(PointLabels[m.point]));
+        // The core's names, in the interface language.
+        textOut(p, x + 7, y - 7, QString::fromStdString(translatedText("Chart", PointLabels[m.point])));
         const char* caption = PointCaptions[m.point];
         if (caption[0] != '\0')
-            textOut(p, x + 7, y - 12 + h, QString::fromUtf8(caption));
+            textOut(p, x + 7, y - 12 + h, QString::fromStdString(translatedText("Chart", caption)));
     }
 }
 

@@ -165,19 +165,18 @@ QString NumberSpinBox::refusal(const QString& typed) const
     const QString shown = QStringLiteral("'%1'").arg(typed.trimmed());
     long double v = 0;
     if (text.isEmpty() || !tryParseNumber(text.toStdString(), sep, v) || !std::isfinite(v))
-        return QStringLiteral("%1: %2 is geen getal").arg(m_subject, shown);
+        return tr("%1: %2 is geen getal").arg(m_subject, shown);
     const auto number = [&](double x) { return QString::fromStdString(formatGeneral(x, sep)) + m_unit; };
     if (v < minimum() || v > maximum())
-        return QStringLiteral("%1: %2 ligt niet tussen %3 en %4")
+        return tr("%1: %2 ligt niet tussen %3 en %4")
             .arg(m_subject, shown, number(minimum()), number(maximum()));
     // More digits than the box holds: a fraction left at the last decimal
     // (far above the rounding of a number such as 64,8).
     const long double scaled = v * std::pow(10.0L, decimals());
     if (std::fabs(scaled - std::nearbyint(scaled)) > 1e-6L)
-        return decimals() == 0 ? QStringLiteral("%1: %2 is geen geheel getal").arg(m_subject, shown)
-                               : QStringLiteral("%1: %2 heeft meer dan %3 decimalen")
-                                     .arg(m_subject, shown)
-                                     .arg(decimals());
+        return decimals() == 0
+                   ? tr("%1: %2 is geen geheel getal").arg(m_subject, shown)
+                   : tr("%1: %2 heeft meer dan %3 decimalen").arg(m_subject, shown).arg(decimals());
     return {};
 }
 
@@ -213,7 +212,7 @@ void NumberSpinBox::fixup(QString& text) const
     if (why.isEmpty())
         return;
     auto* self = const_cast<NumberSpinBox*>(this);
-    emit self->refused(QStringLiteral("%1; de waarde blijft %2%3").arg(why, textFromValue(value()), m_unit));
+    emit self->refused(tr("%1; de waarde blijft %2%3").arg(why, textFromValue(value()), m_unit));
     beep();
 }
 

@@ -71,7 +71,7 @@ AboutBox::AboutBox(QWidget* parent)
 
     m_programIcon = new IconImage(m_panel);
     m_programIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    m_programIcon->setAccessibleName(QStringLiteral("Programmapictogram: een gele elektrische gitaar"));
+    m_programIcon->setAccessibleName(tr("Programmapictogram: een gele elektrische gitaar"));
     m_layout.place(m_programIcon, 17, 37, 39, 39);
 
     auto makeLabel = [this](const QString& name, const QString& text, int left, int top, int width) {
@@ -84,6 +84,15 @@ AboutBox::AboutBox(QWidget* parent)
     m_productNameLabel = makeLabel(QStringLiteral("ProductName"), QStringLiteral("Mensurio"), 72, 20, 86);
     m_versionLabel = makeLabel(QStringLiteral("Version"), QStringLiteral("Version 0.9"), 72, 47, 66);
     m_copyrightLabel = makeLabel(QStringLiteral("Copyright"), QStringLiteral("© Mensurio"), 72, 74, 88);
+    // The whole licence sentence is too long for the box's fixed size: the
+    // panel shows the licence's short name, its tooltip and accessible name
+    // the sentence.
+    const QString licence = tr("Mensurio is vrije software onder de GNU General Public License, versie 3 of "
+                               "later (GPL-3.0-or-later).");
+    m_licenceLabel = makeLabel(QStringLiteral("Licence"), QStringLiteral("GPL-3.0-or-later"), 72, 92, 118);
+    m_licenceLabel->setAccessibleName(licence);
+    m_licenceLabel->setToolTip(licence);
+    m_panel->setToolTip(licence);
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));

@@ -1,4 +1,5 @@
-// The About window: program icon, product name, version and owner line.
+// The About window: program icon, product name, version, owner and
+// licence lines.
 // Shown modally from the help menu, centred on the screen every time; only
 // OK (or Enter) and the close box close it.
 #pragma once
@@ -47,6 +48,7 @@ private:
     QLabel* m_productNameLabel;  // ProductName
     QLabel* m_versionLabel;      // Version
     QLabel* m_copyrightLabel;    // Copyright
+    QLabel* m_licenceLabel;      // Licence
     QPushButton* m_okButton;     // OKButton
 };
 

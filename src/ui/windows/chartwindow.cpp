@@ -6,6 +6,7 @@
 #include "ui/shell/seams.h"
 #include "ui/widgets/widgets.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -68,12 +69,18 @@ struct ClassButtonRow {
     const char* caption;
 };
 const ClassButtonRow ClassButtonRows[ClassCount] = {
-    {2, "greenbutton", 0, 255, 0, 48, 25, 18, 17, "Label14", 98, "Luit - darm, nylon"},
-    {4, "purplebutton", 255, 0, 255, 48, 48, 18, 18, "Label38", 96, "5sn Banjo - staal"},
-    {5, "maroonbutton", 128, 0, 128, 48, 73, 18, 17, "Label4", 89, "Dulcimer - staal"},
-    {0, "redbutton", 255, 0, 0, 217, 25, 17, 17, "Label23", 112, "Gitaar - nylon, darm"},
-    {1, "bluebutton", 0, 0, 255, 217, 48, 17, 18, "Label24", 72, "Gitaar - staal"},
-    {3, "blackbutton", 0, 0, 0, 217, 73, 17, 17, "Label25", 184, "Mandoline,Mandola,Viool - staal"},
+    {2, "greenbutton", 0, 255, 0, 48, 25, 18, 17, "Label14", 98,
+     QT_TRANSLATE_NOOP("mensurio::ChartWindow", "Luit - darm, nylon")},
+    {4, "purplebutton", 255, 0, 255, 48, 48, 18, 18, "Label38", 96,
+     QT_TRANSLATE_NOOP("mensurio::ChartWindow", "5sn Banjo - staal")},
+    {5, "maroonbutton", 128, 0, 128, 48, 73, 18, 17, "Label4", 89,
+     QT_TRANSLATE_NOOP("mensurio::ChartWindow", "Dulcimer - staal")},
+    {0, "redbutton", 255, 0, 0, 217, 25, 17, 17, "Label23", 112,
+     QT_TRANSLATE_NOOP("mensurio::ChartWindow", "Gitaar - nylon, darm")},
+    {1, "bluebutton", 0, 0, 255, 217, 48, 17, 18, "Label24", 72,
+     QT_TRANSLATE_NOOP("mensurio::ChartWindow", "Gitaar - staal")},
+    {3, "blackbutton", 0, 0, 0, 217, 73, 17, 17, "Label25", 184,
+     QT_TRANSLATE_NOOP("mensurio::ChartWindow", "Mandoline,Mandola,Viool - staal")},
 };
 
 }  // namespace
@@ -88,7 +95,7 @@ ChartWindow::ChartWindow(QWidget* parent)
     announceAs<ChartWindow, QAccessible::Window>();
     addHelpKey(this, QStringLiteral("grafiek.html"));
     setObjectName(QStringLiteral("GrafiekForm"));
-    setWindowTitle(QStringLiteral("Verhouding  Snaarspanning/Snaarlengte"));
+    setWindowTitle(tr("Verhouding  Snaarspanning/Snaarlengte"));
 
     createClassButtons();
 
@@ -99,24 +106,24 @@ ChartWindow::ChartWindow(QWidget* parent)
         m_layout.place(l, left, top, width, 16);
         return l;
     };
-    auto readOut = [this](const char* name, const char* accessibleName, int top, int height) {
+    auto readOut = [this](const char* name, const QString& accessibleName, int top, int height) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setReadOnly(true);
-        e->setAccessibleName(QString::fromUtf8(accessibleName));
+        e->setAccessibleName(accessibleName);
         m_layout.place(e, 473, top, 56, height);
         return e;
     };
-    m_tensionEdit = readOut("Edit1", "Spanning in kg", 25, 25);
+    m_tensionEdit = readOut("Edit1", tr("Spanning in kg"), 25, 25);
     label("Label2", "kg", 540, 30, 15);
-    m_lengthEdit = readOut("Edit2", "Lengte in cm", 64, 26);
+    m_lengthEdit = readOut("Edit2", tr("Lengte in cm"), 64, 26);
     label("Label3", "cm", 540, 66, 18);
     label("Label1", "cm", 16, 105, 17);
     label("Label35", "cm", 540, 105, 18);
 
     m_picture = new ChartPicture(this);
     m_picture->setObjectName(QStringLiteral("Image1"));
-    m_picture->setAccessibleName(QStringLiteral("Grafiek snaarspanning tegen snaarlengte"));
+    m_picture->setAccessibleName(tr("Grafiek snaarspanning tegen snaarlengte"));
     m_layout.place(m_picture, 48, 114, 480, 400);
     m_tensionAxisUnitLabel = label("Label11", "kg", 511, 528, 15);
 
@@ -147,13 +154,14 @@ void ChartWindow::createClassButtons()
         button->setIcon(QIcon(glyph(row.r, row.g, row.b)));
         button->setIconSize(QSize(13, 13));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setAccessibleName(QString::fromUtf8(row.caption));
+        const QString caption = QCoreApplication::translate("mensurio::ChartWindow", row.caption);
+        button->setAccessibleName(caption);
         m_layout.place(button, row.left, row.top, row.width, row.height);
         m_classButtons[row.cls] = button;
 
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(row.labelName));
-        setCaption(label, QString::fromUtf8(row.caption));
+        setCaption(label, caption);
         m_layout.place(label, row.left + 32, row.top, row.labelWidth, 16);
 
         const int c = row.cls;

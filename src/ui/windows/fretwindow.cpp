@@ -3,6 +3,7 @@
 
 #include "core/numericfield.h"
 #include "core/reportlines.h"
+#include "core/translate.h"
 #include "ui/print/reports.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/formlayout.h"
@@ -81,7 +82,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     announceAs<FretWindow, QAccessible::Window>();
     addHelpKey(this, QStringLiteral("fretcalculator.html"));
     setObjectName(QStringLiteral("FretsForm"));
-    setWindowTitle(QStringLiteral("Fretafstanden in cm en Inch"));
+    setWindowTitle(tr("Fretafstanden in cm en Inch"));
     // Fixed border, system menu with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -92,7 +93,7 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
         std::make_unique<FormLayout>(this, FormInfo{96, 16, SansSerif, 14, ScalingKind::Standard}, 651, 580);
     FormLayout& layout = *m_layout;
 
-    m_inputGroup = new QGroupBox(QStringLiteral("Invoer"), this);
+    m_inputGroup = new QGroupBox(tr("Invoer"), this);
     m_inputGroup->setObjectName(QStringLiteral("GroupBox1"));
     layout.place(m_inputGroup, 16, 16, 497, 122, 15, SansSerif);
 
@@ -100,10 +101,10 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_lengthEdit->setObjectName(QStringLiteral("Edit1"));
     // The start text in the locale's form, so that it converts as it stands.
     m_lengthEdit->setText(QStringLiteral("64") + QLatin1Char(decimalSeparator()) + QStringLiteral("8"));
-    m_lengthEdit->setAccessibleName(QStringLiteral("Mensuurlengte in cm"));
+    m_lengthEdit->setAccessibleName(tr("Mensuurlengte in cm"));
     layout.place(m_lengthEdit, 16, 33, 65, 26, 15, SansSerif);
 
-    m_lengthLabel = new QLabel(QStringLiteral("Mensuurlengte in cm"), m_inputGroup);
+    m_lengthLabel = new QLabel(tr("Mensuurlengte in cm"), m_inputGroup);
     m_lengthLabel->setObjectName(QStringLiteral("Label5"));
     m_lengthLabel->setBuddy(m_lengthEdit);
     layout.place(m_lengthLabel, 88, 36, 122, 17, 15, SansSerif);
@@ -112,46 +113,46 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_temperamentBox->setObjectName(QStringLiteral("ComboBox1"));
     m_temperamentBox->setEditable(false);
     for (const char* name : TemperamentNames)
-        m_temperamentBox->addItem(QString::fromUtf8(name));
-    m_temperamentBox->setAccessibleName(QStringLiteral("Stemming"));
+        m_temperamentBox->addItem(QString::fromStdString(translatedText("Temperament", name)));
+    m_temperamentBox->setAccessibleName(tr("Stemming"));
     layout.place(m_temperamentBox, 16, 73, 169, 26, 15, SansSerif);
 
-    m_temperamentLabel = new QLabel(QStringLiteral("Stemming "), m_inputGroup);
+    m_temperamentLabel = new QLabel(tr("Stemming "), m_inputGroup);
     m_temperamentLabel->setObjectName(QStringLiteral("Label6"));
     m_temperamentLabel->setBuddy(m_temperamentBox);
     layout.place(m_temperamentLabel, 193, 78, 61, 16, 15, SansSerif);
 
-    m_modeGroup = new RadioGroup(QStringLiteral("Modus"),
-                                 {QStringLiteral("Chromatisch"), QStringLiteral("Diatonisch")}, m_inputGroup);
+    m_modeGroup = new RadioGroup(tr("Modus"), {tr("Chromatisch"), tr("Diatonisch")}, m_inputGroup);
     m_modeGroup->setObjectName(QStringLiteral("RadioGroup1"));
     for (int i = 0; i < m_modeGroup->count(); ++i)
         m_modeGroup->button(i)->setObjectName(QStringLiteral("RadioGroup1_item%1").arg(i));
     m_modeGroup->setItemIndex(0);
     layout.place(m_modeGroup, 320, 24, 161, 74, 15, SansSerif);
 
-    auto makeButton = [&](QPushButton*& button, const char* name, const char* caption, int top) {
-        button = new QPushButton(QString::fromUtf8(caption), this);
+    auto makeButton = [&](QPushButton*& button, const char* name, const QString& caption,
+                          const QString& accessible, int top) {
+        button = new QPushButton(caption, this);
         button->setObjectName(QString::fromUtf8(name));
-        button->setAccessibleName(QString::fromUtf8(name));
+        button->setAccessibleName(accessible);
         // A focused push button takes Enter as its click.
         button->setAutoDefault(true);
         layout.place(button, 528, top, 107, 25, 15, SansSerif);
     };
-    makeButton(m_calculateButton, "Berekenen", "&Berekenen", 24);
-    makeButton(m_printButton, "Afdrukken", "&Afdrukken", 64);
-    makeButton(m_stopButton, "Stop", "&Stop", 113);
+    makeButton(m_calculateButton, "Berekenen", tr("&Berekenen"), tr("Berekenen"), 24);
+    makeButton(m_printButton, "Afdrukken", tr("&Afdrukken"), tr("Afdrukken"), 64);
+    makeButton(m_stopButton, "Stop", tr("&Stop"), tr("Stop"), 113);
 
     m_defaultMarkerStrip = new BoardPicture(this);
     m_defaultMarkerStrip->setObjectName(QStringLiteral("Image2"));
-    m_defaultMarkerStrip->setAccessibleName(QStringLiteral("Standaard fretposities"));
+    m_defaultMarkerStrip->setAccessibleName(tr("Standaard fretposities"));
     layout.place(m_defaultMarkerStrip, 16, 160, 502, 11);
 
     m_board = new BoardPicture(this);
     m_board->setObjectName(QStringLiteral("Image1"));
-    m_board->setAccessibleName(QStringLiteral("Toets"));
-    m_board->setAccessibleDescription(QStringLiteral(
-        "Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
-        "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
+    m_board->setAccessibleName(tr("Toets"));
+    m_board->setAccessibleDescription(
+        tr("Diatonisch: linker muisknop voegt een fret toe, rechter muisknop verwijdert hem; "
+           "met het toetsenbord kiezen de pijltjestoetsen een fret en zet de spatiebalk hem aan of uit"));
     // Reached by Tab only: a click switches a fret and leaves the focus
     // where it is; the focus shows in a ring around the board.
     m_board->setFocusPolicy(Qt::TabFocus);
@@ -160,30 +161,30 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_board->installEventFilter(this);
     layout.place(m_board, 16, 176, 502, 52);
 
-    m_octaveCheckBox = new QCheckBox(QStringLiteral(" Oktaaf"), this);
+    m_octaveCheckBox = new QCheckBox(tr(" Oktaaf"), this);
     m_octaveCheckBox->setObjectName(QStringLiteral("Oktaafcheckbox"));
-    m_octaveCheckBox->setAccessibleName(QStringLiteral("Oktaaf"));
+    m_octaveCheckBox->setAccessibleName(tr("Oktaaf"));
     m_octaveCheckBox->setChecked(false);
     m_octaveCheckBox->setEnabled(false);
     layout.place(m_octaveCheckBox, 533, 184, 96, 34, 15, SansSerif);
 
     m_addedFretStrip = new BoardPicture(this);
     m_addedFretStrip->setObjectName(QStringLiteral("Image3"));
-    m_addedFretStrip->setAccessibleName(QStringLiteral("Toegevoegde frets"));
+    m_addedFretStrip->setAccessibleName(tr("Toegevoegde frets"));
     layout.place(m_addedFretStrip, 16, 233, 502, 8);
 
-    m_centimetreLabel = new QLabel(QStringLiteral("Centimeter"), this);
+    m_centimetreLabel = new QLabel(tr("Centimeter"), this);
     m_centimetreLabel->setObjectName(QStringLiteral("Label1"));
     layout.place(m_centimetreLabel, 120, 256, 80, 20, 16, SansSerif);
 
-    m_inchLabel = new QLabel(QStringLiteral("Inch"), this);
+    m_inchLabel = new QLabel(tr("Inch"), this);
     m_inchLabel->setObjectName(QStringLiteral("Label2"));
     layout.place(m_inchLabel, 464, 256, 30, 20, 16, SansSerif);
 
-    auto makeList = [&](QPlainTextEdit*& memo, const char* name, const char* accessible, int left) {
+    auto makeList = [&](QPlainTextEdit*& memo, const char* name, const QString& accessible, int left) {
         memo = new QPlainTextEdit(this);
         memo->setObjectName(QString::fromUtf8(name));
-        memo->setAccessibleName(QString::fromUtf8(accessible));
+        memo->setAccessibleName(accessible);
         memo->setReadOnly(true);
         memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         memo->setFocusPolicy(Qt::StrongFocus);
@@ -193,8 +194,8 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
         // The longest line: two entries of 13 and a closing blank.
         layout.keepColumns(memo, 27);
     };
-    makeList(m_centimetreList, "Memo1", "Fretafstanden in centimeter", 16);
-    makeList(m_inchList, "Memo2", "Fretafstanden in inch", 336);
+    makeList(m_centimetreList, "Memo1", tr("Fretafstanden in centimeter"), 16);
+    makeList(m_inchList, "Memo2", tr("Fretafstanden in inch"), 336);
 
     // Keyboard focus order.
     QWidget* const focusChain[] = {
@@ -313,7 +314,7 @@ void FretWindow::calculateFrets()
         length = parseNumber(m_lengthEdit->text8(), decimalSeparator());
     } catch (const ConversionError&) {
         beep();
-        showMessage(QStringLiteral("Verkeerd floating-point formaat"));
+        showMessage(tr("Verkeerd floating-point formaat"));
         m_lengthEdit->clear();
         return;
     }

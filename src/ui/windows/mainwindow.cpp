@@ -27,8 +27,11 @@ namespace mensurio {
 
 namespace {
 
-const char* const ModeCaptions[SolveModeCount] = {
-    "Spanning :", "Diameter :", "Frequentie :", "Lengte :", "Dichtheid"};
+const char* const ModeCaptions[SolveModeCount] = {QT_TRANSLATE_NOOP("mensurio::MainWindow", "Spanning :"),
+                                                  QT_TRANSLATE_NOOP("mensurio::MainWindow", "Diameter :"),
+                                                  QT_TRANSLATE_NOOP("mensurio::MainWindow", "Frequentie :"),
+                                                  QT_TRANSLATE_NOOP("mensurio::MainWindow", "Lengte :"),
+                                                  QT_TRANSLATE_NOOP("mensurio::MainWindow", "Dichtheid")};
 const char* const ModeUnits[SolveModeCount] = {"kg", "mm", "Hz", "cm", "kg/m3"};
 const char* const DiameterUnits[2] = {"mm", "Inch"};
 
@@ -102,13 +105,13 @@ void MainWindow::createControls()
         m_layout->place(w, at.left, at.top, at.width, at.height, at.fontPixels,
                         at.face ? QString::fromLatin1(at.face) : QString());
     };
-    auto groupBox = [&](QWidget* parent, const char* name, const char* caption, const At& at) {
-        auto* g = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto groupBox = [&](QWidget* parent, const char* name, const QString& caption, const At& at) {
+        auto* g = new QGroupBox(caption, parent);
         place(g, name, at);
         return g;
     };
-    auto label = [&](QWidget* parent, const char* name, const char* caption, const At& at) {
-        auto* l = new QLabel(QString::fromLatin1(caption), parent);
+    auto label = [&](QWidget* parent, const char* name, const QString& caption, const At& at) {
+        auto* l = new QLabel(caption, parent);
         place(l, name, at);
         return l;
     };
@@ -124,17 +127,17 @@ void MainWindow::createControls()
         place(e, name, at);
         return e;
     };
-    auto radioGroup = [&](QWidget* parent, const char* name, const char* caption, const QStringList& items,
+    auto radioGroup = [&](QWidget* parent, const char* name, const QString& caption, const QStringList& items,
                           int selected, const At& at) {
-        auto* g = new RadioGroup(QString::fromLatin1(caption), items, parent);
+        auto* g = new RadioGroup(caption, items, parent);
         place(g, name, at);
         for (int i = 0; i < g->count(); ++i)
             g->button(i)->setObjectName(g->objectName() + QStringLiteral("_item") + QString::number(i));
         g->setItemIndex(selected);
         return g;
     };
-    auto button = [&](QWidget* parent, const char* name, const char* caption, const At& at) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    auto button = [&](QWidget* parent, const char* name, const QString& caption, const At& at) {
+        auto* b = new QPushButton(caption, parent);
         // No default button: Enter is handled by the key preview.
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -154,78 +157,77 @@ void MainWindow::createControls()
 
     QWidget* W = m_clientArea;
 
-    m_inputGroup = groupBox(W, "GroupBox2", "Invoer", {10, 0, 501, 464});
+    m_inputGroup = groupBox(W, "GroupBox2", tr("Invoer"), {10, 0, 501, 464});
 
-    m_lengthGroup = groupBox(m_inputGroup, "Stringlength", "Lengte", {16, 25, 137, 56});
+    m_lengthGroup = groupBox(m_inputGroup, "Stringlength", tr("Lengte"), {16, 25, 137, 56});
     m_lengthEdit = edit(m_lengthGroup, "lengte", "64,8", {9, 23, 72, 24});
-    m_lengthUnitLabel = label(m_lengthGroup, "Label1", "cm", {87, 26, 18, 16});
+    m_lengthUnitLabel = label(m_lengthGroup, "Label1", QStringLiteral("cm"), {87, 26, 18, 16});
 
-    m_diameterGroup = groupBox(m_inputGroup, "diktebox", "Diameter", {16, 320, 137, 121});
+    m_diameterGroup = groupBox(m_inputGroup, "diktebox", tr("Diameter"), {16, 320, 137, 121});
     m_diameterEdit = edit(m_diameterGroup, "cminchbox", "0,011", {9, 25, 72, 24});
     // The mark is armed after the start text, which is no edit.
     m_diameterEdit->setUsesModifiedMark(true);
     m_diameterEdit->setModifiedMark(false);
-    m_diameterUnitLabel = label(m_diameterGroup, "Diktelabel", "Inch", {87, 28, 24, 16});
-    m_diameterUnitGroup = radioGroup(m_diameterGroup, "cminchgroup", "",
+    m_diameterUnitLabel = label(m_diameterGroup, "Diktelabel", QStringLiteral("Inch"), {87, 28, 24, 16});
+    m_diameterUnitGroup = radioGroup(m_diameterGroup, "cminchgroup", QString(),
                                      {QStringLiteral("mm"), QStringLiteral("Inch")}, 1, {9, 48, 119, 65});
 
-    m_tensionGroup = groupBox(m_inputGroup, "Tension", "Spanning", {16, 89, 137, 224});
+    m_tensionGroup = groupBox(m_inputGroup, "Tension", tr("Spanning"), {16, 89, 137, 224});
     m_tensionEdit = edit(m_tensionGroup, "Kg", "Kg", {9, 20, 72, 24});
     m_tensionEdit->setEnabled(false);
-    m_tensionUnitLabel = label(m_tensionGroup, "Label2", "kg", {87, 25, 15, 16});
+    m_tensionUnitLabel = label(m_tensionGroup, "Label2", QStringLiteral("kg"), {87, 25, 15, 16});
     QStringList presets;
     for (int i = 0; i < PresetCount; ++i)
         presets << QString::fromLatin1(TensionPresetNames[i]);
     m_tensionPresetGroup =
-        radioGroup(m_tensionGroup, "Spanning", "Gitaar - staal", presets, 2, {9, 48, 120, 129});
+        radioGroup(m_tensionGroup, "Spanning", tr("Gitaar - staal"), presets, 2, {9, 48, 120, 129});
     m_tensionPresetGroup->setEnabled(false);
-    m_chartButton = button(m_tensionGroup, "GrafiekButton", "&Grafiek", {9, 187, 73, 25});
+    m_chartButton = button(m_tensionGroup, "GrafiekButton", tr("&Grafiek"), {9, 187, 73, 25});
 
     m_frequencyGroup =
-        groupBox(m_inputGroup, "Freqbox", "Frequentie", {169, 25, 168, 416, 15, "MS Sans Serif"});
+        groupBox(m_inputGroup, "Freqbox", tr("Frequentie"), {169, 25, 168, 416, 15, "MS Sans Serif"});
     m_frequencyEdit = edit(m_frequencyGroup, "Frequentie", "329,56", {10, 25, 65, 24});
-    m_frequencyUnitLabel = label(m_frequencyGroup, "Label5", "Hz", {82, 28, 16, 16});
+    m_frequencyUnitLabel = label(m_frequencyGroup, "Label5", QStringLiteral("Hz"), {82, 28, 16, 16});
     m_octaveUpButton = speedButton(m_frequencyGroup, "SpeedButton1", true, {25, 64, 21, 22});
-    m_octaveLabel = label(m_frequencyGroup, "Label3", "Oktaaf", {63, 69, 39, 16});
+    m_octaveLabel = label(m_frequencyGroup, "Label3", tr("Oktaaf"), {63, 69, 39, 16});
     m_octaveDownButton = speedButton(m_frequencyGroup, "SpeedButton2", false, {117, 64, 23, 22});
     // Bare note names until the creation step writes the frequencies.
     QStringList names;
     for (int i = 0; i < NoteCount; ++i)
         names << QString::fromLatin1(NoteNames[i]).trimmed();
-    m_noteGroup = radioGroup(m_frequencyGroup, "noten", "", names, 5, {9, 89, 152, 320, 15, "Courier New"});
+    m_noteGroup =
+        radioGroup(m_frequencyGroup, "noten", QString(), names, 5, {9, 89, 152, 320, 15, "Courier New"});
 
-    m_densityGroup = groupBox(m_inputGroup, "Gewicht", "Dichtheid", {352, 217, 134, 224});
+    m_densityGroup = groupBox(m_inputGroup, "Gewicht", tr("Dichtheid"), {352, 217, 134, 224});
     m_densityEdit = edit(m_densityGroup, "kgm", "7830,000", {9, 21, 67, 24});
-    m_densityUnitLabel = label(m_densityGroup, "Label4", "kg/m3", {82, 25, 39, 16});
-    m_materialGroup = radioGroup(m_densityGroup, "Snaartype", "Snaartype",
-                                 {QStringLiteral("Staal"), QStringLiteral("Nylon"), QStringLiteral("Darm"),
-                                  QStringLiteral("Messing"), QStringLiteral("Carbon")},
-                                 0, {9, 55, 117, 162});
+    m_densityUnitLabel = label(m_densityGroup, "Label4", QStringLiteral("kg/m3"), {82, 25, 39, 16});
+    m_materialGroup =
+        radioGroup(m_densityGroup, "Snaartype", tr("Snaartype"),
+                   {tr("Staal"), tr("Nylon"), tr("Darm"), tr("Messing"), tr("Carbon")}, 0, {9, 55, 117, 162});
 
     // A child of the window, though it lies inside the input group.
     m_modeGroup =
-        radioGroup(W, "Modus", "Modus",
-                   {QStringLiteral("Spanning"), QStringLiteral("Diameter"), QStringLiteral("Frequentie"),
-                    QStringLiteral("Lengte"), QStringLiteral("Dichtheid")},
-                   0, {361, 25, 134, 183});
+        radioGroup(W, "Modus", tr("Modus"),
+                   {tr("Spanning"), tr("Diameter"), tr("Frequentie"), tr("Lengte"), tr("Dichtheid")}, 0,
+                   {361, 25, 134, 183});
 
-    m_outputGroup = groupBox(W, "GroupBox1", "Uitvoer", {522, 0, 144, 240});
-    m_resultLabel = label(m_outputGroup, "mmlabel", "Spanning", {9, 28, 57, 16});
+    m_outputGroup = groupBox(W, "GroupBox1", tr("Uitvoer"), {522, 0, 144, 240});
+    m_resultLabel = label(m_outputGroup, "mmlabel", tr("Spanning"), {9, 28, 57, 16});
     m_resultLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_resultEdit = output(m_outputGroup, "mm", {9, 50, 72, 24});
-    m_resultUnitLabel = label(m_outputGroup, "cmlabel", "kg", {86, 54, 15, 16});
+    m_resultUnitLabel = label(m_outputGroup, "cmlabel", QStringLiteral("kg"), {86, 54, 15, 16});
     m_secondResultEdit = output(m_outputGroup, "Inch", {9, 85, 72, 24});
-    m_secondResultLabel = label(m_outputGroup, "Inchlabel", "Lbs", {86, 89, 22, 16});
+    m_secondResultLabel = label(m_outputGroup, "Inchlabel", QStringLiteral("Lbs"), {86, 89, 22, 16});
     m_loadPercentEdit = output(m_outputGroup, "percentage", {9, 128, 40, 24});
-    m_loadPercentLabel = label(m_outputGroup, "PercentLabel", "% belasting", {54, 132, 70, 16});
-    m_breakingLoadLabel = label(m_outputGroup, "breekpuntlabel", "Breekpunt", {9, 170, 61, 16});
+    m_loadPercentLabel = label(m_outputGroup, "PercentLabel", tr("% belasting"), {54, 132, 70, 16});
+    m_breakingLoadLabel = label(m_outputGroup, "breekpuntlabel", tr("Breekpunt"), {9, 170, 61, 16});
     m_breakingLoadEdit = output(m_outputGroup, "breekpuntbox", {9, 193, 72, 24});
-    m_breakingLoadUnitLabel = label(m_outputGroup, "brpkglabel", "kg", {86, 198, 15, 16});
+    m_breakingLoadUnitLabel = label(m_outputGroup, "brpkglabel", QStringLiteral("kg"), {86, 198, 15, 16});
 
-    m_fretsButton = button(W, "Button1", "&Frets", {522, 284, 144, 25});
-    m_calculateButton = button(W, "Berekenen", "Berekenen", {524, 357, 146, 25});
-    m_printButton = button(W, "PrintButton", "Afdrukken", {524, 400, 146, 25});
-    m_stopButton = button(W, "Stop", "Stop", {524, 439, 146, 25});
+    m_fretsButton = button(W, "Button1", tr("&Frets"), {522, 284, 144, 25});
+    m_calculateButton = button(W, "Berekenen", tr("Berekenen"), {524, 357, 146, 25});
+    m_printButton = button(W, "PrintButton", tr("Afdrukken"), {524, 400, 146, 25});
+    m_stopButton = button(W, "Stop", tr("Stop"), {524, 439, 146, 25});
 }
 
 void MainWindow::setTabOrders()
@@ -277,35 +279,35 @@ void MainWindow::connectHandlers()
 void MainWindow::updateAccessibleNames()
 {
     // Group boxes by their own caption, not by the box around them.
-    m_inputGroup->setAccessibleName(QStringLiteral("Invoer"));
-    m_lengthGroup->setAccessibleName(QStringLiteral("Lengte"));
-    m_diameterGroup->setAccessibleName(QStringLiteral("Diameter"));
-    m_tensionGroup->setAccessibleName(QStringLiteral("Spanning"));
-    m_frequencyGroup->setAccessibleName(QStringLiteral("Frequentie"));
-    m_densityGroup->setAccessibleName(QStringLiteral("Dichtheid"));
-    m_outputGroup->setAccessibleName(QStringLiteral("Uitvoer"));
-    m_lengthEdit->setAccessibleName(QStringLiteral("Lengte in cm"));
-    m_diameterEdit->setAccessibleName(QStringLiteral("Diameter in ") + m_diameterUnitLabel->text());
-    m_diameterUnitGroup->setAccessibleName(QStringLiteral("Eenheid diameter"));
-    m_tensionEdit->setAccessibleName(QStringLiteral("Spanning in kg"));
-    m_tensionPresetGroup->setAccessibleName(QStringLiteral("Gitaar - staal"));
-    m_frequencyEdit->setAccessibleName(QStringLiteral("Frequentie in Hz"));
-    m_noteGroup->setAccessibleName(QStringLiteral("Noten"));
-    m_densityEdit->setAccessibleName(QStringLiteral("Dichtheid in kg/m3"));
-    m_materialGroup->setAccessibleName(QStringLiteral("Snaartype"));
-    m_modeGroup->setAccessibleName(QStringLiteral("Modus"));
+    m_inputGroup->setAccessibleName(tr("Invoer"));
+    m_lengthGroup->setAccessibleName(tr("Lengte"));
+    m_diameterGroup->setAccessibleName(tr("Diameter"));
+    m_tensionGroup->setAccessibleName(tr("Spanning"));
+    m_frequencyGroup->setAccessibleName(tr("Frequentie"));
+    m_densityGroup->setAccessibleName(tr("Dichtheid"));
+    m_outputGroup->setAccessibleName(tr("Uitvoer"));
+    m_lengthEdit->setAccessibleName(tr("Lengte in cm"));
+    m_diameterEdit->setAccessibleName(tr("Diameter in %1").arg(m_diameterUnitLabel->text()));
+    m_diameterUnitGroup->setAccessibleName(tr("Eenheid diameter"));
+    m_tensionEdit->setAccessibleName(tr("Spanning in kg"));
+    m_tensionPresetGroup->setAccessibleName(tr("Gitaar - staal"));
+    m_frequencyEdit->setAccessibleName(tr("Frequentie in Hz"));
+    m_noteGroup->setAccessibleName(tr("Noten"));
+    m_densityEdit->setAccessibleName(tr("Dichtheid in kg/m3"));
+    m_materialGroup->setAccessibleName(tr("Snaartype"));
+    m_modeGroup->setAccessibleName(tr("Modus"));
     m_resultEdit->setAccessibleName(m_resultLabel->text() + QLatin1Char(' ') + m_resultUnitLabel->text());
     m_secondResultEdit->setAccessibleName(m_secondResultLabel->text());
     m_loadPercentEdit->setAccessibleName(m_loadPercentLabel->text());
     m_breakingLoadEdit->setAccessibleName(m_breakingLoadLabel->text() + QLatin1Char(' ') +
                                           m_breakingLoadUnitLabel->text());
-    m_octaveUpButton->setAccessibleName(QStringLiteral("Oktaaf omhoog"));
-    m_octaveDownButton->setAccessibleName(QStringLiteral("Oktaaf omlaag"));
-    m_chartButton->setAccessibleName(QStringLiteral("Grafiek"));
-    m_fretsButton->setAccessibleName(QStringLiteral("Frets"));
-    m_calculateButton->setAccessibleName(QStringLiteral("Berekenen"));
-    m_printButton->setAccessibleName(QStringLiteral("Afdrukken"));
-    m_stopButton->setAccessibleName(QStringLiteral("Stop"));
+    m_octaveUpButton->setAccessibleName(tr("Oktaaf omhoog"));
+    m_octaveDownButton->setAccessibleName(tr("Oktaaf omlaag"));
+    m_chartButton->setAccessibleName(tr("Grafiek"));
+    m_fretsButton->setAccessibleName(tr("Frets"));
+    m_calculateButton->setAccessibleName(tr("Berekenen"));
+    m_printButton->setAccessibleName(tr("Afdrukken"));
+    m_stopButton->setAccessibleName(tr("Stop"));
 }
 
 QPixmap MainWindow::arrowGlyph(bool up)
@@ -473,7 +475,7 @@ void MainWindow::selectMode()
     m_secondResultLabel->setVisible(second);
     setCaption(m_secondResultLabel, tension ? QStringLiteral("Lbs") : QStringLiteral("Inch"));
     const int index = static_cast<int>(m);
-    setCaption(m_resultLabel, QString::fromLatin1(ModeCaptions[index]));
+    setCaption(m_resultLabel, QCoreApplication::translate("mensurio::MainWindow", ModeCaptions[index]));
     setCaption(m_resultUnitLabel, QString::fromLatin1(ModeUnits[index]));
     m_resultEdit->clear();
     m_secondResultEdit->clear();
