@@ -18,6 +18,7 @@ list as the bus shows them.
 """
 import os
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -135,15 +136,39 @@ def window_named(app, name):
     return None
 
 
+ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM,
+              pyatspi.ROLE_MENU)
+
+
 def menu_items(menu):
-    return [c for c in children(menu) if c.getRole() == pyatspi.ROLE_MENU_ITEM]
+    """The entries of a menu, a submenu's own entry included."""
+    return [c for c in children(menu) if c.getRole() in ITEM_ROLES]
 
 
-def check_menus(main, dump):
+DUTCH_MENUS = {"Extra": ["Fretmal…", "Snarenset…", "Fretten meten…"],
+               "Help": ["Help onderwerpen", "Taal", "Info"],
+               "Taal": ["Nederlands", "English", "Automatisch"]}
+ENGLISH_MENUS = {"Tools": ["Fret template…", "String set…", "Measure frets…"],
+                 "Help": ["Help topics", "Language", "About"],
+                 "Language": ["Nederlands", "English", "Automatic"]}
+
+
+def check_submenu(entry, expected):
+    """Opens a submenu from its entry and reads its items and which is checked."""
+    key = entry.name
+    do_action(entry, "Press", "ShowMenu", "Toggle")
+    popup = wait_for(lambda: next((c for c in children(entry) if showing(c)), None),
+                     "the submenu %r to open" % key)
+    items = menu_items(popup)
+    names = [i.name for i in items]
+    check(names == expected.get(key), "the submenu %r lists %s, not %s" % (key, expected.get(key), names))
+    checked = [i.name for i in items if i.getState().contains(pyatspi.STATE_CHECKED)]
+    check(len(checked) == 1, "one entry of the submenu %r is announced as checked, not %s" % (key, checked))
+
+
+def check_menus(main, dump, expected=DUTCH_MENUS):
     """Opens each menu of the menu bar and reads its items."""
     bar = next(d for d in descendants(main) if d.getRole() == pyatspi.ROLE_MENU_BAR)
-    expected = {"Extra": ["Fretmal…", "Snarenset…", "Fretten meten…"],
-                "Help": ["Help onderwerpen", "Info"]}
     titles = [c for c in children(bar)]
     check(len(titles) == 2, "the menu bar holds two menus, not %d" % len(titles))
     for title in titles:
@@ -156,6 +181,9 @@ def check_menus(main, dump):
         names = [i.name for i in menu_items(popup)]
         check(names == expected.get(key),
               "the opened menu %r lists %s, not %s" % (key, expected.get(key), names))
+        for sub in menu_items(popup):
+            if sub.getRole() == pyatspi.ROLE_MENU:
+                check_submenu(sub, expected)
         if dump and key == "Help":
             print("Help menu, opened:")
             print("  %s %r" % (title.getRoleName(), title.name))
@@ -278,11 +306,36 @@ def check_construction(app):
              "the construction editor to close")
 
 
+def check_english(program, env):
+    """Under an English desktop the same program announces English menus and
+    controls, and its numbers keep the numeric locale's decimal comma."""
+    proc = subprocess.Popen([program], env=env)
+    try:
+        app = wait_for(find_app, "the English program on the accessibility bus")
+        main_window = window_named(app, "Mensurio")
+        check_menus(main_window, False, ENGLISH_MENUS)
+        names = {d.name for d in descendants(main_window) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+        for name in ("Calculate", "Print", "Chart", "Frets"):
+            check(name in names, "the English main window has the button %r (has %s)" % (name, sorted(names)))
+        values = [d.queryText().getText(0, -1) for d in descendants(main_window)
+                  if d.getRole() in FIELDS and d.name.startswith("Length")]
+        check(values == ["64,8"], "the English length field reads 64,8, not %s" % values)
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+
+
 def main():
     program = sys.argv[1]
     dump = "--dump" in sys.argv[2:]
+    # A Dutch desktop, and no language picked earlier in the Help menu.
+    config = tempfile.mkdtemp()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               LC_ALL="nl_NL.UTF-8")
+               LC_ALL="nl_NL.UTF-8", XDG_CONFIG_HOME=config)
+    env.pop("LANGUAGE", None)
     proc = subprocess.Popen([program], env=env)
     try:
         app = wait_for(find_app, "the program on the accessibility bus")
@@ -308,6 +361,7 @@ def main():
             proc.wait(10)
         except subprocess.TimeoutExpired:
             proc.kill()
+    check_english(program, dict(env, LANGUAGE="en_GB"))
     print("%d passed, %d failed" % (passes, len(failures)))
     return 1 if failures else 0
 
