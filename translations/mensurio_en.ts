@@ -72,6 +72,53 @@
     </message>
 </context>
 <context>
+    <name>Presets</name>
+    <message>
+        <source>Barokgitaar, vijf koren (darm, a&apos; = 415)</source>
+        <translation>Baroque guitar, five courses (gut, a&apos; = 415)</translation>
+    </message>
+    <message>
+        <source>Barokluit, elf koren (darm, a&apos; = 415)</source>
+        <translation>Baroque lute, eleven courses (gut, a&apos; = 415)</translation>
+    </message>
+    <message>
+        <source>Barokviool (darm, a&apos; = 415)</source>
+        <translation>Baroque violin (gut, a&apos; = 415)</translation>
+    </message>
+    <message>
+        <source>Basgitaar, vier snaren (light 45-100, vernikkeld staal)</source>
+        <translation>Bass guitar, four strings (light 45-100, nickel-plated steel)</translation>
+    </message>
+    <message>
+        <source>Elektrische gitaar (D&apos;Addario EXL110, vernikkeld staal)</source>
+        <translation>Electric guitar (D&apos;Addario EXL110, nickel-plated steel)</translation>
+    </message>
+    <message>
+        <source>Keltische harp (darm, twaalf snaren)</source>
+        <translation>Celtic harp (gut, twelve strings)</translation>
+    </message>
+    <message>
+        <source>Klassieke gitaar (D&apos;Addario EJ45: nylon, verzilverd omwonden)</source>
+        <translation>Classical guitar (D&apos;Addario EJ45: nylon, silver-plated wound)</translation>
+    </message>
+    <message>
+        <source>Mandoline (D&apos;Addario EJ74)</source>
+        <translation>Mandolin (D&apos;Addario EJ74)</translation>
+    </message>
+    <message>
+        <source>Renaissanceluit in G, zes koren (darm, a&apos; = 415)</source>
+        <translation>Renaissance lute in G, six courses (gut, a&apos; = 415)</translation>
+    </message>
+    <message>
+        <source>Ukelele, sopraan (nylon, GCEA)</source>
+        <translation>Ukulele, soprano (nylon, GCEA)</translation>
+    </message>
+    <message>
+        <source>Westerngitaar (light 11-52, fosforbrons op staal)</source>
+        <translation>Steel-string acoustic guitar (light 11-52, phosphor bronze on steel)</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Afdrukken mislukt: %1</source>

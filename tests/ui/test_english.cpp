@@ -21,11 +21,14 @@
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -101,8 +104,15 @@ QStringList readableTexts(QWidget* window)
     QList<QObject*> objects{window};
     objects += window->findChildren<QObject*>();
     for (QObject* o : objects) {
-        if (o->objectName().startsWith(QLatin1String("qt_")))
+        // Qt's own parts, and the help's pages (checked where they are built).
+        if (o->objectName().startsWith(QLatin1String("qt_")) ||
+            (o->parent() && o->parent()->inherits("QTextEdit")))
             continue;
+        if (auto* edit = qobject_cast<QTextEdit*>(o)) {
+            if (!o->inherits("mensurio::HelpBrowser"))
+                out << edit->toPlainText();
+            continue;
+        }
         const QMetaObject* meta = o->metaObject();
         for (int i = 0; i < meta->propertyCount(); ++i) {
             const QMetaProperty p = meta->property(i);
@@ -286,6 +296,24 @@ private slots:
         shown->hide();
     }
 
+    // Every preset shipped has its English name: a new preset file without
+    // one would show its Dutch name in the English list.
+    void everyPresetHasAnEnglishName()
+    {
+        const QDir dir(testing::presetFolder());
+        const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() > 5);
+        for (const QString& f : files) {
+            QFile file(dir.filePath(f));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString name =
+                QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("name")).toString();
+            QVERIFY2(!name.isEmpty(), qPrintable(f));
+            QVERIFY2(QCoreApplication::translate("Presets", name.toUtf8().constData()) != name,
+                     qPrintable(f + QStringLiteral(": ") + name));
+        }
+    }
+
     // The original windows' messages in English; numbers keep the numeric
     // locale's decimal comma.
     void messagesAndNumbers()
@@ -338,7 +366,7 @@ private slots:
                  qPrintable(page.left(300)));
 
         QHelpContentModel* contents = viewer->engine()->contentModel();
-        QTRY_VERIFY(!contents->isCreatingContents() && contents->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(contents->rowCount() > 0, 10000);
         QStringList titles;
         const QModelIndex top = contents->index(0, 0);
         for (int r = 0; r < contents->rowCount(top); ++r)

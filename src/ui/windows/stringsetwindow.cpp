@@ -53,6 +53,25 @@ QStringList& presetFolderOverride()
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The names of the presets shipped in data/presets, for the catalogue: the
+// list and a loaded preset show them in the interface language, while a
+// set of the user's own keeps its name as written.
+[[maybe_unused]] const char* const PresetNames[] = {
+    QT_TRANSLATE_NOOP("Presets", "Barokgitaar, vijf koren (darm, a' = 415)"),
+    QT_TRANSLATE_NOOP("Presets", "Barokluit, elf koren (darm, a' = 415)"),
+    QT_TRANSLATE_NOOP("Presets", "Barokviool (darm, a' = 415)"),
+    QT_TRANSLATE_NOOP("Presets", "Basgitaar, vier snaren (light 45-100, vernikkeld staal)"),
+    QT_TRANSLATE_NOOP("Presets", "Elektrische gitaar (D'Addario EXL110, vernikkeld staal)"),
+    QT_TRANSLATE_NOOP("Presets", "Keltische harp (darm, twaalf snaren)"),
+    QT_TRANSLATE_NOOP("Presets", "Klassieke gitaar (D'Addario EJ45: nylon, verzilverd omwonden)"),
+    QT_TRANSLATE_NOOP("Presets", "Mandoline (D'Addario EJ74)"),
+    QT_TRANSLATE_NOOP("Presets", "Renaissanceluit in G, zes koren (darm, a' = 415)"),
+    QT_TRANSLATE_NOOP("Presets", "Ukelele, sopraan (nylon, GCEA)"),
+    QT_TRANSLATE_NOOP("Presets", "Westerngitaar (light 11-52, fosforbrons op staal)"),
+};
+
+QString presetName(const std::string& name) { return QCoreApplication::translate("Presets", name.c_str()); }
+
 // The default editor already starts from the model's EditRole text (a
 // QString, so a line edit); only the commit is wrapped, so an error the set
 // raises is reported like any other event's instead of leaving Qt's loop.
@@ -288,7 +307,7 @@ void StringSetWindow::fillPresets()
                 continue;
             try {
                 const StringSet set = readSetFile(file.readAll().toStdString());
-                m_presets->addItem(text(set.name));
+                m_presets->addItem(presetName(set.name));
                 m_presetFiles << dir.filePath(name);
             } catch (const SetFileError&) {
                 // A damaged preset is left out rather than offered.
@@ -617,6 +636,12 @@ bool StringSetWindow::loadPreset(int index)
         return false;
     if (!openPath(m_presetFiles[index]))
         return false;
+    const QString name = presetName(set().name);
+    if (name != text(set().name)) {
+        m_model->setName(name.toStdString());
+        m_name->setText(name);
+        m_name->setCursorPosition(0);
+    }
     // A preset is a start, not the file to save into.
     m_fileName.clear();
     updateTitle();
