@@ -101,6 +101,14 @@ else
   cat "$tmp/cli.log" >&2
   fail "installed mensurio-cli did not write a PDF"
 fi
+echo "-- the installed command line speaks English through its catalogue module"
+if env -i PATH=/usr/bin:/bin LANG=en_GB.UTF-8 "$prefix/bin/mensurio-cli" --help 2>"$tmp/cli.log" | grep -q '^Usage: mensurio-cli' &&
+   [ ! -s "$tmp/cli.log" ]; then
+  echo "mensurio-cli --help: English"
+else
+  cat "$tmp/cli.log" >&2
+  fail "installed mensurio-cli did not load its English catalogue"
+fi
 # Without its help the same check must fail, with the Dutch message.
 mv "$prefix/share/mensurio/MENSURIO.HLP" "$tmp/MENSURIO.HLP"
 if run_check || ! grep -q "^Help niet geopend: Het helpbestand MENSURIO.HLP is niet gevonden" "$tmp/log"; then
