@@ -15,6 +15,8 @@ constexpr double DefaultReferencePitchHz = 440;
 // A field as messages name it, by its file key: "Veld 'x'" for the set,
 // "Snaar 3, veld 'x'" for string index 2.
 std::string setFieldName(int row, const std::string& key);
+// "Snaar 3: <message>" for string index 2, in the interface language.
+std::string stringErrorText(int row, const std::string& message);
 
 // Why a set's field refused a value or a text, as data: the window and the
 // command line make their sentence from it with fieldErrorText().
@@ -141,6 +143,9 @@ struct SetString {
 // How a build is named in the table and the editor: "massief", "omwonden",
 // "gewicht".
 const char* stringBuildName(StringBuild build);
+// The same name in the interface language (stringBuildName is the Dutch
+// source, context "StringSet"); parseStringBuild takes either.
+std::string stringBuildText(StringBuild build);
 // A build's name in any case; false for anything else.
 bool parseStringBuild(const std::string& text, StringBuild& build);
 
