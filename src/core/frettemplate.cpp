@@ -256,10 +256,10 @@ TemplateProblem fanProblem(const TemplateInput& in)
                                                       : fillText(translatedText("FretTemplate", "fret %1"),
                                                                  {std::to_string(b.fret)});
                 return {TemplateField::SlotWidth,
-                        fillText(
-                            translatedText("FretTemplate", "De zaagsnede raakt tussen %1 en %2 een buurlijn; "
-                                                           "kies een smallere zaagsnede of minder frets."),
-                            {first, second})};
+                        fillText(translatedText("FretTemplate",
+                                                "De zaagsnede raakt tussen %1 en %2 een buurlijn; "
+                                                "kies een smallere zaagsnede of minder frets."),
+                                 {first, second})};
             }
         }
     }
