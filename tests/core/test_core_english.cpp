@@ -151,15 +151,6 @@ private slots:
             std::function<std::string()> make;
             std::string dutch, english;
         };
-        TemplateInput fan;
-        fan.temperament = *findTemperament("equal");
-        fan.scaleLengthMm = 650;
-        fan.fretCount = 19;
-        fan.diatonic = true;
-        fan.addedFrets = {6, 1};
-        fan.stringCount = 6;
-        fan.bassScaleLengthMm = 680;
-        fan.perpendicularFret = 7;
         const std::vector<Case> cases = {
             {"number field", [] { return ConversionError("1,2,3").message(); },
              "'1,2,3' is geen geldige floating point waarde", "'1,2,3' is not a valid floating point value"},
@@ -245,7 +236,17 @@ private slots:
             {"chart", [] { return pointLabel(3) + " / " + pointCaption(1); }, "Mandoline / Staal",
              "Mandolin / Steel"},
             {"template title",
-             [&] {
+             [] {
+                 // The temperament as the user picks it, in the interface language.
+                 TemplateInput fan;
+                 fan.temperament = *findTemperament("equal");
+                 fan.scaleLengthMm = 650;
+                 fan.fretCount = 19;
+                 fan.diatonic = true;
+                 fan.addedFrets = {6, 1};
+                 fan.stringCount = 6;
+                 fan.bassScaleLengthMm = 680;
+                 fan.perpendicularFret = 7;
                  std::string all;
                  for (const std::string& line : templateTitle(fan, "17-12-2026", ','))
                      all += line + "\n";
