@@ -440,6 +440,61 @@
     </message>
 </context>
 <context>
+    <name>Material</name>
+    <message>
+        <source>staal</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>nylon</source>
+        <translation>nylon</translation>
+    </message>
+    <message>
+        <source>darm</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>messing</source>
+        <translation>brass</translation>
+    </message>
+    <message>
+        <source>carbon</source>
+        <translation>carbon</translation>
+    </message>
+    <message>
+        <source>koper</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>zilver</source>
+        <translation>silver</translation>
+    </message>
+    <message>
+        <source>brons8020</source>
+        <translation>80/20 bronze</translation>
+    </message>
+    <message>
+        <source>fosforbrons</source>
+        <translation>phosphor bronze</translation>
+    </message>
+    <message>
+        <source>nikkel</source>
+        <translation>pure nickel</translation>
+    </message>
+    <message>
+        <source>fluorocarbon</source>
+        <translation>fluorocarbon</translation>
+    </message>
+    <message>
+        <source>zijdekern</source>
+        <translation>silk</translation>
+    </message>
+    <message>
+        <source>nylonrect</source>
+        <translation>rectified nylon</translation>
+    </message>
+</context>
+<context>
     <name>MathGuard</name>
     <message>
         <source>Invalid floating point operation</source>

@@ -50,18 +50,22 @@ std::string materialName(const SetString& s)
     if (s.build == StringBuild::GivenWeight)
         return "-";
     if (s.material >= 0 && s.material < StringMaterialCount)
-        return StringMaterials[s.material].key;
+        return stringMaterialText(s.material);
     return translatedText("SetReport", "eigen");
 }
 
-// A wire's material, or its own density.
-std::string wireName(int material, bool hasDensity, double density, char sep)
+// A wire's material, or its own density: by its key in the CSV file, by
+// the name the user reads in the report.
+std::string wireName(int material, bool hasDensity, double density, char sep, bool key = false)
 {
-    if (material >= 0 && material < StringMaterialCount && !hasDensity)
-        return StringMaterials[material].key;
+    const bool known = material >= 0 && material < StringMaterialCount;
+    const std::string name = !known ? std::string()
+                             : key  ? StringMaterials[material].key
+                                    : stringMaterialText(material);
+    if (known && !hasDensity)
+        return name;
     const std::string own = formatGeneral(density, sep) + " kg/m³";
-    return material >= 0 && material < StringMaterialCount ? StringMaterials[material].key + (" " + own)
-                                                           : own;
+    return known ? name + " " + own : own;
 }
 
 std::string wireDiameter(double diameter, bool inch, char sep)
@@ -255,8 +259,9 @@ std::string setCsv(const StringSet& set, const SetResult& result)
             line += number(s.coreFill);
         std::string wraps;
         for (const WrapLayer& w : s.wraps)
-            wraps += (wraps.empty() ? "" : "; ") + wireName(w.material, w.hasDensity, w.densityKgM3, '.') +
-                     " " + wireDiameter(w.diameter, w.inch, '.');
+            wraps += (wraps.empty() ? "" : "; ") +
+                     wireName(w.material, w.hasDensity, w.densityKgM3, '.', true) + " " +
+                     wireDiameter(w.diameter, w.inch, '.');
         line += "," + csvField(wraps) + ",";
         if (r.ok()) {
             line += number(r.unitWeightGm) + ",";

@@ -17,19 +17,19 @@ const char* const MaterialKeys[MaterialCount] = {"staal", "nylon", "darm", "mess
 
 // Strengths published in MPa are kept in kg per cm2, as the calculator's.
 const StringMaterial StringMaterials[StringMaterialCount] = {
-    {"staal", 7830, 22850},
-    {"nylon", 940, 3136},
-    {"darm", 1350, 3656},
-    {"messing", 8437, 7734},
-    {"carbon", 1791, 3000},
-    {"koper", 8930, 0},
-    {"zilver", 10490, 140 * 100 / 9.81},
-    {"brons8020", 8660, 0},
-    {"fosforbrons", 8800, 550 * 100 / 9.81},
-    {"nikkel", 8900, 317.17 * 100 / 9.81},
-    {"fluorocarbon", 1780, 0},
-    {"zijdekern", 1342, 0},
-    {"nylonrect", 996, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "staal"), 7830, 22850},
+    {MENSURIO_TRANSLATE_NOOP("Material", "nylon"), 940, 3136},
+    {MENSURIO_TRANSLATE_NOOP("Material", "darm"), 1350, 3656},
+    {MENSURIO_TRANSLATE_NOOP("Material", "messing"), 8437, 7734},
+    {MENSURIO_TRANSLATE_NOOP("Material", "carbon"), 1791, 3000},
+    {MENSURIO_TRANSLATE_NOOP("Material", "koper"), 8930, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "zilver"), 10490, 140 * 100 / 9.81},
+    {MENSURIO_TRANSLATE_NOOP("Material", "brons8020"), 8660, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "fosforbrons"), 8800, 550 * 100 / 9.81},
+    {MENSURIO_TRANSLATE_NOOP("Material", "nikkel"), 8900, 317.17 * 100 / 9.81},
+    {MENSURIO_TRANSLATE_NOOP("Material", "fluorocarbon"), 1780, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "zijdekern"), 1342, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "nylonrect"), 996, 0},
 };
 
 int stringMaterialIndex(const std::string& key)
@@ -44,6 +44,29 @@ int materialIndex(const std::string& key)
 {
     for (int i = 0; i < MaterialCount; ++i)
         if (key == MaterialKeys[i])
+            return i;
+    return -1;
+}
+
+namespace {
+std::string lowerAscii(std::string s);
+}  // namespace
+
+std::string stringMaterialText(int material)
+{
+    if (material < 0 || material >= StringMaterialCount)
+        return {};
+    return translatedText("Material", StringMaterials[material].key);
+}
+
+int stringMaterialFromText(const std::string& text)
+{
+    const std::string lower = lowerAscii(text);
+    const int key = stringMaterialIndex(lower);
+    if (key >= 0)
+        return key;
+    for (int i = 0; i < StringMaterialCount; ++i)
+        if (lower == lowerAscii(stringMaterialText(i)))
             return i;
     return -1;
 }
@@ -656,7 +679,9 @@ FieldError editStringField(SetString& s, int row, StringField field, const std::
         if (text.empty()) {
             s.material = -1;
         } else {
-            const int m = materialIndex(lowerAscii(text));
+            // The key, or the name the user reads in the interface language.
+            const int named = stringMaterialFromText(text);
+            const int m = named < MaterialCount ? named : -1;
             if (m < 0)
                 return refusal(Kind::NotAMaterial, row, text);
             s.material = m;

@@ -85,6 +85,12 @@ constexpr int StringMaterialCount = 13;
 extern const StringMaterial StringMaterials[StringMaterialCount];
 // The index of `key` in StringMaterials, or -1.
 int stringMaterialIndex(const std::string& key);
+// A material's name as the user reads it: the key in Dutch (context
+// "Material"), its name in English. Empty for another index.
+std::string stringMaterialText(int material);
+// The material a user typed, in any case: its key or its name in the
+// interface language; -1 for another text.
+int stringMaterialFromText(const std::string& text);
 // "darm": the material of the gut-equivalent diameter.
 constexpr int GutMaterial = 2;
 

@@ -233,6 +233,12 @@ private slots:
             {"equal division", [] { return edoTemperament(31).label; }, "31 gelijke stappen per octaaf",
              "31 equal steps per octave"},
             {"build", [] { return stringBuildText(StringBuild::GivenWeight); }, "gewicht", "given weight"},
+            {"material",
+             [] {
+                 return stringMaterialText(8) + " / " +
+                        std::to_string(stringMaterialFromText("Phosphor Bronze"));
+             },
+             "fosforbrons / -1", "phosphor bronze / 8"},
             {"chart", [] { return pointLabel(3) + " / " + pointCaption(1); }, "Mandoline / Staal",
              "Mandolin / Steel"},
             {"template title",
@@ -344,7 +350,7 @@ private slots:
             return text;
         }();
         for (const char* english :
-             {"String set:  Proef", "given weight", "core nylon 0,45 mm fill 0,75; koper 0,2 mm",
+             {"String set:  Proef", "given weight", "core nylon 0,45 mm fill 0,75; copper 0,2 mm",
               "given 0,68 g/m; breaking load 22,5 kg", "Closest to breaking :  string ",
               "% of the breaking load", "kg  (", "4 strings"})
             QVERIFY2(all.find(english) != std::string::npos, (english + ("\n" + all)).c_str());
