@@ -178,10 +178,17 @@ long double pointerLength(int y, long double pixelsPerCm)
     return 100 - static_cast<long double>(y) / pixelsPerCm;
 }
 
-std::string pointLabel(int p) { return translatedText("Chart", PointLabels[p]); }
+std::string pointLabel(int p)
+{
+    if (p < 0 || p >= PointCount)
+        throw std::out_of_range("no reference point " + std::to_string(p));
+    return translatedText("Chart", PointLabels[p]);
+}
 
 std::string pointCaption(int p)
 {
+    if (p < 0 || p >= PointCount)
+        throw std::out_of_range("no reference point " + std::to_string(p));
     const char* caption = PointCaptions[p];
     return *caption ? translatedText("Chart", caption) : std::string();
 }
