@@ -1,6 +1,7 @@
 #include "core/chartgeometry.h"
 
 #include "core/scaling.h"
+#include "core/translate.h"
 
 #include <climits>
 #include <cstdlib>
@@ -23,9 +24,20 @@ const std::uint32_t ClassColours[ClassCount] = {
 // The dulcimer point uses 9.62 while its class line uses 9.6.
 const long double PointSlopes[PointCount] = {10.62L, 13.3L, 6.67L, 20.0L, 20.0L, 20.0L, 8.3L, 9.62L};
 const long double PointLengths[PointCount] = {0.648L, 0.648L, 0.61L, 0.352L, 0.328L, 0.403L, 0.667L, 0.7L};
-const char* const PointLabels[PointCount] = {"Gitaar", "Gitaar",  "Luit",  "Mandoline",
-                                             "Viool",  "Mandola", "Banjo", "Dulcimer"};
-const char* const PointCaptions[PointCount] = {"Nylon", "Staal", "", "", "", "", "", ""};
+const char* const PointLabels[PointCount] = {
+    MENSURIO_TRANSLATE_NOOP("Chart", "Gitaar"), MENSURIO_TRANSLATE_NOOP("Chart", "Gitaar"),
+    MENSURIO_TRANSLATE_NOOP("Chart", "Luit"),   MENSURIO_TRANSLATE_NOOP("Chart", "Mandoline"),
+    MENSURIO_TRANSLATE_NOOP("Chart", "Viool"),  MENSURIO_TRANSLATE_NOOP("Chart", "Mandola"),
+    MENSURIO_TRANSLATE_NOOP("Chart", "Banjo"),  MENSURIO_TRANSLATE_NOOP("Chart", "Dulcimer"),
+};
+const char* const PointCaptions[PointCount] = {MENSURIO_TRANSLATE_NOOP("Chart", "Nylon"),
+                                               MENSURIO_TRANSLATE_NOOP("Chart", "Staal"),
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               ""};
 const int PointClass[PointCount] = {0, 1, 2, 3, 3, 3, 4, 5};
 
 void ChartState::showAll()
@@ -164,6 +176,21 @@ long double pointerTension(int x, long double pixelsPerKg)
 long double pointerLength(int y, long double pixelsPerCm)
 {
     return 100 - static_cast<long double>(y) / pixelsPerCm;
+}
+
+std::string pointLabel(int p)
+{
+    if (p < 0 || p >= PointCount)
+        throw std::out_of_range("no reference point " + std::to_string(p));
+    return translatedText("Chart", PointLabels[p]);
+}
+
+std::string pointCaption(int p)
+{
+    if (p < 0 || p >= PointCount)
+        throw std::out_of_range("no reference point " + std::to_string(p));
+    const char* caption = PointCaptions[p];
+    return *caption ? translatedText("Chart", caption) : std::string();
 }
 
 }  // namespace mensurio

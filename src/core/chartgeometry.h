@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mensurio {
@@ -28,6 +29,10 @@ extern const long double PointSlopes[PointCount];
 extern const long double PointLengths[PointCount];
 extern const char* const PointLabels[PointCount];
 extern const char* const PointCaptions[PointCount];
+// Point p's label and caption in the interface language (the tables hold
+// the Dutch sources, context "Chart").
+std::string pointLabel(int p);
+std::string pointCaption(int p);
 // The class whose button shows and hides the point.
 extern const int PointClass[PointCount];
 

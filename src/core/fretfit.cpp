@@ -1,5 +1,7 @@
 #include "core/fretfit.h"
 
+#include "core/translate.h"
+
 #include "core/frets.h"
 #include "core/frettemplate.h"
 #include "core/limits.h"
@@ -464,57 +466,87 @@ FitError::FitError(Kind kind, int measurement, int fret, int other, std::string 
 std::string FitError::reason() const { return fitErrorText(m_kind, 0, m_fret, m_other, m_subject); }
 
 // A text as messages quote it: without the blanks around it.
-static std::string quotedTrimmed(const std::string& text)
+static std::string trimmed(const std::string& text)
 {
     const std::size_t a = text.find_first_not_of(" \t");
     const std::size_t b = text.find_last_not_of(" \t");
-    return "'" + (a == std::string::npos ? std::string() : text.substr(a, b - a + 1)) + "'";
+    return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
 }
 
 std::string fitErrorText(FitError::Kind kind, int measurement, int fret, int other,
                          const std::string& subject)
 {
     using Kind = FitError::Kind;
-    const std::string fretText = "fret " + std::to_string(fret);
+    const std::string fretNumber = std::to_string(fret), otherNumber = std::to_string(other);
     std::string m;
     switch (kind) {
-    case Kind::NoMeasurements: m = "Geen metingen: geef de afstanden van de frets tot de topkam."; break;
+    case Kind::NoMeasurements:
+        m = translatedText("FretFit", "Geen metingen: geef de afstanden van de frets tot de topkam.");
+        break;
     case Kind::TooFewMeasurements:
-        m = "Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.";
+        m = translatedText("FretFit",
+                           "Te weinig metingen: geef minstens twee fretafstanden, of één en de mensuur.");
         break;
-    case Kind::BadAccuracy: m = "De nauwkeurigheid moet groter dan 0 en hoogstens 1000 mm zijn."; break;
+    case Kind::BadAccuracy:
+        m = translatedText("FretFit", "De nauwkeurigheid moet groter dan 0 en hoogstens 1000 mm zijn.");
+        break;
     case Kind::TooManyUnnumbered:
-        m = "Meer dan 24 ongenummerde frets: een toets heeft er hoogstens 24.";
+        m = translatedText("FretFit", "Meer dan 24 ongenummerde frets: een toets heeft er hoogstens 24.");
         break;
-    case Kind::MixedNumbering: m = "meng geen genummerde en ongenummerde metingen."; break;
-    case Kind::NoSuchFret: m = fretText + " bestaat niet (1 tot en met 24)."; break;
-    case Kind::BadDistance: m = "de afstand moet groter dan 0 en kleiner dan 100 m zijn."; break;
+    case Kind::MixedNumbering:
+        m = translatedText("FretFit", "meng geen genummerde en ongenummerde metingen.");
+        break;
+    case Kind::NoSuchFret:
+        m = fillText(translatedText("FretFit", "fret %1 bestaat niet (1 tot en met 24)."), {fretNumber});
+        break;
+    case Kind::BadDistance:
+        m = translatedText("FretFit", "de afstand moet groter dan 0 en kleiner dan 100 m zijn.");
+        break;
     case Kind::FretMeasuredTwice:
-        m = fretText + " is al gemeten (meting " + std::to_string(other) + ").";
+        m = fillText(translatedText("FretFit", "fret %1 is al gemeten (meting %2)."),
+                     {fretNumber, otherNumber});
         break;
     case Kind::NotFurtherThanLast:
-        m = "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder dan de vorige.";
+        m = translatedText(
+            "FretFit",
+            "ongenummerde frets staan op volgorde vanaf de topkam; deze ligt niet verder dan de vorige.");
         break;
     case Kind::NotFurtherThanFret:
-        m = fretText + " ligt niet verder van de topkam dan fret " + std::to_string(other) + ".";
+        m = fillText(translatedText("FretFit", "fret %1 ligt niet verder van de topkam dan fret %2."),
+                     {fretNumber, otherNumber});
         break;
     case Kind::BadScaleLength:
         static_assert(MinScaleLengthMm == 10 && MaxScaleLengthMm == 2000, "the message names the range");
-        m = "De mensuur moet tussen 10 en 2000 mm liggen.";
+        m = translatedText("FretFit", "De mensuur moet tussen 10 en 2000 mm liggen.");
         break;
     case Kind::ScaleLengthTooShort:
-        m = "De mensuur moet langer zijn dan de afstand van elke fret tot de topkam.";
+        m = translatedText("FretFit",
+                           "De mensuur moet langer zijn dan de afstand van elke fret tot de topkam.");
         break;
-    case Kind::NoFretNumbers: m = "Geen fretnummers gevonden voor deze metingen."; break;
-    case Kind::NoCandidates: m = "Geen stemmingen om mee te vergelijken."; break;
+    case Kind::NoFretNumbers:
+        m = translatedText("FretFit", "Geen fretnummers gevonden voor deze metingen.");
+        break;
+    case Kind::NoCandidates: m = translatedText("FretFit", "Geen stemmingen om mee te vergelijken."); break;
     case Kind::TemperamentNotRising:
-        m = "De stemming '" + subject + "' heeft geen oplopende frets tussen 0 en 1200 cent.";
+        m = fillText(
+            translatedText("FretFit", "De stemming '%1' heeft geen oplopende frets tussen 0 en 1200 cent."),
+            {subject});
         break;
-    case Kind::NotAFretNumber: m = quotedTrimmed(subject) + " is geen fretnummer (1 tot en met 24)."; break;
-    case Kind::NotADistance: m = quotedTrimmed(subject) + " is geen afstand (een getal, zoals 104,2)."; break;
-    case Kind::DistanceNotPositive: m = "de afstand moet groter dan 0 zijn."; break;
+    case Kind::NotAFretNumber:
+        m = fillText(translatedText("FretFit", "'%1' is geen fretnummer (1 tot en met 24)."),
+                     {trimmed(subject)});
+        break;
+    case Kind::NotADistance:
+        m = fillText(translatedText("FretFit", "'%1' is geen afstand (een getal, zoals 104,2)."),
+                     {trimmed(subject)});
+        break;
+    case Kind::DistanceNotPositive:
+        m = translatedText("FretFit", "de afstand moet groter dan 0 zijn.");
+        break;
     }
-    return measurement > 0 ? "Meting " + std::to_string(measurement) + ": " + m : m;
+    return measurement > 0
+               ? fillText(translatedText("FretFit", "Meting %1: %2"), {std::to_string(measurement), m})
+               : m;
 }
 
 void validateFitInput(const FitInput& input)

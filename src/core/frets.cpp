@@ -2,6 +2,7 @@
 
 #include "core/mathguard.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -22,8 +23,17 @@ const std::int32_t CentsTable[TemperamentCount][12] = {
 const std::int32_t DiatonicPattern[12] = {0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1};
 
 const char* const TemperamentNames[TemperamentCount] = {
-    "Getempereerd", "Dowland/Gerle (1610)", "Pythagoras ", "Bermudo 1 (1555)", "Bermudo 2",
+    MENSURIO_TRANSLATE_NOOP("Temperament", "Getempereerd"),
+    MENSURIO_TRANSLATE_NOOP("Temperament", "Dowland/Gerle (1610)"),
+    MENSURIO_TRANSLATE_NOOP("Temperament", "Pythagoras "),
+    MENSURIO_TRANSLATE_NOOP("Temperament", "Bermudo 1 (1555)"),
+    MENSURIO_TRANSLATE_NOOP("Temperament", "Bermudo 2"),
 };
+
+std::string temperamentName(int selected)
+{
+    return translatedText("Temperament", TemperamentNames[temperamentIndex(selected)]);
+}
 
 int temperamentIndex(int selected)
 {

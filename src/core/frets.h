@@ -16,12 +16,17 @@ constexpr int TemperamentCount = 5;  // rows of CentsTable, items of the tempera
 extern const std::int32_t CentsTable[TemperamentCount][12];
 // 1 where fret k + 1 (and its octave) belongs to the default diatonic fretting.
 extern const std::int32_t DiatonicPattern[12];
-// The temperament names as the fret window lists them ("Pythagoras " ends in a blank).
+// The temperament names as the fret window lists them ("Pythagoras " ends in a
+// blank), the Dutch sources (context "Temperament").
 extern const char* const TemperamentNames[TemperamentCount];
 
 // A temperament index as the window may hand it over (a list with nothing
 // selected gives -1), brought into the table's range.
 int temperamentIndex(int selected);
+
+// The name of temperament `selected` (as temperamentIndex takes it) in the
+// interface language.
+std::string temperamentName(int selected);
 
 // Position of fret index i in cm from the nut for scale length L, where
 // `ratio` is the frequency ratio of the fret's degree. The second octave

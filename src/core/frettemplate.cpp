@@ -2,6 +2,7 @@
 
 #include "core/frets.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,11 @@
 
 namespace mensurio {
 
-const char* const CalibrationLine =
-    "Meet deze lijn: 100 mm. Is hij korter of langer, druk dan af op werkelijke grootte (100 %).";
+const char* const CalibrationLine = MENSURIO_TRANSLATE_NOOP(
+    "FretTemplate",
+    "Meet deze lijn: 100 mm. Is hij korter of langer, druk dan af op werkelijke grootte (100 %).");
+
+std::string calibrationLineText() { return translatedText("FretTemplate", CalibrationLine); }
 
 namespace {
 
@@ -174,12 +178,14 @@ TemplateProblem fanProblem(const TemplateInput& in)
     const long double Lt = in.scaleLengthMm, Lb = bassScaleLength(in);
     if (in.stringCount > 1 && std::fabs(in.bridgeSpacingMm - in.nutSpacingMm) / 2 > std::min(Lt, Lb) / 4)
         return {TemplateField::BridgeSpacing,
-                "De snaarafstanden bij topkam en kam verschillen te veel voor de mensuur."};
+                translatedText("FretTemplate",
+                               "De snaarafstanden bij topkam en kam verschillen te veel voor de mensuur.")};
     const Fan fan = makeFan(in);
     const Point edge = minus(fan.lastTop, fan.nutTop);
     const Point lower = minus(fan.lastBottom, fan.nutBottom);
     if (!(edge.x > 0 && lower.x > 0))
-        return {TemplateField::Overhang, "De rand van de toets loopt niet van de topkam naar de kam."};
+        return {TemplateField::Overhang,
+                translatedText("FretTemplate", "De rand van de toets loopt niet van de topkam naar de kam.")};
     const auto along = [](Point p, Point from, Point direction) {
         return (p.x - from.x) * direction.x + (p.y - from.y) * direction.y;
     };
@@ -191,29 +197,45 @@ TemplateProblem fanProblem(const TemplateInput& in)
     for (int n = 0; n <= in.fretCount + 1; ++n) {
         Across a{n > in.fretCount ? -1 : n, {}, {}};
         if (!fan.fretLine(in.temperament, a.fret, a.top, a.bottom))
-            return {TemplateField::BassScaleLength,
-                    "Fret " + std::to_string(n) + " loopt evenwijdig aan de rand van de toets."};
+            return {
+                TemplateField::BassScaleLength,
+                fillText(translatedText("FretTemplate", "Fret %1 loopt evenwijdig aan de rand van de toets."),
+                         {std::to_string(n)})};
         if (!lines.empty() &&
             !(along(a.top, fan.nutTop, edge) > along(lines.back().top, fan.nutTop, edge) &&
               along(a.bottom, fan.nutBottom, lower) > along(lines.back().bottom, fan.nutBottom, lower)))
-            return {TemplateField::BassScaleLength,
-                    (a.fret < 0 ? std::string("De kam") : "Fret " + std::to_string(n)) +
-                        " kruist de fret ervoor op de toets; kies mensuren die minder verschillen."};
+            return {
+                TemplateField::BassScaleLength,
+                a.fret < 0
+                    ? translatedText(
+                          "FretTemplate",
+                          "De kam kruist de fret ervoor op de toets; kies mensuren die minder verschillen.")
+                    : fillText(translatedText("FretTemplate", "Fret %1 kruist de fret ervoor op de toets; "
+                                                              "kies mensuren die minder verschillen."),
+                               {std::to_string(n)})};
         // A fan leans its frets a few degrees; a line almost along the strings
         // (two nearly equal points, say) would meet the edges anywhere.
         if (!(std::fabs(a.bottom.x - a.top.x) <= MaxFretSlant * std::fabs(a.bottom.y - a.top.y)))
-            return {TemplateField::BassScaleLength, (a.fret < 0    ? std::string("De kam")
-                                                     : a.fret == 0 ? std::string("De topkam")
-                                                                   : "Fret " + std::to_string(n)) +
-                                                        " staat meer dan 60 graden scheef op de middenlijn."};
+            return {
+                TemplateField::BassScaleLength,
+                a.fret < 0 ? translatedText("FretTemplate",
+                                            "De kam staat meer dan 60 graden scheef op de middenlijn.")
+                : a.fret == 0
+                    ? translatedText("FretTemplate",
+                                     "De topkam staat meer dan 60 graden scheef op de middenlijn.")
+                    : fillText(translatedText("FretTemplate",
+                                              "Fret %1 staat meer dan 60 graden scheef op de middenlijn."),
+                               {std::to_string(n)})};
         lines.push_back(a);
     }
     // Edges that spread fast over a few frets would make the board at the
     // bridge metres wide.
     const Across& bridge = lines.back();
     if (!(length(minus(bridge.bottom, bridge.top)) <= 2 * MaxStringSpacingMm))
-        return {TemplateField::Overhang, "De toets wordt bij de kam breder dan 600 mm; kies een rand die bij "
-                                         "topkam en laatste fret minder verschilt, of meer frets."};
+        return {TemplateField::Overhang,
+                translatedText("FretTemplate",
+                               "De toets wordt bij de kam breder dan 600 mm; kies een rand die bij "
+                               "topkam en laatste fret minder verschilt, of meer frets.")};
     if (in.slotWidthMm > 0) {
         // Slots of the frets drawn keep apart, and from the nut and bridge by half a slot.
         std::vector<int> drawn = fretsInUse(in);
@@ -227,13 +249,17 @@ TemplateProblem fanProblem(const TemplateInput& in)
                           distanceToLine(b.top, a.top, a.bottom), distanceToLine(b.bottom, a.top, a.bottom)});
             const bool bothSlots = i > 1 && i + 1 < drawn.size();
             if (!(gap > (bothSlots ? in.slotWidthMm : in.slotWidthMm / 2))) {
-                const std::string first =
-                    a.fret == 0 ? std::string("de topkam") : "fret " + std::to_string(a.fret);
-                const std::string second =
-                    b.fret < 0 ? std::string("de kam") : "fret " + std::to_string(b.fret);
+                const std::string first = a.fret == 0 ? translatedText("FretTemplate", "de topkam")
+                                                      : fillText(translatedText("FretTemplate", "fret %1"),
+                                                                 {std::to_string(a.fret)});
+                const std::string second = b.fret < 0 ? translatedText("FretTemplate", "de kam")
+                                                      : fillText(translatedText("FretTemplate", "fret %1"),
+                                                                 {std::to_string(b.fret)});
                 return {TemplateField::SlotWidth,
-                        "De zaagsnede raakt tussen " + first + " en " + second +
-                            " een buurlijn; kies een smallere zaagsnede of minder frets."};
+                        fillText(translatedText("FretTemplate",
+                                                "De zaagsnede raakt tussen %1 en %2 een buurlijn; "
+                                                "kies een smallere zaagsnede of minder frets."),
+                                 {first, second})};
             }
         }
     }
@@ -260,69 +286,97 @@ TemplateProblem templateInputCheck(const TemplateInput& in)
     using F = TemplateField;
     const long double L = in.scaleLengthMm;
     if (!std::isfinite(L) || L < MinScaleLengthMm || L > MaxScaleLengthMm)
-        return {F::ScaleLength, "De mensuur moet tussen 10 en 2000 mm liggen."};
+        return {F::ScaleLength,
+                translatedText("FretTemplate", "De mensuur moet tussen 10 en 2000 mm liggen.")};
     const bool twelve = isTwelveNote(in.temperament);
     if (twelve && (in.fretCount < MinFretCount || in.fretCount > MaxFretCount))
-        return {F::FretCount, "Het aantal frets moet tussen 1 en 24 liggen."};
+        return {F::FretCount, translatedText("FretTemplate", "Het aantal frets moet tussen 1 en 24 liggen.")};
     if (!twelve && (in.fretCount < MinFretCount || in.fretCount > MaxDivisionFretCount))
-        return {F::FretCount, "Het aantal frets moet tussen 1 en 144 liggen."};
+        return {F::FretCount,
+                translatedText("FretTemplate", "Het aantal frets moet tussen 1 en 144 liggen.")};
     for (double w : {in.nutWidthMm, in.lastFretWidthMm})
         if (!std::isfinite(w) || w < MinBoardWidthMm || w > MaxBoardWidthMm)
-            return {F::BoardWidth, "De breedte van de toets moet tussen 5 en 300 mm liggen."};
+            return {F::BoardWidth, translatedText("FretTemplate",
+                                                  "De breedte van de toets moet tussen 5 en 300 mm liggen.")};
     if (in.diatonic && !twelve)
-        return {F::Diatonic, "Diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij " +
-                                 in.temperament.id + "."};
+        return {F::Diatonic,
+                fillText(translatedText(
+                             "FretTemplate",
+                             "Diatonische fretting bestaat alleen bij twaalf tonen per octaaf, niet bij %1."),
+                         {in.temperament.id})};
     for (int n : in.addedFrets) {
         if (n < 1 || n > in.fretCount)
-            return {F::AddedFret, "Toegevoegde fret " + std::to_string(n) + " ligt buiten 1.." +
-                                      std::to_string(in.fretCount) + "."};
+            return {F::AddedFret,
+                    fillText(translatedText("FretTemplate", "Toegevoegde fret %1 ligt buiten 1..%2."),
+                             {std::to_string(n), std::to_string(in.fretCount)})};
     }
     for (long double c : in.temperament.cents)
         if (twelve && (!std::isfinite(c) || c <= 0 || c > 1200))
-            return {F::Temperament, "De stemming heeft een interval buiten 0..1200 cent."};
+            return {F::Temperament,
+                    translatedText("FretTemplate", "De stemming heeft een interval buiten 0..1200 cent.")};
     for (long double c : in.temperament.steps)
         if (!std::isfinite(c) || c <= 0)
-            return {F::Temperament, "De stemming heeft een stap van 0 cent of minder."};
+            return {F::Temperament,
+                    translatedText("FretTemplate", "De stemming heeft een stap van 0 cent of minder.")};
     // Every fret must lie beyond the one before it, else the board and its
     // taper have no length (intervals of a few billionths of a cent, say).
     long double previous = 0;
     for (int n = 1; n <= in.fretCount; ++n) {
         const long double x = fretDistance(L, in.temperament, n);
         if (!(x > previous))
-            return {F::Temperament, "De stemming moet van fret tot fret stijgen; fret " + std::to_string(n) +
-                                        " ligt niet voorbij fret " + std::to_string(n - 1) + "."};
+            return {F::Temperament,
+                    fillText(
+                        translatedText(
+                            "FretTemplate",
+                            "De stemming moet van fret tot fret stijgen; fret %1 ligt niet voorbij fret %2."),
+                        {std::to_string(n), std::to_string(n - 1)})};
         previous = x;
     }
 
     const long double Lb = in.bassScaleLengthMm;
     if (!std::isfinite(Lb) || (Lb != 0 && (Lb < MinScaleLengthMm || Lb > MaxScaleLengthMm)))
-        return {F::BassScaleLength, "De mensuur van de bassnaar moet tussen 10 en 2000 mm liggen."};
+        return {
+            F::BassScaleLength,
+            translatedText("FretTemplate", "De mensuur van de bassnaar moet tussen 10 en 2000 mm liggen.")};
     if (in.perpendicularFret < 0 || in.perpendicularFret > in.fretCount)
-        return {F::PerpendicularFret, "De loodrechte fret moet tussen 0 (de topkam) en de laatste fret (" +
-                                          std::to_string(in.fretCount) + ") liggen."};
+        return {F::PerpendicularFret,
+                fillText(translatedText(
+                             "FretTemplate",
+                             "De loodrechte fret moet tussen 0 (de topkam) en de laatste fret (%1) liggen."),
+                         {std::to_string(in.fretCount)})};
     if (in.stringCount == 0) {
         if (bassScaleLength(in) != L)
-            return {F::BassScaleLength, "Een tweede mensuur vraagt om snaren op de mal."};
+            return {F::BassScaleLength,
+                    translatedText("FretTemplate", "Een tweede mensuur vraagt om snaren op de mal.")};
         if (in.perpendicularFret != 0)
-            return {F::PerpendicularFret, "Een loodrechte fret vraagt om snaren op de mal."};
+            return {F::PerpendicularFret,
+                    translatedText("FretTemplate", "Een loodrechte fret vraagt om snaren op de mal.")};
         return {};
     }
     if (in.stringCount < MinStringCount || in.stringCount > MaxStringCount)
-        return {F::StringCount, "Het aantal snaren moet tussen 1 en 18 liggen."};
+        return {F::StringCount,
+                translatedText("FretTemplate", "Het aantal snaren moet tussen 1 en 18 liggen.")};
     if (in.stringCount == 1 && bassScaleLength(in) != L)
-        return {F::BassScaleLength, "Eén snaar heeft één mensuur."};
+        return {F::BassScaleLength, translatedText("FretTemplate", "Eén snaar heeft één mensuur.")};
     const bool several = in.stringCount > 1;
     if (!std::isfinite(in.nutSpacingMm) || in.nutSpacingMm < 0 || in.nutSpacingMm > MaxStringSpacingMm ||
         (several && in.nutSpacingMm == 0))
-        return {F::NutSpacing, "De snaarafstand bij de topkam moet groter dan 0 en hoogstens 300 mm zijn."};
+        return {F::NutSpacing,
+                translatedText("FretTemplate",
+                               "De snaarafstand bij de topkam moet groter dan 0 en hoogstens 300 mm zijn.")};
     if (!std::isfinite(in.bridgeSpacingMm) || in.bridgeSpacingMm < 0 ||
         in.bridgeSpacingMm > MaxStringSpacingMm || (several && in.bridgeSpacingMm == 0))
-        return {F::BridgeSpacing, "De snaarafstand bij de kam moet groter dan 0 en hoogstens 300 mm zijn."};
+        return {F::BridgeSpacing,
+                translatedText("FretTemplate",
+                               "De snaarafstand bij de kam moet groter dan 0 en hoogstens 300 mm zijn.")};
     for (double o : {in.nutOverhangMm, in.lastFretOverhangMm})
         if (!std::isfinite(o) || o < 0 || o > MaxOverhangMm)
-            return {F::Overhang, "De rand naast de buitenste snaren moet tussen 0 en 50 mm liggen."};
+            return {F::Overhang,
+                    translatedText("FretTemplate",
+                                   "De rand naast de buitenste snaren moet tussen 0 en 50 mm liggen.")};
     if (!std::isfinite(in.slotWidthMm) || in.slotWidthMm < 0 || in.slotWidthMm > MaxSlotWidthMm)
-        return {F::SlotWidth, "De breedte van de zaagsnede moet tussen 0 en 5 mm liggen."};
+        return {F::SlotWidth,
+                translatedText("FretTemplate", "De breedte van de zaagsnede moet tussen 0 en 5 mm liggen.")};
     return fanProblem(in);
 }
 
@@ -360,7 +414,8 @@ void drawBoard(FretTemplate& t, const TemplateInput& in, char sep)
     const double labelY = maxHalf + LabelGap;
     addLine("nut", TemplateLayer::Frets, LineStyle::Fret, 0, -half(0), 0, half(0));
     addText("0", 0, numberY, NumberHeight, false, TextAnchor::Centre);
-    addText("topkam", LabelHeight / 2 - 0.2, labelY, LabelHeight, true, TextAnchor::End);
+    addText(translatedText("FretTemplate", "topkam"), LabelHeight / 2 - 0.2, labelY, LabelHeight, true,
+            TextAnchor::End);
     for (const TemplateFret& f : t.frets) {
         const long double h = half(f.mm);
         addLine("fret-" + std::to_string(f.fret), TemplateLayer::Frets, LineStyle::Fret, f.mm, -h, f.mm, h);
@@ -372,8 +427,8 @@ void drawBoard(FretTemplate& t, const TemplateInput& in, char sep)
                 LabelHeight, true, TextAnchor::End);
     }
     addLine("bridge", TemplateLayer::Frets, LineStyle::Fret, L, -bridgeHalf, L, bridgeHalf);
-    addText("kam " + mm3(L, sep), static_cast<double>(L) + LabelHeight / 2 - 0.2, labelY, LabelHeight, true,
-            TextAnchor::End);
+    addText(fillText(translatedText("FretTemplate", "kam %1"), {mm3(L, sep)}),
+            static_cast<double>(L) + LabelHeight / 2 - 0.2, labelY, LabelHeight, true, TextAnchor::End);
 
     addLine("centre", TemplateLayer::Outline, LineStyle::Centre, -5, 0, L + 5, 0);
     addLine("board-top", TemplateLayer::Outline, LineStyle::Outline, 0, -half(0), last, -half(last));
@@ -456,8 +511,9 @@ void drawStrings(FretTemplate& t, const TemplateInput& in, char sep)
     };
     t.texts.reserve(2 * t.frets.size() + 3);
     addText("0", static_cast<double>(across.front().top.x), numberY, NumberHeight, false, TextAnchor::Centre);
-    addText("topkam", static_cast<double>(across.front().bottom.x) + LabelHeight / 2 - 0.2, labelY,
-            LabelHeight, true, TextAnchor::End);
+    addText(translatedText("FretTemplate", "topkam"),
+            static_cast<double>(across.front().bottom.x) + LabelHeight / 2 - 0.2, labelY, LabelHeight, true,
+            TextAnchor::End);
     for (size_t i = 0; i < t.frets.size(); ++i) {
         const TemplateFret& f = t.frets[i];
         const Across& a = across[i + 1];
@@ -467,8 +523,10 @@ void drawStrings(FretTemplate& t, const TemplateInput& in, char sep)
                 static_cast<double>(a.bottom.x) + LabelHeight / 2 - 0.2, labelY, LabelHeight, true,
                 TextAnchor::End);
     }
-    addText("kam " + mm3(in.scaleLengthMm, sep) +
-                (bassScaleLength(in) != in.scaleLengthMm ? " / " + mm3(bassScaleLength(in), sep) : ""),
+    addText(bassScaleLength(in) != in.scaleLengthMm
+                ? fillText(translatedText("FretTemplate", "kam %1 / %2"),
+                           {mm3(in.scaleLengthMm, sep), mm3(bassScaleLength(in), sep)})
+                : fillText(translatedText("FretTemplate", "kam %1"), {mm3(in.scaleLengthMm, sep)}),
             static_cast<double>(bridge.bottom.x) + LabelHeight / 2 - 0.2, labelY, LabelHeight, true,
             TextAnchor::End);
 
@@ -520,26 +578,32 @@ FretTemplate computeFretTemplate(const TemplateInput& in, char sep)
 
 std::vector<std::string> templateTitle(const TemplateInput& in, const std::string& date, char sep)
 {
-    std::string mode = in.diatonic ? "Diatonisch" : "Chromatisch";
-    mode += ", " + std::to_string(in.fretCount) + " frets";
+    std::string mode = in.diatonic ? translatedText("FretTemplate", "Diatonisch")
+                                   : translatedText("FretTemplate", "Chromatisch");
+    mode = fillText(translatedText("FretTemplate", "%1, %2 frets"), {mode, std::to_string(in.fretCount)});
     if (in.stringCount > 0)
-        mode += ", " + std::to_string(in.stringCount) + (in.stringCount == 1 ? " snaar" : " snaren");
+        mode = fillText(in.stringCount == 1 ? translatedText("FretTemplate", "%1, %2 snaar")
+                                            : translatedText("FretTemplate", "%1, %2 snaren"),
+                        {mode, std::to_string(in.stringCount)});
     if (in.diatonic && !in.addedFrets.empty()) {
         std::vector<int> added = in.addedFrets;
         std::sort(added.begin(), added.end());
-        mode += ", toegevoegd:";
+        std::string list;
         for (size_t i = 0; i < added.size(); ++i)
-            mode += (i ? ", " : " ") + std::to_string(added[i]);
+            list += (i ? ", " : "") + std::to_string(added[i]);
+        mode = fillText(translatedText("FretTemplate", "%1, toegevoegd: %2"), {mode, list});
     }
+    const std::string scale = formatFixed(in.scaleLengthMm, 3, sep);
     return {
         bassScaleLength(in) == in.scaleLengthMm
-            ? "Fretmal, mensuur " + formatFixed(in.scaleLengthMm, 3, sep) + " mm"
-            : "Fretmal, mensuur " + formatFixed(in.scaleLengthMm, 3, sep) + " mm (diskant) tot " +
-                  formatFixed(bassScaleLength(in), 3, sep) + " mm (bas), loodrecht bij fret " +
-                  std::to_string(in.perpendicularFret),
-        "Stemming: " + in.temperament.label,
+            ? fillText(translatedText("FretTemplate", "Fretmal, mensuur %1 mm"), {scale})
+            : fillText(
+                  translatedText("FretTemplate",
+                                 "Fretmal, mensuur %1 mm (diskant) tot %2 mm (bas), loodrecht bij fret %3"),
+                  {scale, formatFixed(bassScaleLength(in), 3, sep), std::to_string(in.perpendicularFret)}),
+        fillText(translatedText("FretTemplate", "Stemming: %1"), {in.temperament.label}),
         mode,
-        "Datum: " + date,
+        fillText(translatedText("FretTemplate", "Datum: %1"), {date}),
     };
 }
 

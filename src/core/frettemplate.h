@@ -162,6 +162,8 @@ constexpr double TileOverlapMm = 10;
 constexpr double CalibrationRulerMm = 100;
 constexpr double CalibrationInchBarMm = 4 * MmPerInch;
 extern const char* const CalibrationLine;  // "Meet deze lijn: 100 mm. ..."
+// The same line in the interface language.
+std::string calibrationLineText();
 
 // Where things go on every sheet, in mm from the paper's top left corner.
 struct PageGeometry {

@@ -1,10 +1,14 @@
 #include "core/mathguard.h"
 
+#include "core/translate.h"
+
 namespace mensurio {
 
-const char* const kInvalidOperationMessage = "Invalid floating point operation";
-const char* const kDivisionByZeroMessage = "Floating point division by zero";
-const char* const kOverflowMessage = "Floating point overflow";
+const char* const kInvalidOperationMessage =
+    MENSURIO_TRANSLATE_NOOP("MathGuard", "Invalid floating point operation");
+const char* const kDivisionByZeroMessage =
+    MENSURIO_TRANSLATE_NOOP("MathGuard", "Floating point division by zero");
+const char* const kOverflowMessage = MENSURIO_TRANSLATE_NOOP("MathGuard", "Floating point overflow");
 
 const char* mathErrorText(MathError::Kind kind)
 {
@@ -16,7 +20,12 @@ const char* mathErrorText(MathError::Kind kind)
     return kInvalidOperationMessage;
 }
 
-MathError::MathError(Kind kind) : std::runtime_error(mathErrorText(kind)), m_kind(kind) {}
+// The exact messages are the program's own in Dutch too; another interface
+// language may word them its way.
+MathError::MathError(Kind kind)
+    : std::runtime_error(translatedText("MathGuard", mathErrorText(kind))), m_kind(kind)
+{
+}
 
 namespace fp {
 void raise(MathError::Kind kind) { throw MathError(kind); }

@@ -1,5 +1,7 @@
 #include "core/numericfield.h"
 
+#include "core/translate.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -57,7 +59,8 @@ std::string quoted(const std::string& text)
 
 std::string conversionMessage(const std::string& text)
 {
-    return "'" + quoted(text) + "' is geen geldige floating point waarde";
+    return fillText(translatedText("NumericField", "'%1' is geen geldige floating point waarde"),
+                    {quoted(text)});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/reportlines.h"
 
+#include "core/translate.h"
+
 namespace mensurio {
 
 namespace {
@@ -7,14 +9,14 @@ namespace {
 const char* const CourierNew = "courier new";
 const char* const Arial = "arial";
 
-// Labels are 18 characters: the value starts in column 19.
-const std::string LabelSpanning = "     Spanning  :  ";
-const std::string LabelBreekpunt = "     Breekpunt :  ";
-const std::string LabelBelasting = "     Belasting :  ";
-const std::string LabelDiameter = "     Diameter  :  ";
-const std::string LabelFrequentie = "     Frequentie:  ";
-const std::string LabelLengte = "     Lengte    :  ";
-const std::string LabelDichtheid = "     Dichtheid :  ";
+// Labels are 18 characters: the value starts in column 19 (the English too).
+std::string labelSpanning() { return translatedText("StringReport", "     Spanning  :  "); }
+std::string labelBreekpunt() { return translatedText("StringReport", "     Breekpunt :  "); }
+std::string labelBelasting() { return translatedText("StringReport", "     Belasting :  "); }
+std::string labelDiameter() { return translatedText("StringReport", "     Diameter  :  "); }
+std::string labelFrequentie() { return translatedText("StringReport", "     Frequentie:  "); }
+std::string labelLengte() { return translatedText("StringReport", "     Lengte    :  "); }
+std::string labelDichtheid() { return translatedText("StringReport", "     Dichtheid :  "); }
 const std::string LabelContinued(18, ' ');
 
 const std::string UnitKg = " kg";
@@ -41,53 +43,53 @@ ReportLines stringReportLines(const StringReportInput& in)
     const std::string diameterUnit = in.diameterUnit == DiameterUnit::Mm ? UnitMm : UnitInch;
     switch (in.mode) {
     case 0:
-        row("     Modus     :  Spanning\n\n");
-        row(LabelSpanning + result + UnitKg);
-        row(LabelBreekpunt + in.results.breakingLoad + UnitKg);
-        row(LabelBelasting + in.results.loadPercent + UnitPercent);
+        row(translatedText("StringReport", "     Modus     :  Spanning\n\n"));
+        row(labelSpanning() + result + UnitKg);
+        row(labelBreekpunt() + in.results.breakingLoad + UnitKg);
+        row(labelBelasting() + in.results.loadPercent + UnitPercent);
         row("");
-        row(LabelDiameter + in.diameter + diameterUnit);
-        row(LabelFrequentie + in.frequency + UnitHz);
-        row(LabelLengte + in.length + UnitCm);
-        row(LabelDichtheid + in.density + UnitDensity);
+        row(labelDiameter() + in.diameter + diameterUnit);
+        row(labelFrequentie() + in.frequency + UnitHz);
+        row(labelLengte() + in.length + UnitCm);
+        row(labelDichtheid() + in.density + UnitDensity);
         break;
     case 1:
-        row("     Modus     :  Diameter\n\n");
-        row(LabelDiameter + result + UnitMm);
+        row(translatedText("StringReport", "     Modus     :  Diameter\n\n"));
+        row(labelDiameter() + result + UnitMm);
         row(LabelContinued + in.results.secondValue + UnitInch);
         row("");
-        row(LabelSpanning + in.tension + UnitKg);
-        row(LabelFrequentie + in.frequency + UnitHz);
-        row(LabelLengte + in.length + UnitCm);
-        row(LabelDichtheid + in.density + UnitDensity);
+        row(labelSpanning() + in.tension + UnitKg);
+        row(labelFrequentie() + in.frequency + UnitHz);
+        row(labelLengte() + in.length + UnitCm);
+        row(labelDichtheid() + in.density + UnitDensity);
         break;
     case 2:
-        row("     Modus     :  Frequentie\n\n");
-        row(LabelFrequentie + result + UnitHz);
+        row(translatedText("StringReport", "     Modus     :  Frequentie\n\n"));
+        row(labelFrequentie() + result + UnitHz);
         row("");
-        row(LabelSpanning + in.tension + UnitKg);
-        row(LabelDiameter + in.diameter + diameterUnit);
-        row(LabelLengte + in.length + UnitCm);
-        row(LabelDichtheid + in.density + UnitDensity);
+        row(labelSpanning() + in.tension + UnitKg);
+        row(labelDiameter() + in.diameter + diameterUnit);
+        row(labelLengte() + in.length + UnitCm);
+        row(labelDichtheid() + in.density + UnitDensity);
         break;
     case 3:
-        row("     Modus     :  Lengte\n\n");
-        row(LabelLengte + result + UnitCm);
+        row(translatedText("StringReport", "     Modus     :  Lengte\n\n"));
+        row(labelLengte() + result + UnitCm);
         row(LabelContinued + in.results.secondValue + UnitInch);
         row("");
-        row(LabelSpanning + in.tension + UnitKg);
-        row(LabelDiameter + in.diameter + diameterUnit);
-        row(LabelFrequentie + in.frequency + UnitHz);
-        row(LabelDichtheid + in.density + UnitDensity);
+        row(labelSpanning() + in.tension + UnitKg);
+        row(labelDiameter() + in.diameter + diameterUnit);
+        row(labelFrequentie() + in.frequency + UnitHz);
+        row(labelDichtheid() + in.density + UnitDensity);
         break;
     case 4:
-        row("     Modus     :  Dichtheid\n\n");
-        row(LabelDichtheid + result + UnitDensity);
+        row(translatedText("StringReport", "     Modus     :  Dichtheid\n\n"));
+        row(labelDichtheid() + result + UnitDensity);
         row("");
-        row(LabelSpanning + in.tension + UnitKg);
-        row(LabelDiameter + in.diameter + diameterUnit);
-        row(LabelFrequentie + in.frequency + UnitHz);
-        row(LabelLengte + in.length + UnitCm);
+        row(labelSpanning() + in.tension + UnitKg);
+        row(labelDiameter() + in.diameter + diameterUnit);
+        row(labelFrequentie() + in.frequency + UnitHz);
+        row(labelLengte() + in.length + UnitCm);
         break;
     default: break;  // an unknown mode prints the heading only
     }
@@ -102,14 +104,15 @@ ReportLines fretReportLines(const FretReportInput& in)
 
     heading("");
     heading("");
-    heading("\n\n             Fretafstanden in cm en inch\n\n");
+    heading(translatedText("FretReport", "\n\n             Fretafstanden in cm en inch\n\n"));
 
     const std::string indent(10, ' ');
-    row("          Mensuurlengte: " + in.lengthText + UnitCm);
-    row(in.diatonic ? "          Diatonisch" : "          Chromatisch");
+    row(fillText(translatedText("FretReport", "          Mensuurlengte: %1 cm"), {in.lengthText}));
+    row(in.diatonic ? translatedText("FretReport", "          Diatonisch")
+                    : translatedText("FretReport", "          Chromatisch"));
     row(indent + in.temperament);
     row("");
-    row("                    CENTIMETER                         INCH");
+    row(translatedText("FretReport", "                    CENTIMETER                         INCH"));
     row("");
     // The rows follow the centimetre list; an inch list that is somehow
     // shorter leaves its column empty rather than reading past its end.
@@ -125,7 +128,7 @@ FretReportInput fretReportInput(const std::string& lengthText, bool diatonic, in
     FretReportInput input;
     input.lengthText = lengthText;
     input.diatonic = diatonic;
-    input.temperament = TemperamentNames[temperamentIndex(temperament)];
+    input.temperament = temperamentName(temperament);
     input.centimetreLines = lines.centimetres;
     input.inchLines = lines.inches;
     return input;

@@ -1,5 +1,7 @@
 #include "core/scala.h"
 
+#include "core/translate.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -86,49 +88,83 @@ std::string scalaErrorText(ScalaError::Kind kind, int line, const std::string& s
 {
     const std::string q = quoted(subject);
     const bool first = number == 1;
+    const std::string count = subject.empty() ? std::string("12") : subject;
     std::string m;
     switch (kind) {
-    case Kind::TooLarge: m = "het bestand is groter dan 1 MB en is geen schaalbestand"; break;
-    case Kind::NoDescription: m = "het bestand eindigt voor de omschrijving van de schaal"; break;
-    case Kind::NoNoteCount: m = "het bestand eindigt voor het aantal noten"; break;
-    case Kind::BadNoteCount: m = "het aantal noten moet een geheel getal zijn, niet " + q; break;
+    case Kind::TooLarge:
+        m = translatedText("Scala", "het bestand is groter dan 1 MB en is geen schaalbestand");
+        break;
+    case Kind::NoDescription:
+        m = translatedText("Scala", "het bestand eindigt voor de omschrijving van de schaal");
+        break;
+    case Kind::NoNoteCount: m = translatedText("Scala", "het bestand eindigt voor het aantal noten"); break;
+    case Kind::BadNoteCount:
+        m = fillText(translatedText("Scala", "het aantal noten moet een geheel getal zijn, niet %1"), {q});
+        break;
     case Kind::NotTwelveNotes:
-        m = "de schaal heeft " + subject +
-            " noten; een fretverdeling vraagt er 12, met het octaaf als laatste";
+        m = fillText(
+            translatedText(
+                "Scala",
+                "de schaal heeft %1 noten; een fretverdeling vraagt er 12, met het octaaf als laatste"),
+            {subject});
         break;
     case Kind::TooFewPitches:
-        m = "het bestand eindigt na " + std::to_string(number) + " van de " +
-            (subject.empty() ? "12" : subject) + " toonhoogten";
+        m = fillText(translatedText("Scala", "het bestand eindigt na %1 van de %2 toonhoogten"),
+                     {std::to_string(number), count});
         break;
-    case Kind::EmptyPitch: m = "toonhoogte verwacht, maar de regel is leeg"; break;
+    case Kind::EmptyPitch: m = translatedText("Scala", "toonhoogte verwacht, maar de regel is leeg"); break;
     case Kind::NotAPitch:
-        m = "geen toonhoogte: " + q +
-            " (verwacht: cent met een punt, een verhouding a/b of een geheel getal)";
+        m = fillText(
+            translatedText(
+                "Scala",
+                "geen toonhoogte: %1 (verwacht: cent met een punt, een verhouding a/b of een geheel getal)"),
+            {q});
         break;
-    case Kind::CentsTooLarge: m = "centwaarde te groot: " + q; break;
-    case Kind::SignedRatio: m = "een verhouding heeft geen teken: " + q; break;
-    case Kind::TwoSlashes: m = "een verhouding heeft maar één schuine streep: " + q; break;
-    case Kind::RatioTooLong: m = "getal in de verhouding te groot (hoogstens 18 cijfers): " + q; break;
-    case Kind::ZeroDenominator: m = "noemer 0 in de verhouding " + q; break;
-    case Kind::ZeroRatio: m = "verhouding 0 is geen toonhoogte: " + q; break;
+    case Kind::CentsTooLarge: m = fillText(translatedText("Scala", "centwaarde te groot: %1"), {q}); break;
+    case Kind::SignedRatio:
+        m = fillText(translatedText("Scala", "een verhouding heeft geen teken: %1"), {q});
+        break;
+    case Kind::TwoSlashes:
+        m = fillText(translatedText("Scala", "een verhouding heeft maar één schuine streep: %1"), {q});
+        break;
+    case Kind::RatioTooLong:
+        m = fillText(translatedText("Scala", "getal in de verhouding te groot (hoogstens 18 cijfers): %1"),
+                     {q});
+        break;
+    case Kind::ZeroDenominator:
+        m = fillText(translatedText("Scala", "noemer 0 in de verhouding %1"), {q});
+        break;
+    case Kind::ZeroRatio:
+        m = fillText(translatedText("Scala", "verhouding 0 is geen toonhoogte: %1"), {q});
+        break;
     case Kind::LastNotOctave:
-        m = "de laatste toonhoogte moet het octaaf zijn (2/1 of 1200.0), niet " + q;
+        m = fillText(
+            translatedText("Scala", "de laatste toonhoogte moet het octaaf zijn (2/1 of 1200.0), niet %1"),
+            {q});
         break;
     case Kind::NotRising:
-        m = "toonhoogte " + q +
-            (first ? " ligt niet boven de open snaar (0 cent)" : " ligt niet boven de vorige") +
-            "; frets moeten oplopen";
+        m = fillText(
+            first ? translatedText(
+                        "Scala", "toonhoogte %1 ligt niet boven de open snaar (0 cent); frets moeten oplopen")
+                  : translatedText("Scala", "toonhoogte %1 ligt niet boven de vorige; frets moeten oplopen"),
+            {q});
         break;
     case Kind::StepTooSmall:
-        m = "toonhoogte " + q + " ligt minder dan een duizendste cent boven " +
-            (first ? "de open snaar" : "de vorige") + "; zo'n fret krijgt geen eigen plaats";
+        m = fillText(first
+                         ? translatedText("Scala", "toonhoogte %1 ligt minder dan een duizendste cent boven "
+                                                   "de open snaar; zo'n fret krijgt geen eigen plaats")
+                         : translatedText("Scala", "toonhoogte %1 ligt minder dan een duizendste cent boven "
+                                                   "de vorige; zo'n fret krijgt geen eigen plaats"),
+                     {q});
         break;
     case Kind::TooManyPitches:
-        m = "meer toonhoogten dan de " + (subject.empty() ? "12" : subject) + " aangekondigde";
+        m = fillText(translatedText("Scala", "meer toonhoogten dan de %1 aangekondigde"), {count});
         break;
-    case Kind::NoNotes: m = "de schaal heeft geen noten; een fretverdeling vraagt er minstens 1"; break;
+    case Kind::NoNotes:
+        m = translatedText("Scala", "de schaal heeft geen noten; een fretverdeling vraagt er minstens 1");
+        break;
     }
-    return line > 0 ? "Regel " + std::to_string(line) + ": " + m : m;
+    return line > 0 ? fillText(translatedText("Scala", "Regel %1: %2"), {std::to_string(line), m}) : m;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/jsontext.h"
 #include "core/numbertext.h"
+#include "core/translate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +24,6 @@ using Kind = SetFileError::Kind;
 using Details = SetFileError::Details;
 
 constexpr int MaxDepth = 8;
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::string rowPrefix(int row) { return row < 0 ? std::string() : "Snaar " + std::to_string(row + 1) + ": "; }
 
 [[noreturn]] void fail(Kind kind, Details details = {}) { throw SetFileError(kind, std::move(details)); }
 
@@ -513,71 +510,115 @@ SetFileError::SetFileError(Kind kind, Details details)
 
 std::string setFileErrorText(SetFileError::Kind kind, const SetFileError::Details& d)
 {
-    const std::string where =
-        "Regel " + std::to_string(d.line) + ", kolom " + std::to_string(d.column) + ": ";
+    const std::string line = std::to_string(d.line), column = std::to_string(d.column);
     const std::string field = setFieldName(d.row, d.field);
+    const std::string row = std::to_string(d.row + 1);
     switch (kind) {
-    case Kind::TooLarge: return "Het bestand is groter dan 1 MB.";
-    case Kind::NotUtf8: return where + "geen geldige UTF-8-tekst.";
-    case Kind::EndsEarly: return where + "het bestand houdt onverwacht op (afgebroken?).";
-    case Kind::InvalidJson: return where + "ongeldige JSON.";
+    case Kind::TooLarge: return translatedText("SetFile", "Het bestand is groter dan 1 MB.");
+    case Kind::NotUtf8:
+        return fillText(translatedText("SetFile", "Regel %1, kolom %2: geen geldige UTF-8-tekst."),
+                        {line, column});
+    case Kind::EndsEarly:
+        return fillText(
+            translatedText("SetFile", "Regel %1, kolom %2: het bestand houdt onverwacht op (afgebroken?)."),
+            {line, column});
+    case Kind::InvalidJson:
+        return fillText(translatedText("SetFile", "Regel %1, kolom %2: ongeldige JSON."), {line, column});
     case Kind::TooDeep:
-        return "Het bestand is te diep genest (meer dan " + std::to_string(MaxDepth) + " niveaus).";
-    case Kind::DuplicateField: return "Veld " + quoted(d.field) + " staat twee keer in hetzelfde object.";
-    case Kind::NumberTooLarge: return "Een getal in het bestand is te groot.";
+        return fillText(translatedText("SetFile", "Het bestand is te diep genest (meer dan %1 niveaus)."),
+                        {std::to_string(MaxDepth)});
+    case Kind::DuplicateField:
+        return fillText(translatedText("SetFile", "Veld '%1' staat twee keer in hetzelfde object."),
+                        {d.field});
+    case Kind::NumberTooLarge: return translatedText("SetFile", "Een getal in het bestand is te groot.");
     case Kind::NotASet:
-        return "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".";
-    case Kind::WrongFormat: return "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.";
+        return translatedText(
+            "SetFile",
+            "Het bestand is geen snarenset: verwacht een JSON-object met \"format\": \"mensurio-set\".");
+    case Kind::WrongFormat:
+        return translatedText("SetFile", "Veld 'format': moet \"mensurio-set\" zijn; dit is geen snarenset.");
     case Kind::UnknownVersion:
-        return "Veld 'version': versie " + d.subject +
-               " kan dit programma niet lezen (alleen versie 1 en 2).";
+        return fillText(
+            translatedText("SetFile",
+                           "Veld 'version': versie %1 kan dit programma niet lezen (alleen versie 1 en 2)."),
+            {d.subject});
     case Kind::UnknownField:
-        return rowPrefix(d.row) + (d.row < 0 ? "Onbekend veld " : "onbekend veld ") + quoted(d.field) + ".";
-    case Kind::MissingField: return field + " ontbreekt.";
+        return d.row < 0
+                   ? fillText(translatedText("SetFile", "Onbekend veld '%1'."), {d.field})
+                   : fillText(translatedText("SetFile", "Snaar %1: onbekend veld '%2'."), {row, d.field});
+    case Kind::MissingField: return fillText(translatedText("SetFile", "%1 ontbreekt."), {field});
     case Kind::NeitherField:
-        return rowPrefix(d.row) + "veld " + quoted(d.field) + " of " + quoted(d.otherField) + " ontbreekt.";
+        return d.row < 0 ? fillText(translatedText("SetFile", "veld '%1' of '%2' ontbreekt."),
+                                    {d.field, d.otherField})
+                         : fillText(translatedText("SetFile", "Snaar %1: veld '%2' of '%3' ontbreekt."),
+                                    {row, d.field, d.otherField});
     case Kind::BothFields:
-        return rowPrefix(d.row) + "geef " + quoted(d.field) + " of " + quoted(d.otherField) +
-               ", niet allebei.";
-    case Kind::NotANumber: return field + ": moet een getal zijn.";
-    case Kind::NotAWholeNumber: return field + ": moet een geheel getal zijn.";
-    case Kind::NotAText: return field + ": moet een tekst zijn.";
-    case Kind::NotAList: return field + ": moet een lijst zijn.";
+        return d.row < 0 ? fillText(translatedText("SetFile", "geef '%1' of '%2', niet allebei."),
+                                    {d.field, d.otherField})
+                         : fillText(translatedText("SetFile", "Snaar %1: geef '%2' of '%3', niet allebei."),
+                                    {row, d.field, d.otherField});
+    case Kind::NotANumber: return fillText(translatedText("SetFile", "%1: moet een getal zijn."), {field});
+    case Kind::NotAWholeNumber:
+        return fillText(translatedText("SetFile", "%1: moet een geheel getal zijn."), {field});
+    case Kind::NotAText: return fillText(translatedText("SetFile", "%1: moet een tekst zijn."), {field});
+    case Kind::NotAList: return fillText(translatedText("SetFile", "%1: moet een lijst zijn."), {field});
     case Kind::NotAnObject:
-        return (d.field.empty() ? rowPrefix(d.row) : field + ": ") + "moet een JSON-object zijn.";
+        if (!d.field.empty())
+            return fillText(translatedText("SetFile", "%1: moet een JSON-object zijn."), {field});
+        return d.row < 0 ? translatedText("SetFile", "moet een JSON-object zijn.")
+                         : fillText(translatedText("SetFile", "Snaar %1: moet een JSON-object zijn."), {row});
     case Kind::TooManyStrings:
-        return field + ": " + std::to_string(d.count) + " snaren, meer dan " + std::to_string(MaxSetStrings) +
-               ".";
-    case Kind::TooManyToSave: return field + ": meer dan " + std::to_string(MaxSetStrings) + " snaren.";
-    case Kind::EmptyText: return field + ": is leeg.";
-    case Kind::NotUtf8Text: return field + ": geen geldige UTF-8-tekst.";
-    case Kind::ControlCharacter: return field + ": bevat een stuurteken.";
-    case Kind::TextTooLong: return field + ": langer dan " + std::to_string(MaxSetNameLength) + " tekens.";
+        return fillText(translatedText("SetFile", "%1: %2 snaren, meer dan %3."),
+                        {field, std::to_string(d.count), std::to_string(MaxSetStrings)});
+    case Kind::TooManyToSave:
+        return fillText(translatedText("SetFile", "%1: meer dan %2 snaren."),
+                        {field, std::to_string(MaxSetStrings)});
+    case Kind::EmptyText: return fillText(translatedText("SetFile", "%1: is leeg."), {field});
+    case Kind::NotUtf8Text:
+        return fillText(translatedText("SetFile", "%1: geen geldige UTF-8-tekst."), {field});
+    case Kind::ControlCharacter:
+        return fillText(translatedText("SetFile", "%1: bevat een stuurteken."), {field});
+    case Kind::TextTooLong:
+        return fillText(translatedText("SetFile", "%1: langer dan %2 tekens."),
+                        {field, std::to_string(MaxSetNameLength)});
     case Kind::NotANote:
-        return field + ": " + quoted(d.subject) + " is geen noot (voorbeelden: E4, F#2, Bb3).";
+        return fillText(translatedText("SetFile", "%1: '%2' is geen noot (voorbeelden: E4, F#2, Bb3)."),
+                        {field, d.subject});
     case Kind::UnknownMaterial:
-        return field + ": " + quoted(d.subject) + " is onbekend (staal, nylon, darm, messing of carbon).";
-    case Kind::NoSuchMaterial: return field + ": onbekend materiaal.";
+        return fillText(
+            translatedText("SetFile", "%1: '%2' is onbekend (staal, nylon, darm, messing of carbon)."),
+            {field, d.subject});
+    case Kind::NoSuchMaterial: return fillText(translatedText("SetFile", "%1: onbekend materiaal."), {field});
     case Kind::OutOfLimit: return limitProblem(d.value, d.limit, d.row, d.field);
     case Kind::CountOutOfRange:
-        return field + ": " + d.subject + " ligt niet tussen 1 en " + std::to_string(MaxCourseCount) + ".";
+        return fillText(translatedText("SetFile", "%1: %2 ligt niet tussen 1 en %3."),
+                        {field, d.subject, std::to_string(MaxCourseCount)});
     case Kind::MixedBuilds:
-        return rowPrefix(d.row) + "veld " + quoted(d.field) + " en veld " + quoted(d.otherField) +
-               " horen bij verschillende bouwwijzen; geef massief, omwonden of gewicht.";
-    case Kind::WrapsWithoutCore: return field + ": omwinding zonder 'core'.";
+        return d.row < 0
+                   ? fillText(translatedText("SetFile",
+                                             "veld '%1' en veld '%2' horen bij verschillende bouwwijzen; "
+                                             "geef massief, omwonden of gewicht."),
+                              {d.field, d.otherField})
+                   : fillText(translatedText("SetFile",
+                                             "Snaar %1: veld '%2' en veld '%3' horen bij verschillende "
+                                             "bouwwijzen; geef massief, omwonden of gewicht."),
+                              {row, d.field, d.otherField});
+    case Kind::WrapsWithoutCore:
+        return fillText(translatedText("SetFile", "%1: omwinding zonder 'core'."), {field});
     case Kind::WrapCount:
-        return field + ": " + std::to_string(d.count) + " lagen; geef 1 tot en met " +
-               std::to_string(MaxWrapLayers) + " lagen.";
+        return fillText(translatedText("SetFile", "%1: %2 lagen; geef 1 tot en met %3 lagen."),
+                        {field, std::to_string(d.count), std::to_string(MaxWrapLayers)});
     case Kind::FillOutOfRange:
-        return field + ": " + formatGeneral(d.value, '.') + " ligt niet tussen 0 (niet inbegrepen) en 1.";
+        return fillText(translatedText("SetFile", "%1: %2 ligt niet tussen 0 (niet inbegrepen) en 1."),
+                        {field, formatGeneral(d.value, '.')});
     case Kind::UnknownWireMaterial: {
+        // The material keys, as the file gives them.
         std::string list;
-        for (int i = 0; i < StringMaterialCount; ++i)
-            list += std::string(i == 0                         ? ""
-                                : i + 1 == StringMaterialCount ? " of "
-                                                               : ", ") +
-                    StringMaterials[i].key;
-        return field + ": " + quoted(d.subject) + " is onbekend (" + list + ").";
+        for (int i = 0; i + 1 < StringMaterialCount; ++i)
+            list += std::string(i == 0 ? "" : ", ") + StringMaterials[i].key;
+        list = fillText(translatedText("SetFile", "%1 of %2"),
+                        {list, StringMaterials[StringMaterialCount - 1].key});
+        return fillText(translatedText("SetFile", "%1: '%2' is onbekend (%3)."), {field, d.subject, list});
     }
     }
     return {};
@@ -587,7 +628,7 @@ std::string openRefusal(const std::string& fileName, const std::string& reason)
 {
     const std::size_t slash = fileName.find_last_of('/');
     const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-    return "Kan '" + base + "' niet openen: " + reason;
+    return fillText(translatedText("SetFile", "Kan '%1' niet openen: %2"), {base, reason});
 }
 
 std::string shortestNumber(double value)

@@ -2,10 +2,18 @@
 #include "core/csvfield.h"
 #include "core/numbertext.h"
 #include "core/setfile.h"
+#include "core/translate.h"
+
+#include <algorithm>
 
 namespace mensurio {
 
-std::string stringCountText(int count) { return std::to_string(count) + (count == 1 ? " snaar" : " snaren"); }
+std::string stringCountText(int count)
+{
+    return fillText(count == 1 ? translatedText("SetReport", "%1 snaar")
+                               : translatedText("SetReport", "%1 snaren"),
+                    {std::to_string(count)});
+}
 
 namespace {
 
@@ -42,18 +50,22 @@ std::string materialName(const SetString& s)
     if (s.build == StringBuild::GivenWeight)
         return "-";
     if (s.material >= 0 && s.material < StringMaterialCount)
-        return StringMaterials[s.material].key;
-    return "eigen";
+        return stringMaterialText(s.material);
+    return translatedText("SetReport", "eigen");
 }
 
-// A wire's material, or its own density.
-std::string wireName(int material, bool hasDensity, double density, char sep)
+// A wire's material, or its own density: by its key in the CSV file, by
+// the name the user reads in the report.
+std::string wireName(int material, bool hasDensity, double density, char sep, bool key = false)
 {
-    if (material >= 0 && material < StringMaterialCount && !hasDensity)
-        return StringMaterials[material].key;
+    const bool known = material >= 0 && material < StringMaterialCount;
+    const std::string name = !known ? std::string()
+                             : key  ? StringMaterials[material].key
+                                    : stringMaterialText(material);
+    if (known && !hasDensity)
+        return name;
     const std::string own = formatGeneral(density, sep) + " kg/m³";
-    return material >= 0 && material < StringMaterialCount ? StringMaterials[material].key + (" " + own)
-                                                           : own;
+    return known ? name + " " + own : own;
 }
 
 std::string wireDiameter(double diameter, bool inch, char sep)
@@ -68,19 +80,23 @@ std::string constructionText(const SetString& s, char sep)
     switch (s.build) {
     case StringBuild::Plain: return {};
     case StringBuild::Wound: {
-        std::string t = "kern " + wireName(s.material, s.hasDensity, s.densityKgM3, sep) + " " +
-                        wireDiameter(s.diameter, s.inch, sep);
+        std::string t = fillText(
+            translatedText("SetReport", "kern %1 %2"),
+            {wireName(s.material, s.hasDensity, s.densityKgM3, sep), wireDiameter(s.diameter, s.inch, sep)});
         if (s.coreFill != 1)
-            t += " vulling " + formatGeneral(s.coreFill, sep);
+            t += fillText(translatedText("SetReport", " vulling %1"), {formatGeneral(s.coreFill, sep)});
         for (const WrapLayer& w : s.wraps)
             t += "; " + wireName(w.material, w.hasDensity, w.densityKgM3, sep) + " " +
                  wireDiameter(w.diameter, w.inch, sep);
         return t;
     }
     case StringBuild::GivenWeight: {
-        std::string t = "gegeven " + formatGeneral(s.unitWeight, sep) + (s.weightLbIn ? " lb/in" : " g/m");
+        std::string t = fillText(s.weightLbIn ? translatedText("SetReport", "gegeven %1 lb/in")
+                                              : translatedText("SetReport", "gegeven %1 g/m"),
+                                 {formatGeneral(s.unitWeight, sep)});
         if (s.hasBreakingLoad)
-            t += "; breekpunt " + formatGeneral(s.breakingLoadKg, sep) + " kg";
+            t += fillText(translatedText("SetReport", "; breekpunt %1 kg"),
+                          {formatGeneral(s.breakingLoadKg, sep)});
         return t;
     }
     }
@@ -102,9 +118,12 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
     heading("\n\n");
     heading("   Mensurio");
     heading("\n");
-    body("     Snarenset :  " + set.name);
-    body("     Stemtoon  :  a' = " + formatGeneral(set.referencePitchHz, sep) + " Hz");
-    body("     Mensuur   :  " + formatGeneral(set.scaleLengthCm, sep) + " cm\n");
+    // The captions are ten characters and a colon in either language.
+    body(fillText(translatedText("SetReport", "     Snarenset :  %1"), {set.name}));
+    body(fillText(translatedText("SetReport", "     Stemtoon  :  a' = %1 Hz"),
+                  {formatGeneral(set.referencePitchHz, sep)}));
+    body(fillText(translatedText("SetReport", "     Mensuur   :  %1 cm\n"),
+                  {formatGeneral(set.scaleLengthCm, sep)}));
     // Columns: nr, pitch, Hz, material, diameter, count, kg, N, lb, breaking
     // load kg, load %; 74 characters, within a 12-point line.
     const auto row = [&](const std::string& nr, const std::string& pitch, const std::string& hz,
@@ -115,7 +134,9 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
                left(diameter, 10) + " " + right(count, 1) + " " + right(kg, 7) + " " + right(n, 6) + " " +
                right(lb, 6) + " " + right(breaking, 7) + " " + right(load, 6);
     };
-    body(row("nr", "toon", "Hz", "mater.", "diameter", "x", "kg", "N", "lb", "breuk", "%"));
+    body(row(translatedText("SetReport", "nr"), translatedText("SetReport", "toon"), "Hz",
+             translatedText("SetReport", "mater."), translatedText("SetReport", "diameter"), "x", "kg", "N",
+             "lb", translatedText("SetReport", "breuk"), "%"));
     for (std::size_t i = 0; i < set.strings.size() && i < result.strings.size(); ++i) {
         const SetString& s = set.strings[i];
         const StringResult& r = result.strings[i];
@@ -134,12 +155,19 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
     }
     // The weight of each string, and how the wound and weighed ones are made.
     body("");
-    body(right("nr", 3) + " " + left("bouw", 8) + " " + right("g/m", 8) + " " + right("buiten", 7) + " " +
-         right("darm", 6) + "  constructie");
+    // The build column is as wide as its longest name (8 in Dutch).
+    const std::string buildCaption = translatedText("SetReport", "bouw");
+    std::size_t buildWidth = std::max<std::size_t>(8, characters(buildCaption));
+    for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
+        buildWidth = std::max(buildWidth, characters(stringBuildText(b)));
+    body(right(translatedText("SetReport", "nr"), 3) + " " + left(buildCaption, buildWidth) + " " +
+         right("g/m", 8) + " " + right(translatedText("SetReport", "buiten"), 7) + " " +
+         right(translatedText("SetReport", "darm"), 6) + translatedText("SetReport", "  constructie"));
     for (std::size_t i = 0; i < set.strings.size() && i < result.strings.size(); ++i) {
         const SetString& s = set.strings[i];
         const StringResult& r = result.strings[i];
-        std::string line = right(std::to_string(i + 1), 3) + " " + left(stringBuildName(s.build), 8) + " ";
+        std::string line =
+            right(std::to_string(i + 1), 3) + " " + left(stringBuildText(s.build), buildWidth) + " ";
         if (r.ok())
             line += right(formatFixed(r.unitWeightGm, 3, sep), 8) + " " +
                     right(r.hasOuterDiameter ? formatFixed(r.outerDiameterMm, 3, sep) : "—", 7) + " " +
@@ -154,24 +182,35 @@ ReportLines setReportLines(const StringSet& set, const SetResult& result, char s
     body("");
     const SetTotals& t = result.totals;
     // The totals' captions in one column, wide enough for the longest.
+    const std::string captions[] = {
+        translatedText("SetReport", "Totaal"), translatedText("SetReport", "Gemiddeld"),
+        translatedText("SetReport", "Spreiding"), translatedText("SetReport", "Dichtst bij breken")};
+    std::size_t width = 0;
+    for (const std::string& caption : captions)
+        width = std::max(width, characters(caption));
     const auto total = [&](const std::string& caption, const std::string& text) {
-        body("     " + left(caption, 18) + " :  " + text);
+        body("     " + left(caption, width) + " :  " + text);
     };
     if (!t.ok()) {
-        total("Totaal", t.error);
+        total(captions[0], t.error);
         return lines;
     }
-    total("Totaal", formatFixed(t.totalKg, 3, sep) + " kg  (" + formatFixed(t.totalN, 2, sep) + " N), " +
-                        stringCountText(t.physicalStrings));
+    total(captions[0], fillText(translatedText("SetReport", "%1 kg  (%2 N), %3"),
+                                {formatFixed(t.totalKg, 3, sep), formatFixed(t.totalN, 2, sep),
+                                 stringCountText(t.physicalStrings)}));
     // No strings, no mean and no spread.
-    total("Gemiddeld", t.strings > 0 ? formatFixed(t.meanKg, 3, sep) + " kg per snaar" : "—");
-    total("Spreiding",
-          t.strings > 0 ? formatFixed(t.spread, 2, sep) + " (grootste / kleinste spanning)" : "—");
+    total(captions[1], t.strings > 0 ? fillText(translatedText("SetReport", "%1 kg per snaar"),
+                                                {formatFixed(t.meanKg, 3, sep)})
+                                     : "—");
+    total(captions[2], t.strings > 0
+                           ? fillText(translatedText("SetReport", "%1 (grootste / kleinste spanning)"),
+                                      {formatFixed(t.spread, 2, sep)})
+                           : "—");
     // The window's words for the same figure.
     if (t.weakest >= 0)
-        total("Dichtst bij breken", "snaar " + std::to_string(t.weakest + 1) + ", " +
-                                        formatFixed(result.strings[t.weakest].loadPercent, 1, sep) +
-                                        " % van het breekpunt");
+        total(captions[3], fillText(translatedText("SetReport", "snaar %1, %2 % van het breekpunt"),
+                                    {std::to_string(t.weakest + 1),
+                                     formatFixed(result.strings[t.weakest].loadPercent, 1, sep)}));
     return lines;
 }
 
@@ -220,8 +259,9 @@ std::string setCsv(const StringSet& set, const SetResult& result)
             line += number(s.coreFill);
         std::string wraps;
         for (const WrapLayer& w : s.wraps)
-            wraps += (wraps.empty() ? "" : "; ") + wireName(w.material, w.hasDensity, w.densityKgM3, '.') +
-                     " " + wireDiameter(w.diameter, w.inch, '.');
+            wraps += (wraps.empty() ? "" : "; ") +
+                     wireName(w.material, w.hasDensity, w.densityKgM3, '.', true) + " " +
+                     wireDiameter(w.diameter, w.inch, '.');
         line += "," + csvField(wraps) + ",";
         if (r.ok()) {
             line += number(r.unitWeightGm) + ",";

@@ -5,6 +5,7 @@
 
 #include "core/numbertext.h"
 #include "core/numericfield.h"
+#include "core/translate.h"
 
 #include <climits>
 #include <cmath>
@@ -16,19 +17,19 @@ const char* const MaterialKeys[MaterialCount] = {"staal", "nylon", "darm", "mess
 
 // Strengths published in MPa are kept in kg per cm2, as the calculator's.
 const StringMaterial StringMaterials[StringMaterialCount] = {
-    {"staal", 7830, 22850},
-    {"nylon", 940, 3136},
-    {"darm", 1350, 3656},
-    {"messing", 8437, 7734},
-    {"carbon", 1791, 3000},
-    {"koper", 8930, 0},
-    {"zilver", 10490, 140 * 100 / 9.81},
-    {"brons8020", 8660, 0},
-    {"fosforbrons", 8800, 550 * 100 / 9.81},
-    {"nikkel", 8900, 317.17 * 100 / 9.81},
-    {"fluorocarbon", 1780, 0},
-    {"zijdekern", 1342, 0},
-    {"nylonrect", 996, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "staal"), 7830, 22850},
+    {MENSURIO_TRANSLATE_NOOP("Material", "nylon"), 940, 3136},
+    {MENSURIO_TRANSLATE_NOOP("Material", "darm"), 1350, 3656},
+    {MENSURIO_TRANSLATE_NOOP("Material", "messing"), 8437, 7734},
+    {MENSURIO_TRANSLATE_NOOP("Material", "carbon"), 1791, 3000},
+    {MENSURIO_TRANSLATE_NOOP("Material", "koper"), 8930, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "zilver"), 10490, 140 * 100 / 9.81},
+    {MENSURIO_TRANSLATE_NOOP("Material", "brons8020"), 8660, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "fosforbrons"), 8800, 550 * 100 / 9.81},
+    {MENSURIO_TRANSLATE_NOOP("Material", "nikkel"), 8900, 317.17 * 100 / 9.81},
+    {MENSURIO_TRANSLATE_NOOP("Material", "fluorocarbon"), 1780, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "zijdekern"), 1342, 0},
+    {MENSURIO_TRANSLATE_NOOP("Material", "nylonrect"), 996, 0},
 };
 
 int stringMaterialIndex(const std::string& key)
@@ -43,6 +44,29 @@ int materialIndex(const std::string& key)
 {
     for (int i = 0; i < MaterialCount; ++i)
         if (key == MaterialKeys[i])
+            return i;
+    return -1;
+}
+
+namespace {
+std::string lowerAscii(std::string s);
+}  // namespace
+
+std::string stringMaterialText(int material)
+{
+    if (material < 0 || material >= StringMaterialCount)
+        return {};
+    return translatedText("Material", StringMaterials[material].key);
+}
+
+int stringMaterialFromText(const std::string& text)
+{
+    const std::string lower = lowerAscii(text);
+    const int key = stringMaterialIndex(lower);
+    if (key >= 0)
+        return key;
+    for (int i = 0; i < StringMaterialCount; ++i)
+        if (lower == lowerAscii(stringMaterialText(i)))
             return i;
     return -1;
 }
@@ -325,7 +349,7 @@ WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long do
 {
     WrapGaugeResult g;
     if (s.build != StringBuild::Wound || s.wraps.empty()) {
-        g.error = "Alleen een omwonden snaar heeft een omwindingsdraad";
+        g.error = translatedText("StringSet", "Alleen een omwonden snaar heeft een omwindingsdraad");
         return g;
     }
     try {
@@ -339,8 +363,9 @@ WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long do
         const WrapLayer& outer = s.wraps.back();
         const long double rho = densityOf(outer.material, outer.hasDensity, outer.densityKgM3);
         if (!(layer > 0) || !(rho > 0)) {
-            g.error =
-                "Geen omwindingsdraad voor deze spanning: de kern en de binnenste lagen zijn al zo zwaar";
+            g.error = translatedText(
+                "StringSet",
+                "Geen omwindingsdraad voor deze spanning: de kern en de binnenste lagen zijn al zo zwaar");
             return g;
         }
         // rho pi^2 w (D + w) / 4 = layer, solved for w without cancellation.
@@ -349,7 +374,7 @@ WrapGaugeResult solveWrapGauge(const SetString& s, const StringSet& set, long do
         const long double w = divide(mul(c, 2), add(D, squareRoot(add(sqr(D), mul(c, 4)))));
         g.exactMm = toDouble(mul(w, 1000));
         if (!nearestGauge(g.exactMm, false, g.wireMm)) {
-            g.error = "Geen omwindingsdraad voor deze spanning";
+            g.error = translatedText("StringSet", "Geen omwindingsdraad voor deze spanning");
             return g;
         }
         g.error = limitProblem(g.wireMm, DiameterMmLimit, -1, "diameter_mm");
@@ -380,7 +405,7 @@ SetResult computeSet(const StringSet& set, const std::vector<std::string>& refus
             const int strings = result.totals.strings;
             result.totals = SetTotals();
             result.totals.strings = strings;
-            result.totals.error = "Snaar " + std::to_string(i + 1) + ": " + result.strings[i].error;
+            result.totals.error = stringErrorText(static_cast<int>(i), result.strings[i].error);
             result.totals.failedString = static_cast<int>(i);
             break;
         }
@@ -401,7 +426,7 @@ SetResult computeSet(const StringSet& set)
         const StringResult& r = result.strings.back();
         if (!r.ok()) {
             if (t.error.empty()) {
-                t.error = "Snaar " + std::to_string(i + 1) + ": " + r.error;
+                t.error = stringErrorText(static_cast<int>(i), r.error);
                 t.failedString = static_cast<int>(i);
             }
             continue;
@@ -457,52 +482,77 @@ bool nearestGauge(double diameter, bool inch, double& gauge)
 std::string setFieldName(int row, const std::string& key)
 {
     if (row < 0)
-        return "Veld '" + key + "'";
-    return "Snaar " + std::to_string(row + 1) + ", veld '" + key + "'";
+        return fillText(translatedText("StringSet", "Veld '%1'"), {key});
+    return fillText(translatedText("StringSet", "Snaar %1, veld '%2'"), {std::to_string(row + 1), key});
+}
+
+std::string stringErrorText(int row, const std::string& message)
+{
+    return fillText(translatedText("StringSet", "Snaar %1: %2"), {std::to_string(row + 1), message});
 }
 
 std::string fieldErrorText(const FieldError& e)
 {
     using Kind = FieldError::Kind;
-    const std::string quoted = "'" + e.text + "'";
+    const std::string field = setFieldName(e.row, e.key);
     switch (e.kind) {
     case Kind::None: return {};
-    case Kind::NotFinite: return setFieldName(e.row, e.key) + ": is geen eindig getal.";
+    case Kind::NotFinite: return fillText(translatedText("StringSet", "%1: is geen eindig getal."), {field});
     case Kind::OutOfRange:
-        return setFieldName(e.row, e.key) + ": " + formatGeneral(e.value, '.') + " ligt niet tussen " +
-               formatGeneral(e.limit.low, '.') + " en " + formatGeneral(e.limit.high, '.') + e.limit.unit +
-               ".";
+        return fillText(translatedText("StringSet", "%1: %2 ligt niet tussen %3 en %4%5."),
+                        {field, formatGeneral(e.value, '.'), formatGeneral(e.limit.low, '.'),
+                         formatGeneral(e.limit.high, '.'), e.limit.unit});
     case Kind::CountOutOfRange:
-        return setFieldName(e.row, "count") + ": " + std::to_string(e.count) + " ligt niet tussen 1 en " +
-               std::to_string(MaxCourseCount) + ".";
+        return fillText(
+            translatedText("StringSet", "%1: %2 ligt niet tussen 1 en %3."),
+            {setFieldName(e.row, "count"), std::to_string(e.count), std::to_string(MaxCourseCount)});
     case Kind::NotANumber:
         // A field of the construction editor names itself; a table cell is
         // in its row already.
         return e.key.empty() ? ConversionError(e.text).message()
-                             : setFieldName(e.row, e.key) + ": " + ConversionError(e.text).message() + ".";
-    case Kind::NotANote: return quoted + " is geen noot (E4, F#2, Bb3) of frequentie";
-    case Kind::NotAMaterial: return quoted + " is geen materiaal (staal, nylon, darm, messing, carbon)";
+                             : fillText(translatedText("StringSet", "%1: %2."),
+                                        {field, ConversionError(e.text).message()});
+    case Kind::NotANote:
+        return fillText(translatedText("StringSet", "'%1' is geen noot (E4, F#2, Bb3) of frequentie"),
+                        {e.text});
+    case Kind::NotAMaterial:
+        return fillText(
+            translatedText("StringSet", "'%1' is geen materiaal (staal, nylon, darm, messing, carbon)"),
+            {e.text});
     case Kind::NoMaterialOrDensity:
-        return e.key.empty() ? "geef een materiaal of een dichtheid"
-                             : setFieldName(e.row, e.key) + ": geef een materiaal of een dichtheid.";
-    case Kind::NotAUnit: return quoted + " is geen eenheid (mm of inch)";
-    case Kind::NotACount: return "aantal " + quoted + ": kies 1 tot en met " + std::to_string(MaxCourseCount);
+        return e.key.empty()
+                   ? translatedText("StringSet", "geef een materiaal of een dichtheid")
+                   : fillText(translatedText("StringSet", "%1: geef een materiaal of een dichtheid."),
+                              {field});
+    case Kind::NotAUnit:
+        return fillText(translatedText("StringSet", "'%1' is geen eenheid (mm of inch)"), {e.text});
+    case Kind::NotACount:
+        return fillText(translatedText("StringSet", "aantal '%1': kies 1 tot en met %2"),
+                        {e.text, std::to_string(MaxCourseCount)});
     case Kind::Arithmetic: return e.detail;
-    case Kind::NotABuild: return quoted + " is geen bouw (massief, omwonden of gewicht)";
+    case Kind::NotABuild:
+        return fillText(translatedText("StringSet", "'%1' is geen bouw (massief, omwonden of gewicht)"),
+                        {e.text});
     case Kind::NotAWireMaterial:
     case Kind::NotAPlainMaterial: {
+        // The material keys, as a set file and the table take them.
         const int count = e.kind == Kind::NotAPlainMaterial ? MaterialCount : StringMaterialCount;
         std::string list;
-        for (int i = 0; i < count; ++i)
-            list += std::string(i == 0 ? "" : i + 1 == count ? " of " : ", ") + StringMaterials[i].key;
-        return setFieldName(e.row, e.key) + ": " + quoted + " is geen materiaal (" + list + ").";
+        for (int i = 0; i + 1 < count; ++i)
+            list += std::string(i == 0 ? "" : ", ") + StringMaterials[i].key;
+        if (count > 1)
+            list = fillText(translatedText("StringSet", "%1 of %2"), {list, StringMaterials[count - 1].key});
+        else
+            list = StringMaterials[0].key;
+        return fillText(translatedText("StringSet", "%1: '%2' is geen materiaal (%3)."),
+                        {field, e.text, list});
     }
     case Kind::FillOutOfRange:
-        return setFieldName(e.row, e.key) + ": " + formatGeneral(e.value, '.') +
-               " ligt niet tussen 0 (niet inbegrepen) en 1.";
+        return fillText(translatedText("StringSet", "%1: %2 ligt niet tussen 0 (niet inbegrepen) en 1."),
+                        {field, formatGeneral(e.value, '.')});
     case Kind::WrapCount:
-        return setFieldName(e.row, e.key) + ": " + std::to_string(e.count) + " lagen; geef 1 tot en met " +
-               std::to_string(MaxWrapLayers) + " lagen.";
+        return fillText(translatedText("StringSet", "%1: %2 lagen; geef 1 tot en met %3 lagen."),
+                        {field, std::to_string(e.count), std::to_string(MaxWrapLayers)});
     }
     return {};
 }
@@ -629,7 +679,9 @@ FieldError editStringField(SetString& s, int row, StringField field, const std::
         if (text.empty()) {
             s.material = -1;
         } else {
-            const int m = materialIndex(lowerAscii(text));
+            // The key, or the name the user reads in the interface language.
+            const int named = stringMaterialFromText(text);
+            const int m = named < MaterialCount ? named : -1;
             if (m < 0)
                 return refusal(Kind::NotAMaterial, row, text);
             s.material = m;
@@ -697,18 +749,21 @@ FieldError editStringField(SetString& s, int row, StringField field, const std::
 const char* stringBuildName(StringBuild build)
 {
     switch (build) {
-    case StringBuild::Plain: return "massief";
-    case StringBuild::Wound: return "omwonden";
-    case StringBuild::GivenWeight: return "gewicht";
+    case StringBuild::Plain: return MENSURIO_TRANSLATE_NOOP("StringSet", "massief");
+    case StringBuild::Wound: return MENSURIO_TRANSLATE_NOOP("StringSet", "omwonden");
+    case StringBuild::GivenWeight: return MENSURIO_TRANSLATE_NOOP("StringSet", "gewicht");
     }
     return "";
 }
 
+std::string stringBuildText(StringBuild build) { return translatedText("StringSet", stringBuildName(build)); }
+
 bool parseStringBuild(const std::string& text, StringBuild& build)
 {
+    // The Dutch name always, and the name in the interface language.
     const std::string lower = lowerAscii(text);
     for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
-        if (lower == stringBuildName(b)) {
+        if (lower == stringBuildName(b) || lower == lowerAscii(stringBuildText(b))) {
             build = b;
             return true;
         }
@@ -947,7 +1002,7 @@ GaugeResult solveGauge(const SetString& s, const StringSet& set, long double tar
     GaugeResult g;
     g.inch = s.inch;
     if (s.build != StringBuild::Plain) {
-        g.error = "Alleen een massieve snaar krijgt een dikte voor een spanning";
+        g.error = translatedText("StringSet", "Alleen een massieve snaar krijgt een dikte voor een spanning");
         return g;
     }
     try {
@@ -957,7 +1012,7 @@ GaugeResult solveGauge(const SetString& s, const StringSet& set, long double tar
         g.exactInch = d.inch;
         const double exact = s.inch ? fp::toDouble(d.inch) : d.mm;
         if (!nearestGauge(exact, s.inch, g.gauge)) {
-            g.error = "Geen passende dikte voor deze spanning";
+            g.error = translatedText("StringSet", "Geen passende dikte voor deze spanning");
             return g;
         }
         // A gauge the set could not hold is no answer.
@@ -986,7 +1041,7 @@ std::vector<GaugeResult> solveGauges(const StringSet& set, const std::vector<lon
         } else {
             GaugeResult g;
             g.inch = set.strings[i].inch;
-            g.error = "Geen doelspanning";
+            g.error = translatedText("StringSet", "Geen doelspanning");
             out.push_back(g);
         }
     }

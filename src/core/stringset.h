@@ -15,6 +15,8 @@ constexpr double DefaultReferencePitchHz = 440;
 // A field as messages name it, by its file key: "Veld 'x'" for the set,
 // "Snaar 3, veld 'x'" for string index 2.
 std::string setFieldName(int row, const std::string& key);
+// "Snaar 3: <message>" for string index 2, in the interface language.
+std::string stringErrorText(int row, const std::string& message);
 
 // Why a set's field refused a value or a text, as data: the window and the
 // command line make their sentence from it with fieldErrorText().
@@ -83,6 +85,12 @@ constexpr int StringMaterialCount = 13;
 extern const StringMaterial StringMaterials[StringMaterialCount];
 // The index of `key` in StringMaterials, or -1.
 int stringMaterialIndex(const std::string& key);
+// A material's name as the user reads it: the key in Dutch (context
+// "Material"), its name in English. Empty for another index.
+std::string stringMaterialText(int material);
+// The material a user typed, in any case: its key or its name in the
+// interface language; -1 for another text.
+int stringMaterialFromText(const std::string& text);
 // "darm": the material of the gut-equivalent diameter.
 constexpr int GutMaterial = 2;
 
@@ -141,6 +149,9 @@ struct SetString {
 // How a build is named in the table and the editor: "massief", "omwonden",
 // "gewicht".
 const char* stringBuildName(StringBuild build);
+// The same name in the interface language (stringBuildName is the Dutch
+// source, context "StringSet"); parseStringBuild takes either.
+std::string stringBuildText(StringBuild build);
 // A build's name in any case; false for anything else.
 bool parseStringBuild(const std::string& text, StringBuild& build);
 

@@ -3,6 +3,7 @@
 #include "core/frets.h"
 #include "core/limits.h"
 #include "core/mathguard.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,25 +14,32 @@ namespace mensurio {
 
 namespace {
 
-Temperament fromCentsTable(int t, const char* id, const char* source)
+// The catalogue is made once in Dutch and once in the interface language,
+// `tr` telling which: the ids stay, labels and sources are the user's.
+std::string catalogueText(bool tr, const char* text)
+{
+    return tr ? translatedText("Temperament", text) : text;
+}
+
+Temperament fromCentsTable(bool tr, int t, const char* id, const char* source)
 {
     Temperament result;
     result.id = id;
-    result.label = TemperamentNames[t];
+    result.label = catalogueText(tr, TemperamentNames[t]);
     // The list shows "Pythagoras " with its trailing blank; a label does not.
     while (!result.label.empty() && result.label.back() == ' ')
         result.label.pop_back();
     for (int k = 0; k < 12; ++k)
         result.cents[k] = CentsTable[t][k];
-    result.source = source;
+    result.source = catalogueText(tr, source);
     return result;
 }
 
 // A twelve-note temperament built as a chain of fifths from the open
 // string: `fifths[k]` is the size in cents of the fifth from note k to note
 // k + 1 of the chain Eb Bb F C G D A E B F# C# G#, the open string being C.
-Temperament fromFifthChain(const char* id, const char* label, const std::array<long double, 11>& fifths,
-                           const char* source)
+Temperament fromFifthChain(bool tr, const char* id, const char* label,
+                           const std::array<long double, 11>& fifths, const char* source)
 {
     // Semitones above C of the chain's notes Eb .. G#.
     static const int semitone[12] = {3, 10, 5, 0, 7, 2, 9, 4, 11, 6, 1, 8};
@@ -43,7 +51,7 @@ Temperament fromFifthChain(const char* id, const char* label, const std::array<l
         position[k] = position[k + 1] - fifths[k];
     Temperament result;
     result.id = id;
-    result.label = label;
+    result.label = catalogueText(tr, label);
     for (int k = 0; k < 12; ++k) {
         if (semitone[k] == 0)
             continue;
@@ -53,7 +61,7 @@ Temperament fromFifthChain(const char* id, const char* label, const std::array<l
         result.cents[semitone[k] - 1] = c;
     }
     result.cents[11] = 1200.0L;
-    result.source = source;
+    result.source = catalogueText(tr, source);
     return result;
 }
 
@@ -67,18 +75,19 @@ std::array<long double, 11> equalFifths(long double fifth)
     return f;
 }
 
-Temperament fromRatios(const char* id, const char* label, const int (&ratio)[12][2], const char* source)
+Temperament fromRatios(bool tr, const char* id, const char* label, const int (&ratio)[12][2],
+                       const char* source)
 {
     Temperament result;
     result.id = id;
-    result.label = label;
+    result.label = catalogueText(tr, label);
     for (int k = 0; k < 12; ++k)
         result.cents[k] = k == 11 ? 1200.0L : centsOf(static_cast<long double>(ratio[k][0]) / ratio[k][1]);
-    result.source = source;
+    result.source = catalogueText(tr, source);
     return result;
 }
 
-std::vector<Temperament> makeCatalogue()
+std::vector<Temperament> makeCatalogue(bool tr)
 {
     const long double pureFifth = centsOf(1.5L);
     const long double syntonicComma = centsOf(81.0L / 80.0L);
@@ -93,26 +102,44 @@ std::vector<Temperament> makeCatalogue()
     static const int just[12][2] = {{16, 15}, {9, 8}, {6, 5}, {5, 4}, {4, 3},  {45, 32},
                                     {3, 2},   {8, 5}, {5, 3}, {9, 5}, {15, 8}, {2, 1}};
     return {
-        fromCentsTable(0, "equal", "gelijkzwevend: 100 cent per halve toon"),
-        fromCentsTable(1, "dowland-gerle", "Dowland (1610) naar Gerle"),
-        fromCentsTable(2, "pythagoras", "reine kwinten 3:2"),
-        fromCentsTable(3, "bermudo-1", "Bermudo, Declaración de instrumentos (1555), eerste fretting"),
-        fromCentsTable(4, "bermudo-2", "Bermudo (1555), tweede fretting"),
-        fromFifthChain("meantone-1/4", "Middentoon 1/4 komma", equalFifths(pureFifth - syntonicComma / 4),
-                       "Pietro Aaron, Toscanello in musica (1523): kwinten een kwart syntonisch komma "
-                       "te klein, reine grote tertsen 5:4; Es tot Gis"),
-        fromFifthChain("meantone-1/6", "Middentoon 1/6 komma", equalFifths(pureFifth - syntonicComma / 6),
-                       "kwinten een zesde syntonisch komma te klein, zoals in de 18e eeuw aan "
-                       "Gottfried Silbermann toegeschreven; Es tot Gis"),
-        fromRatios("just", "Reine stemming (5-limiet)", just,
-                   "Gioseffo Zarlino, Le istitutioni harmoniche (1558), chromatisch aangevuld: "
-                   "16/15, 9/8, 6/5, 5/4, 4/3, 45/32, 3/2, 8/5, 5/3, 9/5, 15/8, 2/1"),
-        fromFifthChain("werckmeister-3", "Werckmeister III", werckmeister,
-                       "Andreas Werckmeister, Musicalische Temperatur (1691): C-G, G-D, D-A en B-Fis "
-                       "een kwart Pythagorees komma te klein, de andere kwinten rein"),
-        fromFifthChain("vallotti", "Vallotti", vallotti,
-                       "Francesco Antonio Vallotti, Della scienza teorica e pratica della moderna "
-                       "musica (1779): F-C tot E-B een zesde Pythagorees komma te klein, de andere rein"),
+        fromCentsTable(tr, 0, "equal",
+                       MENSURIO_TRANSLATE_NOOP("Temperament", "gelijkzwevend: 100 cent per halve toon")),
+        fromCentsTable(tr, 1, "dowland-gerle",
+                       MENSURIO_TRANSLATE_NOOP("Temperament", "Dowland (1610) naar Gerle")),
+        fromCentsTable(tr, 2, "pythagoras", MENSURIO_TRANSLATE_NOOP("Temperament", "reine kwinten 3:2")),
+        fromCentsTable(tr, 3, "bermudo-1",
+                       MENSURIO_TRANSLATE_NOOP(
+                           "Temperament", "Bermudo, Declaración de instrumentos (1555), eerste fretting")),
+        fromCentsTable(tr, 4, "bermudo-2",
+                       MENSURIO_TRANSLATE_NOOP("Temperament", "Bermudo (1555), tweede fretting")),
+        fromFifthChain(tr, "meantone-1/4", MENSURIO_TRANSLATE_NOOP("Temperament", "Middentoon 1/4 komma"),
+                       equalFifths(pureFifth - syntonicComma / 4),
+                       MENSURIO_TRANSLATE_NOOP(
+                           "Temperament",
+                           "Pietro Aaron, Toscanello in musica (1523): kwinten een kwart syntonisch komma "
+                           "te klein, reine grote tertsen 5:4; Es tot Gis")),
+        fromFifthChain(
+            tr, "meantone-1/6", MENSURIO_TRANSLATE_NOOP("Temperament", "Middentoon 1/6 komma"),
+            equalFifths(pureFifth - syntonicComma / 6),
+            MENSURIO_TRANSLATE_NOOP("Temperament",
+                                    "kwinten een zesde syntonisch komma te klein, zoals in de 18e eeuw aan "
+                                    "Gottfried Silbermann toegeschreven; Es tot Gis")),
+        fromRatios(tr, "just", MENSURIO_TRANSLATE_NOOP("Temperament", "Reine stemming (5-limiet)"), just,
+                   MENSURIO_TRANSLATE_NOOP(
+                       "Temperament",
+                       "Gioseffo Zarlino, Le istitutioni harmoniche (1558), chromatisch aangevuld: "
+                       "16/15, 9/8, 6/5, 5/4, 4/3, 45/32, 3/2, 8/5, 5/3, 9/5, 15/8, 2/1")),
+        fromFifthChain(
+            tr, "werckmeister-3", MENSURIO_TRANSLATE_NOOP("Temperament", "Werckmeister III"), werckmeister,
+            MENSURIO_TRANSLATE_NOOP(
+                "Temperament", "Andreas Werckmeister, Musicalische Temperatur (1691): C-G, G-D, D-A en B-Fis "
+                               "een kwart Pythagorees komma te klein, de andere kwinten rein")),
+        fromFifthChain(
+            tr, "vallotti", MENSURIO_TRANSLATE_NOOP("Temperament", "Vallotti"), vallotti,
+            MENSURIO_TRANSLATE_NOOP(
+                "Temperament",
+                "Francesco Antonio Vallotti, Della scienza teorica e pratica della moderna "
+                "musica (1779): F-C tot E-B een zesde Pythagorees komma te klein, de andere rein")),
     };
 }
 
@@ -120,8 +147,11 @@ std::vector<Temperament> makeCatalogue()
 
 const std::vector<Temperament>& temperamentCatalogue()
 {
-    static const std::vector<Temperament> catalogue = makeCatalogue();
-    return catalogue;
+    static const std::vector<Temperament> dutch = makeCatalogue(false);
+    if (!textLookupInstalled())
+        return dutch;
+    static const std::vector<Temperament> translated = makeCatalogue(true);
+    return translated;
 }
 
 const Temperament* findTemperament(const std::string& id)
@@ -169,8 +199,10 @@ Temperament edoTemperament(int n)
         for (int k = 1; k <= n; ++k)
             result.steps.push_back(1200.0L * k / n);
     result.id = "edo-" + std::to_string(n);
-    result.label = std::to_string(n) + " gelijke stappen per octaaf";
-    result.source = "het octaaf in " + std::to_string(n) + " gelijke stappen";
+    result.label =
+        fillText(translatedText("Temperament", "%1 gelijke stappen per octaaf"), {std::to_string(n)});
+    result.source =
+        fillText(translatedText("Temperament", "het octaaf in %1 gelijke stappen"), {std::to_string(n)});
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "io/atomicfile.h"
 
+#include "core/translate.h"
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,21 +17,21 @@ std::string reasonFor(int err)
 {
     switch (err) {
     case ENOSPC:
-    case EDQUOT: return "de schijf is vol";
+    case EDQUOT: return translatedText("AtomicFile", "de schijf is vol");
     case EACCES:
-    case EPERM: return "geen toestemming om in deze map te schrijven";
-    case EROFS: return "het bestandssysteem is alleen-lezen";
-    case ENOENT: return "de map bestaat niet";
-    case EISDIR: return "dit is een map, geen bestand";
-    case ENOTDIR: return "een deel van het pad is geen map";
-    case ENAMETOOLONG: return "de bestandsnaam is te lang";
+    case EPERM: return translatedText("AtomicFile", "geen toestemming om in deze map te schrijven");
+    case EROFS: return translatedText("AtomicFile", "het bestandssysteem is alleen-lezen");
+    case ENOENT: return translatedText("AtomicFile", "de map bestaat niet");
+    case EISDIR: return translatedText("AtomicFile", "dit is een map, geen bestand");
+    case ENOTDIR: return translatedText("AtomicFile", "een deel van het pad is geen map");
+    case ENAMETOOLONG: return translatedText("AtomicFile", "de bestandsnaam is te lang");
     default: return std::strerror(err);
     }
 }
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason)
 {
-    throw WriteError("Kan '" + path + "' niet opslaan: " + reason + ".");
+    throw WriteError(fillText(translatedText("AtomicFile", "Kan '%1' niet opslaan: %2."), {path, reason}));
 }
 
 std::string folderOf(const std::string& path)
@@ -162,7 +163,7 @@ private:
 void writeFileAtomically(const std::string& path, const std::string& bytes)
 {
     if (path.empty())
-        fail(path, "geen bestandsnaam");
+        fail(path, translatedText("AtomicFile", "geen bestandsnaam"));
     if (isSpecialFile(path)) {
         writeInPlace(path, bytes);
         return;
@@ -177,7 +178,7 @@ void produceFileAtomically(const std::string& path, const std::function<void(con
                            const std::function<std::string(const std::string&)>& verify)
 {
     if (path.empty())
-        fail(path, "geen bestandsnaam");
+        fail(path, translatedText("AtomicFile", "geen bestandsnaam"));
     const bool special = isSpecialFile(path);
     const char* tmpdir = std::getenv("TMPDIR");
     TempFile temp(path, special ? std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") : std::string());
@@ -217,7 +218,7 @@ std::string checkPdfComplete(const std::string& path)
     ::close(fd);
     const std::string end(tail, n > 0 ? static_cast<size_t>(n) : 0);
     if (!headOk || end.find("%%EOF") == std::string::npos)
-        return "het PDF-bestand is onvolledig (is de schijf vol?)";
+        return translatedText("AtomicFile", "het PDF-bestand is onvolledig (is de schijf vol?)");
     return {};
 }
 

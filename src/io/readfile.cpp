@@ -1,5 +1,6 @@
 #include "io/readfile.h"
 
+#include "core/translate.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,12 +15,12 @@ namespace {
 std::string reasonFor(int err)
 {
     switch (err) {
-    case ENOENT: return "het bestand bestaat niet";
-    case EISDIR: return "dit is een map, geen bestand";
+    case ENOENT: return translatedText("ReadFile", "het bestand bestaat niet");
+    case EISDIR: return translatedText("ReadFile", "dit is een map, geen bestand");
     case EACCES:
-    case EPERM: return "geen toestemming om het bestand te lezen";
-    case ENOTDIR: return "een deel van het pad is geen map";
-    case ENAMETOOLONG: return "de bestandsnaam is te lang";
+    case EPERM: return translatedText("ReadFile", "geen toestemming om het bestand te lezen");
+    case ENOTDIR: return translatedText("ReadFile", "een deel van het pad is geen map");
+    case ENAMETOOLONG: return translatedText("ReadFile", "de bestandsnaam is te lang");
     default: return std::strerror(err);
     }
 }
@@ -53,7 +54,8 @@ std::string readUserFile(const std::string& path, std::size_t limit, std::string
     // A folder opens for reading; a pipe or device could block for ever.
     if (S_ISDIR(st.st_mode) || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return S_ISDIR(st.st_mode) ? reasonFor(EISDIR) : "dit is geen gewoon bestand";
+        return S_ISDIR(st.st_mode) ? reasonFor(EISDIR)
+                                   : translatedText("ReadFile", "dit is geen gewoon bestand");
     }
     const std::size_t want = limit + 1;
     char buffer[65536];

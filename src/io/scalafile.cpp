@@ -1,5 +1,7 @@
 #include "io/scalafile.h"
 
+#include "core/translate.h"
+
 #include "core/scala.h"
 #include "io/readfile.h"
 
@@ -46,19 +48,23 @@ std::string scalaFileMessage(const ScalaFileError& error, const std::string& pat
     const bool unread = error.kind == Kind::Missing || error.kind == Kind::Unreadable;
     switch (caller) {
     case ScalaFileCaller::TemplateWindow:
-        return unread ? "Kan '" + path + "' niet openen: " + error.reason
-                      : fileNameOf(path) + ": " + error.reason;
+        return unread
+                   ? fillText(translatedText("ScalaFile", "Kan '%1' niet openen: %2"), {path, error.reason})
+                   : fillText(translatedText("ScalaFile", "%1: %2"), {fileNameOf(path), error.reason});
     case ScalaFileCaller::MeasureWindow:
-        return fileNameOf(path) + (unread ? " kan niet gelezen worden: " : ": ") + error.reason;
+        return fillText(unread ? translatedText("ScalaFile", "%1 kan niet gelezen worden: %2")
+                               : translatedText("ScalaFile", "%1: %2"),
+                        {fileNameOf(path), error.reason});
     case ScalaFileCaller::FretOptions:
         if (unread)
-            return "--scl: kan '" + path + "' niet lezen";
+            return fillText(translatedText("ScalaFile", "--scl: kan '%1' niet lezen"), {path});
         if (error.kind == Kind::TooLarge)
-            return "--scl: '" + path + "' is groter dan 1 MB";
-        return "--scl: " + path + ": " + error.reason;
+            return fillText(translatedText("ScalaFile", "--scl: '%1' is groter dan 1 MB"), {path});
+        return fillText(translatedText("ScalaFile", "--scl: %1: %2"), {path, error.reason});
     case ScalaFileCaller::IdentifyCommand: break;
     }
-    return unread ? "--scl: '" + path + "' kan niet gelezen worden" : "--scl " + path + ": " + error.reason;
+    return unread ? fillText(translatedText("ScalaFile", "--scl: '%1' kan niet gelezen worden"), {path})
+                  : fillText(translatedText("ScalaFile", "--scl %1: %2"), {path, error.reason});
 }
 
 }  // namespace mensurio

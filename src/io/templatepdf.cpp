@@ -1,5 +1,6 @@
 #include "io/templatepdf.h"
 
+#include "core/translate.h"
 #include "core/units.h"
 
 #include <QBuffer>
@@ -124,7 +125,7 @@ void calibration(QPainter& p, const PageGeometry& g)
         drawText(p, i == 4 ? QStringLiteral("4 inch") : QString::number(i), b.x + MmPerInch * i,
                  b.bottom() + 5.6, 2, false, i == 4 ? TextAnchor::Start : TextAnchor::Centre);
     p.restore();
-    drawText(p, QString::fromUtf8(CalibrationLine), g.content.x, g.calibrationTextY, 2.6);
+    drawText(p, QString::fromStdString(calibrationLineText()), g.content.x, g.calibrationTextY, 2.6);
 }
 
 }  // namespace
@@ -207,10 +208,12 @@ void paintTemplateSheet(QPainter& p, const FretTemplate& t, const Tiling& tiling
         drawText(p, QString::fromStdString(line), b.x + 2, y, 3);
         y += 4.5;
     }
-    drawText(p,
-             QStringLiteral("blad %1 van %2").arg(tile.page).arg(tiling.tiles.size()) +
-                 QStringLiteral(", kolom %1, rij %2").arg(tile.column + 1).arg(tile.row + 1),
-             b.x + 2, y, 3);
+    drawText(
+        p,
+        QString::fromStdString(fillText(translatedText("TemplatePdf", "blad %1 van %2, kolom %3, rij %4"),
+                                        {std::to_string(tile.page), std::to_string(tiling.tiles.size()),
+                                         std::to_string(tile.column + 1), std::to_string(tile.row + 1)})),
+        b.x + 2, y, 3);
     calibration(p, g);
 }
 
@@ -247,7 +250,8 @@ std::string templatePdf(const FretTemplate& t, Paper paper, Orientation orientat
                         const std::vector<std::string>& title)
 {
     if (!QGuiApplication::instance())
-        throw std::runtime_error("Een PDF maken vraagt het lettertypesysteem van Qt (QGuiApplication).");
+        throw std::runtime_error(translatedText(
+            "TemplatePdf", "Een PDF maken vraagt het lettertypesysteem van Qt (QGuiApplication)."));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -255,10 +259,11 @@ std::string templatePdf(const FretTemplate& t, Paper paper, Orientation orientat
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setPageLayout(templatePageLayout(paper, orientation));
-        writer.setTitle(title.empty() ? QStringLiteral("Fretmal") : QString::fromStdString(title.front()));
+        writer.setTitle(
+            QString::fromStdString(title.empty() ? translatedText("TemplatePdf", "Fretmal") : title.front()));
         writer.setCreator(QStringLiteral("Mensurio"));
         if (!paintTemplateSheets(writer, t, tileTemplate(t.extents, paper, orientation), title))
-            throw std::runtime_error("De PDF kon niet worden opgemaakt.");
+            throw std::runtime_error(translatedText("TemplatePdf", "De PDF kon niet worden opgemaakt."));
     }
     return bytes.toStdString();
 }

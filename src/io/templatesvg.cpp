@@ -1,6 +1,7 @@
 #include "io/templatesvg.h"
 
 #include "core/numbertext.h"
+#include "core/translate.h"
 
 namespace mensurio {
 
@@ -65,7 +66,8 @@ std::string templateSvg(const FretTemplate& t, const std::vector<std::string>& t
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + num(sheet.w) +
          "mm\" height=\"" + num(sheet.h) + "mm\" viewBox=\"" + num(sheet.x) + " " + num(sheet.y) + " " +
          num(sheet.w) + " " + num(sheet.h) + "\">\n";
-    s += "  <title>" + escaped(title.empty() ? std::string("Fretmal") : title.front()) + "</title>\n";
+    s += "  <title>" + escaped(title.empty() ? translatedText("TemplateSvg", "Fretmal") : title.front()) +
+         "</title>\n";
     s += "  <rect x=\"" + num(sheet.x) + "\" y=\"" + num(sheet.y) + "\" width=\"" + num(sheet.w) +
          "\" height=\"" + num(sheet.h) + "\" fill=\"#fff\"/>\n";
     // A board with strings has a polygon with the id "outline"; its layer's group is then "board".
