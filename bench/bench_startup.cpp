@@ -5,8 +5,9 @@
 // uses (menu bar, group box, line edit, radio button, push button, label), so
 // Qt's own first-use costs (input method, platform theme) weigh on both
 // sides and the difference is the program's own work.
-#include "ui/shell/appsettings.h"
 #include "ui/app/windowset.h"
+#include "ui/shell/appsettings.h"
+#include "ui/shell/language.h"
 #include "ui/windows/mainwindow.h"
 
 #include <QApplication>
@@ -43,7 +44,8 @@ int main(int argc, char* argv[])
         (new QPushButton(QStringLiteral("Berekenen"), client))->move(520, 350);
         shown = &plain;
     } else {
-        mensurio::initApplication();
+        // As the program starts: the stored language choice, then the windows.
+        mensurio::initApplication(mensurio::languageForChoice(mensurio::storedLanguageChoice()));
         windows = std::make_unique<mensurio::WindowSet>();
         shown = windows->mainWindow();
     }

@@ -238,6 +238,12 @@ private slots:
         QCOMPARE(int(storedLanguageChoice()), stored);
         QCOMPARE(m_seams.dialogs, QStringList{QStringLiteral("Message|Mensurio|") + message});
         QVERIFY(item->isChecked());
+        // Opened again, the menu shows the stored choice, and only it.
+        for (QAction* a : language->actions())
+            a->setChecked(false);
+        emit language->aboutToShow();
+        for (QAction* a : language->actions())
+            QCOMPARE(a->isChecked(), a == item);
         QCOMPARE(plain(help->actions().first()->text()), QStringLiteral("Help topics"));
     }
 

@@ -35,12 +35,11 @@ void addLanguageMenu(QMenu* help)
         {"TaalEnglish1", QT_TRANSLATE_NOOP("MainMenu", "English"), LanguageChoice::English},
         {"TaalAutomatisch1", QT_TRANSLATE_NOOP("MainMenu", "Automatisch"), LanguageChoice::Automatic},
     };
-    const LanguageChoice stored = storedLanguageChoice();
     for (const auto& c : choices) {
         QAction* action = menu->addAction(menuText(c.text));
         action->setObjectName(QString::fromLatin1(c.name));
         action->setCheckable(true);
-        action->setChecked(c.choice == stored);
+        action->setData(static_cast<int>(c.choice));
         group->addAction(action);
         const LanguageChoice choice = c.choice;
         QObject::connect(action, &QAction::triggered, menu, [choice] {
@@ -55,6 +54,12 @@ void addLanguageMenu(QMenu* help)
                                   "MainMenu", "De nieuwe taal geldt vanaf de volgende start van Mensurio."));
         });
     }
+    // The stored choice is read when the menu opens, not at start-up.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [group] {
+        const int stored = static_cast<int>(storedLanguageChoice());
+        for (QAction* action : group->actions())
+            action->setChecked(action->data().toInt() == stored);
+    });
 }
 
 }  // namespace
