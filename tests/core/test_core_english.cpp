@@ -15,9 +15,9 @@
 #include "core/stringset.h"
 #include "core/temperament.h"
 #include "core/translate.h"
+#include "englishcatalogue.h"
 
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,24 +27,13 @@ using namespace mensurio;
 
 namespace {
 
-QTranslator& catalogue()
-{
-    static QTranslator translator;
-    return translator;
-}
-
-std::string english(const char* context, const char* source)
-{
-    return catalogue().translate(context, source).toStdString();
-}
-
 // What `make` gives with no lookup and under English.
 template <typename F>
 auto inBoth(F make)
 {
     setTextLookup(nullptr);
     auto dutch = make();
-    setTextLookup(english);
+    setTextLookup(testing::english);
     auto translated = make();
     setTextLookup(nullptr);
     return std::make_pair(dutch, translated);
@@ -135,10 +124,7 @@ class CoreEnglishTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(catalogue().load(QStringLiteral(":/i18n/mensurio_en.qm")), "the compiled catalogue");
-    }
+    void initTestCase() { QVERIFY2(testing::loadEnglishCatalogue(), "the compiled catalogue"); }
 
     void cleanup() { setTextLookup(nullptr); }
 

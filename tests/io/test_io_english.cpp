@@ -1,6 +1,7 @@
 // The files' texts under English, with Qt's translator reading the compiled
 // catalogue as the lookup: the PDF sheets as Poppler reads them back, the
 // SVG's labels and title, and the reasons a file cannot be read or saved.
+#include "../core/englishcatalogue.h"
 #include "core/frets.h"
 #include "core/frettemplate.h"
 #include "core/translate.h"
@@ -12,23 +13,11 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace mensurio;
 
 namespace {
-
-QTranslator& catalogue()
-{
-    static QTranslator translator;
-    return translator;
-}
-
-std::string english(const char* context, const char* source)
-{
-    return catalogue().translate(context, source).toStdString();
-}
 
 FretTemplate englishTemplate()
 {
@@ -45,8 +34,8 @@ class IoEnglishTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(catalogue().load(QStringLiteral(":/i18n/mensurio_en.qm")), "the compiled catalogue");
-        setTextLookup(english);
+        QVERIFY2(testing::loadEnglishCatalogue(), "the compiled catalogue");
+        setTextLookup(testing::english);
     }
 
     void cleanupTestCase() { setTextLookup(nullptr); }
