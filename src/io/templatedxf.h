@@ -4,10 +4,10 @@
 // points up, so the drawing's y is mirrored; the board is symmetric about its
 // centre line, so only the labels change side.
 //
-// Written here rather than with Debian's dxflib: dxflib is GPL-2.0-or-later
-// and Mensurio has not chosen its licence; linking it would make that choice.
-// An R12 file needs no more than a header, the layer table and two entity
-// kinds (LINE, TEXT), which is what this writes.
+// Written here rather than with Debian's dxflib, which could not be linked
+// before Mensurio chose its licence (GPL-3.0-or-later; dxflib's
+// GPL-2.0-or-later now fits). An R12 file needs no more than a header, the
+// layer table and a few entity kinds, which is what this writes.
 #pragma once
 #include "core/frettemplate.h"
 
