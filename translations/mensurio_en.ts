@@ -573,6 +573,10 @@
         <source>Westerngitaar (light 11-52, fosforbrons op staal)</source>
         <translation>Steel-string acoustic guitar (light 11-52, phosphor bronze on steel)</translation>
     </message>
+    <message>
+        <source>Barokviool met omwonden g (darm, a&apos; = 415)</source>
+        <translation>Baroque violin with a wound g (gut, a&apos; = 415)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

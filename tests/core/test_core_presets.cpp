@@ -234,8 +234,11 @@ void TestPresets::everyPresetIsInTheHelp()
         for (const SetString& s : set.strings) {
             if (s.build != StringBuild::GivenWeight)
                 continue;
-            QVERIFY(s.weightLbIn);
-            const QString printed = QString::number(s.unitWeight, 'f', 8).replace('.', ',');
+            // A chart's lb/in as the chart prints it; a gut equivalent's g/m
+            // to two decimals.
+            const QString printed = s.weightLbIn
+                                        ? QString::number(s.unitWeight, 'f', 8).replace('.', ',')
+                                        : QString::number(s.unitWeight, 'f', 2).replace('.', ',') + " g/m";
             QVERIFY2(help.contains(printed), qPrintable(name + ": " + printed));
         }
     }

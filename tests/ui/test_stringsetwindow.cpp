@@ -247,7 +247,7 @@ private slots:
     void presetsAreOffered()
     {
         QComboBox* presets = m_window->findChild<QComboBox*>("voorbeeldsets");
-        QCOMPARE(presets->count(), 12);  // the prompt and eleven instruments
+        QCOMPARE(presets->count(), 13);  // the prompt and twelve instruments
         pickPreset("Renaissanceluit");
         QCOMPARE(rows(), 6);
         QCOMPARE(cell(0, W::ColPitch), QString("G4"));

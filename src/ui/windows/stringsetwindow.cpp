@@ -60,6 +60,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
     QT_TRANSLATE_NOOP("Presets", "Barokgitaar, vijf koren (darm, a' = 415)"),
     QT_TRANSLATE_NOOP("Presets", "Barokluit, elf koren (darm, a' = 415)"),
     QT_TRANSLATE_NOOP("Presets", "Barokviool (darm, a' = 415)"),
+    QT_TRANSLATE_NOOP("Presets", "Barokviool met omwonden g (darm, a' = 415)"),
     QT_TRANSLATE_NOOP("Presets", "Basgitaar, vier snaren (light 45-100, vernikkeld staal)"),
     QT_TRANSLATE_NOOP("Presets", "Elektrische gitaar (D'Addario EXL110, vernikkeld staal)"),
     QT_TRANSLATE_NOOP("Presets", "Keltische harp (darm, twaalf snaren)"),
