@@ -1,6 +1,5 @@
 #include "ui/widgets/chartpicture.h"
 
-#include "core/translate.h"
 #include "ui/shell/appsettings.h"
 #include "ui/widgets/widgets.h"
 
@@ -237,10 +236,10 @@ void ChartPicture::paintDrawing(QPainter& p, bool exact) const
         }
         p.setPen(text);
         // The core's names, in the interface language.
-        textOut(p, x + 7, y - 7, QString::fromStdString(translatedText("Chart", PointLabels[m.point])));
-        const char* caption = PointCaptions[m.point];
-        if (caption[0] != '\0')
-            textOut(p, x + 7, y - 12 + h, QString::fromStdString(translatedText("Chart", caption)));
+        textOut(p, x + 7, y - 7, QString::fromStdString(pointLabel(m.point)));
+        const std::string caption = pointCaption(m.point);
+        if (!caption.empty())
+            textOut(p, x + 7, y - 12 + h, QString::fromStdString(caption));
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/numericfield.h"
 #include "core/reportlines.h"
-#include "core/translate.h"
 #include "ui/print/reports.h"
 #include "ui/shell/appsettings.h"
 #include "ui/shell/formlayout.h"
@@ -112,8 +111,8 @@ FretWindow::FretWindow(QWidget* parent) : QWidget(parent)
     m_temperamentBox = new QComboBox(m_inputGroup);
     m_temperamentBox->setObjectName(QStringLiteral("ComboBox1"));
     m_temperamentBox->setEditable(false);
-    for (const char* name : TemperamentNames)
-        m_temperamentBox->addItem(QString::fromStdString(translatedText("Temperament", name)));
+    for (int i = 0; i < TemperamentCount; ++i)
+        m_temperamentBox->addItem(QString::fromStdString(temperamentName(i)));
     m_temperamentBox->setAccessibleName(tr("Stemming"));
     layout.place(m_temperamentBox, 16, 73, 169, 26, 15, SansSerif);
 

@@ -42,30 +42,6 @@ QString materialKey(int material, bool hasDensity, double density)
     return hasDensity ? setNumberText(density) + QStringLiteral(" kg/m³") : QString();
 }
 
-// The Dutch names are the keys themselves, so the Dutch table reads as the
-// set file does.
-const char* const MaterialNames[] = {
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "staal"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "nylon"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "darm"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "messing"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "carbon"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "koper"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "zilver"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "brons8020"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "fosforbrons"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "nikkel"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "fluorocarbon"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "zijdekern"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "nylonrect"),
-};
-
-const char* const BuildNames[] = {
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "massief"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "omwonden"),
-    QT_TRANSLATE_NOOP("mensurio::StringSetModel", "gewicht"),
-};
-
 QString modelText(const char* source)
 {
     return QCoreApplication::translate("mensurio::StringSetModel", source);
@@ -73,44 +49,23 @@ QString modelText(const char* source)
 
 }  // namespace
 
+// The core's names: the Dutch ones are the set file's keys themselves.
 QString stringMaterialDisplayName(int material)
 {
-    if (material < 0 || material >= StringMaterialCount)
-        return {};
-    const char* key = StringMaterials[material].key;
-    for (const char* name : MaterialNames)
-        if (qstrcmp(name, key) == 0)
-            return modelText(name);
-    return QLatin1String(key);
+    return QString::fromStdString(stringMaterialText(material));
 }
 
-QString stringBuildDisplayName(StringBuild build)
-{
-    const char* name = stringBuildName(build);
-    for (const char* known : BuildNames)
-        if (qstrcmp(known, name) == 0)
-            return modelText(known);
-    return QLatin1String(name);
-}
+QString stringBuildDisplayName(StringBuild build) { return QString::fromStdString(stringBuildText(build)); }
 
 QString stringMaterialKeyOf(const QString& typed)
 {
-    const QString t = typed.trimmed();
-    for (int i = 0; i < StringMaterialCount; ++i)
-        if (t.compare(stringMaterialDisplayName(i), Qt::CaseInsensitive) == 0)
-            return QLatin1String(StringMaterials[i].key);
-    return typed;
+    const int material = stringMaterialFromText(typed.trimmed().toStdString());
+    return material >= 0 ? QLatin1String(StringMaterials[material].key) : typed;
 }
 
 bool stringBuildFromText(const QString& text, StringBuild& build)
 {
-    const QString t = text.trimmed();
-    for (StringBuild b : {StringBuild::Plain, StringBuild::Wound, StringBuild::GivenWeight})
-        if (t.compare(stringBuildDisplayName(b), Qt::CaseInsensitive) == 0) {
-            build = b;
-            return true;
-        }
-    return parseStringBuild(t.toStdString(), build);
+    return parseStringBuild(text.trimmed().toStdString(), build);
 }
 
 QString setNumberText(double value)
